@@ -1,0 +1,66 @@
+#pragma once
+// TMathParser: scans, parses and evaluates one expression text in extended
+// precision. The public members below are the interface every window uses.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/ArithmeticFault.h"
+#include "engine/Tokens.h"
+
+class TMathParser;
+
+using TGetVarEvent = std::function<void(TMathParser& Sender, const std::string& VarName,
+                                        long double& Value, bool& Found)>;
+using TParseErrorEvent = std::function<void(TMathParser& Sender, int ParseError)>;
+
+// Evaluate throws ArithmeticFault for the faults the engine does not foresee
+// (overflow, logarithm of zero, a remainder operand out of the 32-bit range),
+// and std::logic_error when called again from inside its own OnGetVar or
+// OnParseError handler.
+
+// The message shown for syntax error 1..7; empty outside that range.
+std::string ParseErrorMessage(int ParseError);
+
+class TMathParser {
+public:
+    std::string ParseString;          // code page 1252, one byte per character
+    std::uint16_t Angles = 0;         // 0 radians, 1 degrees, 2 grades
+    TGetVarEvent OnGetVar;
+    TParseErrorEvent OnParseError;
+
+    void Evaluate();
+
+    long double ResultValue = 0.0L;
+    bool Failed = false;
+    std::uint16_t Position = 0;
+
+private:
+    // Scanner (Scanner.cpp).
+    engine::Token ReadToken();
+    engine::Token ReadNumber();
+    engine::Token ReadWord();
+    bool MatchFunctionName(std::uint16_t wordStart, std::uint16_t wordEnd);
+    bool LookUpVariable(std::uint16_t wordStart, std::uint16_t wordEnd);
+    unsigned char CharAt(std::size_t position) const;
+
+    // Parser (Parser.cpp).
+    void Parse();
+    void ShiftTo(std::uint8_t state);
+    void Reduce(std::uint8_t rule);
+    void PushEntry(const engine::StackEntry& entry);
+    engine::StackEntry PopEntry();
+
+    static constexpr std::uint8_t kStackSize = 15;
+
+    std::array<engine::StackEntry, kStackSize> Stack{};
+    std::uint8_t StackTop = 0;
+    engine::StackEntry Lookahead{};
+    engine::Token TokenKind = engine::Token::EndOfText;
+    std::uint16_t TokenLength = 0;
+    std::uint8_t ErrorCode = 0;
+    bool CalcError = false;
+    bool Evaluating = false;  // refuses an Evaluate started from one of the events
+};

@@ -1,0 +1,47 @@
+#pragma once
+// Every message box, file dialog and help request goes through UserDialogs, so
+// tests can record what the student would have seen and script the answers.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+enum class DialogAnswer { Yes, No, Cancel };
+
+struct FileDialogRequest {
+    QStringList filters;        // Qt filter texts, e.g. "fichiers graphiques (*.CBX)"
+    QString fileName;           // last name chosen in this dialog, proposed again
+    bool confirmOverwrite = false;
+};
+
+class UserDialogs {
+public:
+    virtual ~UserDialogs() = default;
+    // Caption "Erreur", error icon, single "OK".
+    virtual void Error(const QString& text) = 0;
+    // Caption "Avertissement", warning icon, single "OK".
+    virtual void Warning(const QString& text) = 0;
+    // Yes, No, Cancel; closing the box counts as Cancel.
+    virtual DialogAnswer Confirm(const QString& text) = 0;
+    // Plain box with the application's title and a single "OK".
+    virtual void Message(const QString& text) = 0;
+    // The top-level error report: given caption, error icon, single "OK".
+    virtual void ErrorReport(const QString& caption, const QString& text) = 0;
+    // Empty optional when the student cancels.
+    virtual std::optional<QString> OpenFileName(const FileDialogRequest& request) = 0;
+    virtual std::optional<QString> SaveFileName(const FileDialogRequest& request) = 0;
+    // Shows the help document helpFile (command and data as the old help call).
+    virtual void Help(const QString& helpFile, int command, int data) = 0;
+};
+
+// The dialogs in use: the real Qt ones unless a test installed its own.
+UserDialogs& Dialogs();
+// Installs replacement dialogs (nullptr restores the real ones); returns the
+// previous replacement, or nullptr.
+UserDialogs* SetDialogs(UserDialogs* dialogs);
+
+// The help document standing for an old help file name: the same base name
+// with the extension ".html", matched without regard to case, looked for in
+// each folder in turn. Empty when none of them holds it.
+QString FindHelpDocument(const QString& helpFile, const QStringList& folders);
+// Where the help document is looked for: the program's folder, then its help/.
+QStringList HelpFolders();

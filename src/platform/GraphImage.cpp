@@ -1,0 +1,189 @@
+#include "platform/GraphImage.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr QRgb kWhite = 0xFFFFFFFF;
+
+// Wide enough for 2 * steps * minorLength with both near 2^32.
+using Wide = __int128;
+
+// A line walked along its major axis: step i (0 <= i < length) lies at
+// major = start + majorSign * i and minor = minorStart + minorSign * Offset(i),
+// Offset(i) being i * minorLength / length rounded to nearest, a half going
+// back toward the start: the pixels of the textbook Bresenham line.
+struct MajorAxisLine {
+    std::int64_t majorStart;
+    std::int64_t minorStart;
+    std::int64_t length;       // steps along the major axis, > 0
+    std::int64_t minorLength;  // 0 <= minorLength <= length
+    int majorSign;
+    int minorSign;
+
+    std::int64_t Offset(std::int64_t i) const
+    {
+        return static_cast<std::int64_t>((Wide{2} * i * minorLength + length - 1) / (Wide{2} * length));
+    }
+    std::int64_t Remainder(std::int64_t i) const
+    {
+        return static_cast<std::int64_t>((Wide{2} * i * minorLength + length - 1) % (Wide{2} * length));
+    }
+};
+
+// The steps whose coordinate lies in [0, size): start + sign * i in range.
+// Returns false when none does.
+bool StepsInside(std::int64_t start, int sign, std::int64_t size, std::int64_t& first, std::int64_t& last)
+{
+    // start + sign*i >= 0 and <= size-1
+    std::int64_t lo;
+    std::int64_t hi;
+    if (sign > 0) {
+        lo = -start;
+        hi = size - 1 - start;
+    } else {
+        lo = start - (size - 1);
+        hi = start;
+    }
+    first = std::max(first, lo);
+    last = std::min(last, hi);
+    return first <= last;
+}
+
+// The first step in [first, last] whose offset reaches `target`, Offset being
+// non-decreasing; last + 1 when none does.
+std::int64_t FirstStepReaching(const MajorAxisLine& line, std::int64_t first, std::int64_t last, std::int64_t target)
+{
+    std::int64_t lo = first;
+    std::int64_t hi = last + 1;
+    while (lo < hi) {
+        const std::int64_t mid = lo + (hi - lo) / 2;
+        if (line.Offset(mid) >= target)
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    return lo;
+}
+
+} // namespace
+
+QRgb BgrToRgb(std::uint32_t bgr)
+{
+    return qRgb(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
+}
+
+std::uint32_t RgbToBgr(QRgb rgb)
+{
+    return static_cast<std::uint32_t>(qRed(rgb)) | static_cast<std::uint32_t>(qGreen(rgb)) << 8
+        | static_cast<std::uint32_t>(qBlue(rgb)) << 16;
+}
+
+GraphImage::GraphImage(int width, int height) { Resize(width, height); }
+
+void GraphImage::Resize(int width, int height)
+{
+    image_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
+    image_.fill(kWhite);
+}
+
+void GraphImage::SetPenColor(std::uint32_t bgr) { pen_ = bgr & 0xFFFFFF; }
+
+void GraphImage::MoveTo(int x, int y)
+{
+    penX_ = x;
+    penY_ = y;
+}
+
+void GraphImage::LineTo(int x, int y)
+{
+    const std::int64_t dx = std::int64_t{x} - penX_;
+    const std::int64_t dy = std::int64_t{y} - penY_;
+    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    MajorAxisLine line{};
+    line.majorStart = xMajor ? penX_ : penY_;
+    line.minorStart = xMajor ? penY_ : penX_;
+    line.length = std::llabs(xMajor ? dx : dy);
+    line.minorLength = std::llabs(xMajor ? dy : dx);
+    line.majorSign = (xMajor ? dx : dy) < 0 ? -1 : 1;
+    line.minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
+    penX_ = x;
+    penY_ = y;
+    if (line.length == 0)
+        return;
+
+    // Only the steps that land inside the image are walked, so a line from
+    // far outside costs no more than one across the image.
+    const std::int64_t majorSize = xMajor ? Width() : Height();
+    const std::int64_t minorSize = xMajor ? Height() : Width();
+    std::int64_t first = 0;
+    std::int64_t last = line.length - 1;  // the end pixel is never drawn
+    if (!StepsInside(line.majorStart, line.majorSign, majorSize, first, last))
+        return;
+    std::int64_t offsetLo = 0;
+    std::int64_t offsetHi = line.minorLength;
+    if (!StepsInside(line.minorStart, line.minorSign, minorSize, offsetLo, offsetHi))
+        return;
+    first = FirstStepReaching(line, first, last, offsetLo);
+    last = FirstStepReaching(line, first, last, offsetHi + 1) - 1;
+    if (first > last)
+        return;
+
+    std::int64_t offset = line.Offset(first);
+    std::int64_t remainder = line.Remainder(first);
+    const std::int64_t twiceLength = 2 * line.length;
+    const std::int64_t twiceMinor = 2 * line.minorLength;
+    for (std::int64_t i = first; i <= last; ++i) {
+        const auto major = static_cast<int>(line.majorStart + line.majorSign * i);
+        const auto minor = static_cast<int>(line.minorStart + line.minorSign * offset);
+        if (xMajor)
+            Plot(major, minor);
+        else
+            Plot(minor, major);
+        remainder += twiceMinor;
+        if (remainder >= twiceLength) {
+            remainder -= twiceLength;
+            ++offset;
+        }
+    }
+}
+
+void GraphImage::Rectangle(int x1, int y1, int x2, int y2)
+{
+    if (x1 > x2)
+        std::swap(x1, x2);
+    if (y1 > y2)
+        std::swap(y1, y2);
+    if (x1 == x2 || y1 == y2)
+        return;
+    const std::int64_t left = x1;
+    const std::int64_t top = y1;
+    const std::int64_t right = std::int64_t{x2} - 1;
+    const std::int64_t bottom = std::int64_t{y2} - 1;
+    const std::int64_t fromX = std::max<std::int64_t>(left, 0);
+    const std::int64_t toX = std::min<std::int64_t>(right, Width() - 1);
+    const std::int64_t fromY = std::max<std::int64_t>(top, 0);
+    const std::int64_t toY = std::min<std::int64_t>(bottom, Height() - 1);
+    const QRgb pen = BgrToRgb(pen_);
+    for (std::int64_t y = fromY; y <= toY; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(y)));
+        const bool edgeRow = y == top || y == bottom;
+        for (std::int64_t x = fromX; x <= toX; ++x)
+            row[x] = edgeRow || x == left || x == right ? pen : kWhite;
+    }
+}
+
+std::uint32_t GraphImage::Pixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= Width() || y >= Height())
+        return kNoPixel;
+    return RgbToBgr(image_.pixel(x, y));
+}
+
+void GraphImage::Plot(int x, int y)
+{
+    if (x < 0 || y < 0 || x >= Width() || y >= Height())
+        return;
+    reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = BgrToRgb(pen_);
+}

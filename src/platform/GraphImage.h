@@ -1,0 +1,42 @@
+#pragma once
+// The one drawing surface, with the old pixel rules: colours 0xBBGGRR, a 1-pixel
+// solid pen, move-to, line-to that leaves its end pixel undrawn, an outlined
+// rectangle filled white, everything clipped to the image. Lines are drawn by
+// our own routine, never antialiased, so every pixel is exact and testable.
+#include <QImage>
+#include <cstdint>
+
+class GraphImage {
+public:
+    explicit GraphImage(int width = 0, int height = 0);
+
+    // New size; the contents become white.
+    void Resize(int width, int height);
+    int Width() const { return image_.width(); }
+    int Height() const { return image_.height(); }
+
+    void SetPenColor(std::uint32_t bgr);
+    std::uint32_t PenColor() const { return pen_; }
+    void MoveTo(int x, int y);
+    // Draws from the pen position to (x, y) without (x, y) itself; the pen moves there.
+    void LineTo(int x, int y);
+    // Outline in the pen colour over [x1, x2) x [y1, y2), interior white.
+    void Rectangle(int x1, int y1, int x2, int y2);
+
+    // The colour at (x, y) as 0xBBGGRR; kNoPixel outside the image.
+    std::uint32_t Pixel(int x, int y) const;
+    static constexpr std::uint32_t kNoPixel = 0xFFFFFFFF;
+    const QImage& Image() const { return image_; }
+
+private:
+    void Plot(int x, int y);
+
+    QImage image_;
+    std::uint32_t pen_ = 0x000000;
+    int penX_ = 0;
+    int penY_ = 0;
+};
+
+// 0xBBGGRR to a Qt colour and back.
+QRgb BgrToRgb(std::uint32_t bgr);
+std::uint32_t RgbToBgr(QRgb rgb);

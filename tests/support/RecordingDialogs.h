@@ -1,0 +1,92 @@
+#pragma once
+// A stand-in for the message boxes and file dialogs: records what would have
+// been shown and answers from scripted queues. Install it for a test's scope
+// with ScopedDialogs.
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "platform/Dialogs.h"
+
+struct ShownDialog {
+    enum Kind { Error, Warning, Confirm, Message, ErrorReport, Open, Save, Help } kind;
+    QString text;     // message text; for ErrorReport the text, for Help the file name
+    QString caption;  // ErrorReport only
+};
+
+class RecordingDialogs : public UserDialogs {
+public:
+    std::vector<ShownDialog> shown;
+    std::deque<DialogAnswer> confirmAnswers;            // empty: Cancel
+    std::deque<std::optional<QString>> openAnswers;     // empty: cancelled
+    std::deque<std::optional<QString>> saveAnswers;     // empty: cancelled
+    std::vector<FileDialogRequest> fileRequests;
+    int helpCommand = -1;
+    int helpData = -1;
+
+    void Error(const QString& text) override { shown.push_back({ShownDialog::Error, text, {}}); }
+    void Warning(const QString& text) override { shown.push_back({ShownDialog::Warning, text, {}}); }
+    DialogAnswer Confirm(const QString& text) override
+    {
+        shown.push_back({ShownDialog::Confirm, text, {}});
+        if (confirmAnswers.empty())
+            return DialogAnswer::Cancel;
+        DialogAnswer answer = confirmAnswers.front();
+        confirmAnswers.pop_front();
+        return answer;
+    }
+    void Message(const QString& text) override { shown.push_back({ShownDialog::Message, text, {}}); }
+    void ErrorReport(const QString& caption, const QString& text) override
+    {
+        shown.push_back({ShownDialog::ErrorReport, text, caption});
+    }
+    std::optional<QString> OpenFileName(const FileDialogRequest& request) override
+    {
+        shown.push_back({ShownDialog::Open, request.fileName, {}});
+        fileRequests.push_back(request);
+        return Next(openAnswers);
+    }
+    std::optional<QString> SaveFileName(const FileDialogRequest& request) override
+    {
+        shown.push_back({ShownDialog::Save, request.fileName, {}});
+        fileRequests.push_back(request);
+        return Next(saveAnswers);
+    }
+    void Help(const QString& helpFile, int command, int data) override
+    {
+        shown.push_back({ShownDialog::Help, helpFile, {}});
+        helpCommand = command;
+        helpData = data;
+    }
+
+    // The texts of the boxes of one kind, in order.
+    QStringList Texts(ShownDialog::Kind kind) const
+    {
+        QStringList texts;
+        for (const ShownDialog& d : shown)
+            if (d.kind == kind)
+                texts << d.text;
+        return texts;
+    }
+
+private:
+    static std::optional<QString> Next(std::deque<std::optional<QString>>& answers)
+    {
+        if (answers.empty())
+            return std::nullopt;
+        std::optional<QString> answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+class ScopedDialogs {
+public:
+    explicit ScopedDialogs(RecordingDialogs& dialogs) : previous_(SetDialogs(&dialogs)) {}
+    ~ScopedDialogs() { SetDialogs(previous_); }
+    ScopedDialogs(const ScopedDialogs&) = delete;
+    ScopedDialogs& operator=(const ScopedDialogs&) = delete;
+
+private:
+    UserDialogs* previous_;
+};
