@@ -1,0 +1,34 @@
+#pragma once
+// The layout the three base converters share: two halves, each a heading, a
+// captioned input box and a captioned result label, plus the two hidden
+// "Convertion" buttons.
+#include <QString>
+
+class QDialog;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+struct ConverterTexts {
+    QString caption;
+    QString firstHeading, firstInput, firstResult;     // Label1, Label2, Label3
+    QString secondHeading, secondInput, secondResult;  // Label5, Label6, Label7
+};
+
+struct ConverterControls {
+    QLabel* Label1;
+    QLabel* Label2;
+    QLineEdit* firstInput;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Label5;
+    QLabel* Label6;
+    QLineEdit* secondInput;
+    QLabel* Label7;
+    QLabel* Label8;
+    QPushButton* Button1;
+    QPushButton* Button2;
+};
+
+// Creates the controls as children of window and lays them out.
+ConverterControls BuildConverter(QDialog* window, const ConverterTexts& texts);

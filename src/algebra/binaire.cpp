@@ -1,0 +1,68 @@
+#include "algebra/binaire.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "algebra/BaseDigits.h"
+#include "algebra/ConverterLayout.h"
+#include "algebra/DoublePrecision.h"
+#include "platform/ErrorReport.h"
+#include "platform/Locale.h"
+#include "platform/NumberReaders.h"
+
+std::string DecimalToBinary(const std::string& text)
+{
+    return WriteBinary(StoreDouble(ReadPlainNumber(text)));
+}
+
+std::string BinaryToDecimal(const std::string& text)
+{
+    return WriteDecimal(ReadBinary(text));
+}
+
+Tbin::Tbin(QWidget* parent) : QDialog(parent)
+{
+    const ConverterControls c = BuildConverter(
+        this, {QStringLiteral("binaire"), QStringLiteral("Convertion du nombre décimal en nombre binaire :"),
+               QStringLiteral("Nombre décimal :"), QStringLiteral("Nombre binaire :"),
+               QStringLiteral("Convertion du nombre binaire en nombre decimal :"),
+               QStringLiteral("Nombre binaire :"), QStringLiteral("Nombre décimal :")});
+    Label1 = c.Label1;
+    Label2 = c.Label2;
+    decimal = c.firstInput;
+    Label3 = c.Label3;
+    Label4 = c.Label4;
+    Label5 = c.Label5;
+    Label6 = c.Label6;
+    binaire = c.secondInput;
+    Label7 = c.Label7;
+    Label8 = c.Label8;
+    Button1 = c.Button1;
+    Button2 = c.Button2;
+
+    connect(decimal, &QLineEdit::textChanged, this, guarded([this](const QString&) { decimalChange(); }));
+    connect(binaire, &QLineEdit::textChanged, this, guarded([this](const QString&) { binaireChange(); }));
+    connect(Button1, &QPushButton::clicked, this, guarded([this](bool) { Button1Click(); }));
+    connect(Button2, &QPushButton::clicked, this, guarded([this](bool) { Button2Click(); }));
+}
+
+void Tbin::Button1Click()
+{
+    Label4->setText(FromUtf8(DecimalToBinary(ToUtf8(decimal->text()))));
+}
+
+void Tbin::Button2Click()
+{
+    Label8->setText(FromUtf8(BinaryToDecimal(ToCp1252(binaire->text()))));
+}
+
+void Tbin::decimalChange()
+{
+    Button1Click();
+}
+
+void Tbin::binaireChange()
+{
+    Button2Click();
+}

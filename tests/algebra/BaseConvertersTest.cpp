@@ -1,0 +1,305 @@
+// The three base converter windows and their six routines.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <optional>
+#include <string>
+
+#include "algebra/Hexadecimal.h"
+#include "algebra/binaire.h"
+#include "algebra/binhexa.h"
+#include "engine/ArithmeticFault.h"
+#include "platform/Locale.h"
+#include "platform/NumberReaders.h"
+#include "support/RecordingDialogs.h"
+
+namespace {
+
+const QString kTooLarge = QStringLiteral("Ce nombre est trop grand ");
+
+// ---- Free routines ----
+
+struct DecimalToHexCase {
+    const char* text;
+    std::optional<std::string> hex;  // nothing: refused as too large
+};
+
+class DecimalToHexRoutine : public testing::TestWithParam<DecimalToHexCase> {};
+
+TEST_P(DecimalToHexRoutine, ConvertsOrRefuses)
+{
+    EXPECT_EQ(DecimalToHex(GetParam().text, ','), GetParam().hex) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DecimalToHexRoutine,
+    testing::Values(DecimalToHexCase{"0", "000000"}, DecimalToHexCase{"255", "0000FF"},
+                    DecimalToHexCase{"16777216", "1000000"}, DecimalToHexCase{"-1", "FFFFFFFF"},
+                    DecimalToHexCase{"2147483647", "7FFFFFFF"}, DecimalToHexCase{"-2147483648", "80000000"},
+                    DecimalToHexCase{"2147483648", std::nullopt}, DecimalToHexCase{"1e12", std::nullopt},
+                    DecimalToHexCase{"2147483647,5", std::nullopt}));
+
+struct RefusedTextCase {
+    const char* text;
+    const char* message;
+};
+
+class DecimalToHexRefusals : public testing::TestWithParam<RefusedTextCase> {};
+
+TEST_P(DecimalToHexRefusals, RaiseTheConversionError)
+{
+    try {
+        DecimalToHex(GetParam().text, ',');
+        ADD_FAILURE() << GetParam().text << " was converted";
+    } catch (const ConversionError& error) {
+        EXPECT_STREQ(error.what(), GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DecimalToHexRefusals,
+    testing::Values(RefusedTextCase{"", "'' n'est pas une valeur flottante correcte"},
+                    RefusedTextCase{"abc", "'abc' n'est pas une valeur flottante correcte"},
+                    // a point is not the separator of a comma locale
+                    RefusedTextCase{"1.5", "'1.5' n'est pas une valeur flottante correcte"},
+                    // numbers, but not whole numbers of 32 bits
+                    RefusedTextCase{"1,5", "'1,5' n'est pas une valeur entière correcte"},
+                    RefusedTextCase{"1e3", "'1e3' n'est pas une valeur entière correcte"},
+                    RefusedTextCase{"-2147483649", "'-2147483649' n'est pas une valeur entière correcte"}));
+
+struct TextCase {
+    std::string text;
+    std::string result;
+};
+
+class HexToDecimalRoutine : public testing::TestWithParam<TextCase> {};
+TEST_P(HexToDecimalRoutine, WritesTheSigned32BitSum)
+{
+    EXPECT_EQ(HexToDecimal(GetParam().text), GetParam().result) << GetParam().text;
+}
+INSTANTIATE_TEST_SUITE_P(Cases, HexToDecimalRoutine,
+                         testing::Values(TextCase{"ff", "255"}, TextCase{"FF", "255"},
+                                         TextCase{"7fffffff", "2147483647"}, TextCase{"80000000", "-2147483648"},
+                                         TextCase{"ffffffff", "-1"}, TextCase{"000000001", "1"},
+                                         TextCase{"", "0"}));
+
+class DecimalToBinaryRoutine : public testing::TestWithParam<TextCase> {};
+TEST_P(DecimalToBinaryRoutine, WritesTheIntegerPart)
+{
+    EXPECT_EQ(DecimalToBinary(GetParam().text), GetParam().result) << GetParam().text;
+}
+INSTANTIATE_TEST_SUITE_P(Cases, DecimalToBinaryRoutine,
+                         testing::Values(TextCase{"6", "110"}, TextCase{"1", "1"}, TextCase{"0", "0"},
+                                         TextCase{"", "0"}, TextCase{"-3", ""}, TextCase{"0.5", ""},
+                                         TextCase{"2.9", "10"}, TextCase{"1e3", "1111101000"},
+                                         TextCase{"  12", "1100"},
+                                         TextCase{"4294967296", "1" + std::string(32, '0')}));
+
+TEST(DecimalToBinaryHalfTyped, ShowsNoMessageForAnIncompleteNumber)
+{
+    // Whatever value the reader makes of these, the routine must simply answer.
+    for (const char* text : {"-", "+", "1e", "1e+", "abc", "."})
+        EXPECT_NO_THROW(DecimalToBinary(text)) << text;
+}
+
+class BinaryToDecimalRoutine : public testing::TestWithParam<TextCase> {};
+TEST_P(BinaryToDecimalRoutine, WritesTheSum)
+{
+    EXPECT_EQ(BinaryToDecimal(GetParam().text), GetParam().result) << GetParam().text;
+}
+INSTANTIATE_TEST_SUITE_P(Cases, BinaryToDecimalRoutine,
+                         testing::Values(TextCase{"101", "5"}, TextCase{"1x1", "5"}, TextCase{"", "0"},
+                                         TextCase{std::string(31, '1'), "2147483647"}));
+
+class HexToBinaryRoutine : public testing::TestWithParam<TextCase> {};
+TEST_P(HexToBinaryRoutine, WritesTheSumInBinary)
+{
+    EXPECT_EQ(HexToBinary(GetParam().text), GetParam().result) << GetParam().text;
+}
+INSTANTIATE_TEST_SUITE_P(Cases, HexToBinaryRoutine,
+                         testing::Values(TextCase{"1a", "11010"}, TextCase{"1A", "11010"},
+                                         TextCase{"ff", "11111111"}, TextCase{"0", "0"},
+                                         TextCase{"7fffffff", std::string(31, '1')},
+                                         // negative sums are not written
+                                         TextCase{"80000000", ""}, TextCase{"ffffffff", ""}));
+
+struct BinaryToHexCase {
+    std::string text;
+    std::optional<std::string> hex;
+};
+class BinaryToHexRoutine : public testing::TestWithParam<BinaryToHexCase> {};
+TEST_P(BinaryToHexRoutine, ConvertsOrRefuses)
+{
+    EXPECT_EQ(BinaryToHex(GetParam().text), GetParam().hex) << GetParam().text;
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BinaryToHexRoutine,
+    testing::Values(BinaryToHexCase{"11111111", "0000FF"}, BinaryToHexCase{"", "000000"},
+                    BinaryToHexCase{"101", "000005"}, BinaryToHexCase{std::string(31, '1'), "7FFFFFFF"},
+                    BinaryToHexCase{"1" + std::string(31, '0'), std::nullopt},
+                    BinaryToHexCase{std::string(32, '1'), std::nullopt},
+                    BinaryToHexCase{"1" + std::string(60, '0'), std::nullopt}));
+
+TEST(BaseFaults, NinePlacesOfHexOrTheThirtySecondBinaryPlaceAreReported)
+{
+    EXPECT_THROW(HexToDecimal("100000000"), ArithmeticFault);
+    EXPECT_THROW(HexToBinary("100000000"), ArithmeticFault);
+    EXPECT_THROW(BinaryToDecimal("1" + std::string(31, '0')), ArithmeticFault);
+}
+
+// ---- Windows ----
+
+class ConverterWindow : public testing::Test {
+protected:
+    void SetUp() override { SetDecimalSeparator(','); }
+    RecordingDialogs dialogs;
+    ScopedDialogs scope{dialogs};
+};
+
+TEST_F(ConverterWindow, CaptionsOfTheThreeWindows)
+{
+    Thexa hexa;
+    Tbin bin;
+    Tbinhex binhex;
+    EXPECT_EQ(hexa.windowTitle(), QStringLiteral("Héxadécimal"));
+    EXPECT_EQ(bin.windowTitle(), QStringLiteral("binaire"));
+    EXPECT_EQ(binhex.windowTitle(), QStringLiteral("binaire et héxadécimal"));
+    EXPECT_EQ(hexa.Label5->text(), QStringLiteral("Convertion du nombre héxadécimal en nombre decimal :"));
+    EXPECT_EQ(binhex.Label1->text(), QStringLiteral("Convertion du nombre héxadécimal en nombre binaire :"));
+    EXPECT_FALSE(hexa.Button1->isVisibleTo(&hexa));
+    EXPECT_FALSE(bin.Button2->isVisibleTo(&bin));
+}
+
+TEST_F(ConverterWindow, HexaConvertsBothHalvesAsTheUserTypes)
+{
+    Thexa w;
+    const struct {
+        const char* decimal;
+        const char* label4;
+        const char* hexa;
+        const char* label8;
+    } cases[] = {{"255", "0000FF", "ff", "255"},
+                 {"-1", "FFFFFFFF", "FF", "255"},
+                 {"2147483647", "7FFFFFFF", "80000000", "-2147483648"},
+                 {"16777216", "1000000", "000000001", "1"}};
+    for (const auto& c : cases) {
+        w.decimal->setText(QString::fromUtf8(c.decimal));
+        w.hexa->setText(QString::fromUtf8(c.hexa));
+        EXPECT_EQ(w.Label4->text(), QString::fromUtf8(c.label4)) << c.decimal;
+        EXPECT_EQ(w.Label8->text(), QString::fromUtf8(c.label8)) << c.hexa;
+    }
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(ConverterWindow, HexaTooLargeWarnsAndResetsTheBox)
+{
+    Thexa w;
+    w.decimal->setText(QStringLiteral("255"));
+    w.decimal->setText(QStringLiteral("2147483648"));
+    EXPECT_EQ(dialogs.Texts(ShownDialog::Warning), QStringList{kTooLarge});
+    EXPECT_EQ(w.decimal->text(), QStringLiteral("0"));
+    EXPECT_EQ(w.Label4->text(), QStringLiteral("000000"));
+}
+
+TEST_F(ConverterWindow, HexaRefusedTextIsReportedAndKeepsTheResult)
+{
+    Thexa w;
+    w.decimal->setText(QStringLiteral("255"));
+    w.decimal->setText(QStringLiteral("2,5"));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].kind, ShownDialog::ErrorReport);
+    EXPECT_TRUE(dialogs.shown[0].text.startsWith(QStringLiteral("'2,5' n'est pas une valeur entière correcte")));
+    EXPECT_EQ(w.Label4->text(), QStringLiteral("0000FF"));
+
+    w.decimal->setText(QString());
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_TRUE(dialogs.shown[1].text.startsWith(QStringLiteral("'' n'est pas une valeur flottante correcte")));
+    EXPECT_EQ(w.Label4->text(), QStringLiteral("0000FF"));
+}
+
+TEST_F(ConverterWindow, HexaNinePlacesAreReportedAndKeepTheResult)
+{
+    Thexa w;
+    w.hexa->setText(QStringLiteral("10000000"));
+    EXPECT_EQ(w.Label8->text(), QStringLiteral("268435456"));
+    w.hexa->setText(QStringLiteral("100000000"));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].kind, ShownDialog::ErrorReport);
+    EXPECT_TRUE(dialogs.shown[0].text.startsWith(QStringLiteral("Opération flottante incorrecte")));
+    EXPECT_EQ(w.Label8->text(), QStringLiteral("268435456"));
+}
+
+TEST_F(ConverterWindow, BinConvertsBothHalves)
+{
+    Tbin w;
+    const struct {
+        const char* decimal;
+        const char* label4;
+        const char* binaire;
+        const char* label8;
+    } cases[] = {{"6", "110", "101", "5"}, {"0", "0", "1x1", "5"}, {"-3", "", "11111111", "255"},
+                 {"2.9", "10", "", "0"}, {"1e3", "1111101000", "1", "1"}};
+    for (const auto& c : cases) {
+        w.decimal->setText(QString::fromUtf8(c.decimal));
+        w.binaire->setText(QString::fromUtf8(c.binaire));
+        EXPECT_EQ(w.Label4->text(), QString::fromUtf8(c.label4)) << c.decimal;
+        EXPECT_EQ(w.Label8->text(), QString::fromUtf8(c.label8)) << c.binaire;
+    }
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(ConverterWindow, BinThirtySecondPlaceIsReported)
+{
+    Tbin w;
+    w.binaire->setText(QStringLiteral("101"));
+    w.binaire->setText(QString::fromStdString("1" + std::string(31, '0')));
+    ASSERT_EQ(dialogs.Texts(ShownDialog::ErrorReport).size(), 1);
+    EXPECT_EQ(w.Label8->text(), QStringLiteral("5"));
+}
+
+TEST_F(ConverterWindow, BinhexConvertsBothHalves)
+{
+    Tbinhex w;
+    const struct {
+        const char* hexadecimal;
+        const char* label4;
+        const char* binaire;
+        const char* label8;
+    } cases[] = {{"1a", "11010", "11111111", "0000FF"},
+                 {"1A", "11010", "1010", "00000A"},
+                 {"80000000", "", "", "000000"}};
+    for (const auto& c : cases) {
+        w.hexadecimal->setText(QString::fromUtf8(c.hexadecimal));
+        w.binaire->setText(QString::fromUtf8(c.binaire));
+        EXPECT_EQ(w.Label4->text(), QString::fromUtf8(c.label4)) << c.hexadecimal;
+        EXPECT_EQ(w.Label8->text(), QString::fromUtf8(c.label8)) << c.binaire;
+    }
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(ConverterWindow, BinhexTooLargeWarnsAndLeavesLabelAndInput)
+{
+    Tbinhex w;
+    w.binaire->setText(QStringLiteral("11111111"));
+    const QString tooLarge = QString::fromStdString("1" + std::string(31, '0'));
+    w.binaire->setText(tooLarge);
+    EXPECT_EQ(dialogs.Texts(ShownDialog::Warning), QStringList{kTooLarge});
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(w.Label8->text(), QStringLiteral("0000FF"));
+    EXPECT_EQ(w.binaire->text(), tooLarge);
+}
+
+TEST_F(ConverterWindow, HiddenButtonsRunTheSameRoutines)
+{
+    Tbin w;
+    w.decimal->blockSignals(true);
+    w.decimal->setText(QStringLiteral("5"));
+    w.decimal->blockSignals(false);
+    EXPECT_EQ(w.Label4->text(), QString());
+    w.Button1->click();
+    EXPECT_EQ(w.Label4->text(), QStringLiteral("101"));
+}
+
+}  // namespace

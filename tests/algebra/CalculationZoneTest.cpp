@@ -1,0 +1,161 @@
+// The calculation zone: one expression with X and PI, 18 significant digits.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "algebra/zone_cal.h"
+#include "platform/Locale.h"
+#include "support/RecordingDialogs.h"
+
+namespace {
+
+class CalculationZone : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetZoneState();
+        SetDecimalSeparator(',');
+    }
+    void TearDown() override { ResetZoneState(); }
+
+    QString Compute(const char* expression)
+    {
+        w.enter->setText(QString::fromUtf8(expression));
+        w.Button1->click();
+        return w.result->text();
+    }
+
+    RecordingDialogs dialogs;
+    ScopedDialogs scope{dialogs};
+    TZonecalcul w;
+};
+
+TEST_F(CalculationZone, FixedTexts)
+{
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Zone de calcul"));
+    EXPECT_EQ(w.Label1->text(), QStringLiteral("Zone de calcul"));
+    EXPECT_EQ(w.Button1->text(), QStringLiteral("Calculer"));
+    EXPECT_EQ(w.Label2->text(), QStringLiteral("Label2"));
+    EXPECT_EQ(w.Label3->text(), QStringLiteral("Label3"));
+    EXPECT_EQ(w.Label11->text(), QStringLiteral("Label11"));
+    EXPECT_EQ(w.calculateur.Angles, 0);
+}
+
+struct ValueCase {
+    const char* expression;
+    const char* shown;
+};
+
+class CalculationZoneValues : public CalculationZone, public testing::WithParamInterface<ValueCase> {};
+
+TEST_P(CalculationZoneValues, ShowsEighteenSignificantDigits)
+{
+    EXPECT_EQ(Compute(GetParam().expression), QString::fromUtf8(GetParam().shown)) << GetParam().expression;
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CalculationZoneValues,
+    testing::Values(ValueCase{"1+2", "3"},
+                    // 2π = 6.28318530717958647692..., rounded at the 18th digit
+                    ValueCase{"2*PI", "6,28318530717958648"}, ValueCase{"2*pi", "6,28318530717958648"},
+                    ValueCase{"1/3", "0,333333333333333333"}, ValueCase{"1E20", "1E20"},
+                    ValueCase{"0.0001", "0,0001"}, ValueCase{"0.00001", "1E-5"},
+                    // radians whatever else is set elsewhere
+                    ValueCase{"SIN(PI/2)", "1"}, ValueCase{"COS(PI)", "-1"},
+                    // X is 0 until vx is typed into
+                    ValueCase{"X+1", "1"}, ValueCase{"x*5", "0"},
+                    // calculation errors: no dialog
+                    ValueCase{"sqrt(-1)", "Error"}, ValueCase{"1/0", "Error"}, ValueCase{"ln(0)", "Error"}));
+
+TEST_F(CalculationZone, SyntaxErrorsShowTheirMessageThenError)
+{
+    const struct {
+        const char* expression;
+        const char* message;
+    } cases[] = {{"", "Expected expression."}, {"Y", "Expected expression."}, {"2+", "Expected expression."}};
+    for (const auto& c : cases) {
+        dialogs.shown.clear();
+        w.result->setText(QStringLiteral("before"));
+        EXPECT_EQ(Compute(c.expression), QStringLiteral("Error")) << c.expression;
+        EXPECT_EQ(dialogs.Texts(ShownDialog::Error), QStringList{QString::fromUtf8(c.message)}) << c.expression;
+        EXPECT_EQ(dialogs.shown.size(), 1u);
+    }
+}
+
+TEST_F(CalculationZone, XFollowsTheValueBox)
+{
+    const struct {
+        const char* vx;
+        const char* result;  // of X+1
+    } cases[] = {{"2.5", "3,5"}, {"-4", "-3"}, {"1e3", "1001"}, {"  7", "8"}, {"", "1"}};
+    for (const auto& c : cases) {
+        w.vx->setText(QString::fromUtf8(c.vx));
+        EXPECT_EQ(Compute("X+1"), QString::fromUtf8(c.result)) << "vx = '" << c.vx << "'";
+    }
+}
+
+TEST_F(CalculationZone, XStaysFromOneUseToTheNext)
+{
+    w.vx->setText(QStringLiteral("2"));
+    TZonecalcul other;  // the value is process-wide, not the window's
+    other.enter->setText(QStringLiteral("X*X"));
+    other.Button1->click();
+    EXPECT_EQ(other.result->text(), QStringLiteral("4"));
+}
+
+TEST_F(CalculationZone, HalfTypedValuesShowNoMessage)
+{
+    for (const char* text : {"-", "1e", "abc", "+", "."}) {
+        w.vx->setText(QString::fromUtf8(text));
+        Compute("X");
+    }
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(CalculationZone, FurtherValueRowsChangeNothing)
+{
+    w.vx->setText(QStringLiteral("3"));
+    for (QLineEdit* edit : {w.Edit1, w.Edit5, w.Edit9})
+        edit->setText(QStringLiteral("100"));
+    EXPECT_EQ(Compute("X*2"), QStringLiteral("6"));
+}
+
+TEST_F(CalculationZone, OnlyXAndPiAreKnown)
+{
+    const struct {
+        const char* name;
+        bool found;
+        long double value;
+    } cases[] = {{"X", true, 2.5L}, {"x", true, 2.5L}, {"PI", true, 3.14159265358979323851L},
+                 {"Pi", true, 3.14159265358979323851L}, {"Y", false, 0.0L}, {"XX", false, 0.0L}};
+    w.vx->setText(QStringLiteral("2.5"));
+    for (const auto& c : cases) {
+        long double value = 0.0L;
+        bool found = false;
+        w.calcule_var(w.calculateur, c.name, value, found);
+        EXPECT_EQ(found, c.found) << c.name;
+        if (c.found) {
+            EXPECT_EQ(value, c.value) << c.name;
+        }
+    }
+}
+
+TEST_F(CalculationZone, ErrorNumbersOutsideTheTableShowAnEmptyMessage)
+{
+    w.calcule_error(w.calculateur, 99);
+    EXPECT_EQ(dialogs.Texts(ShownDialog::Error), QStringList{QString()});
+}
+
+TEST(CalculateRoutine, UsesTheParserItIsGiven)
+{
+    TMathParser parser;
+    EXPECT_EQ(Calculate(parser, "2^10", '.'), "1024");
+    EXPECT_EQ(Calculate(parser, "7/2", '.'), "3.5");
+    EXPECT_EQ(Calculate(parser, "7/2", ','), "3,5");
+    EXPECT_EQ(Calculate(parser, "1/0", '.'), "Error");
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+// The study of Ax² + Bx + C: the free routine and the dialog.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <string>
+
+#include "algebra/Etudep2.h"
+#include "platform/Locale.h"
+#include "support/RecordingDialogs.h"
+
+namespace {
+
+const std::string kTwoRoots = " Le discrimant est positif, ce polynôme possède deux racines réelles .";
+const std::string kOneRoot = "Le  discrimant est nul , ce polynôme possède une racine réelle .";
+const std::string kComplexRoots = "Le discrimant est négatif, ce polynôme possède deux racines complexes .";
+
+struct StudyCase {
+    double A, B, C;
+    QuadraticStudy expected;
+};
+
+class QuadraticStudyRoutine : public testing::TestWithParam<StudyCase> {};
+
+TEST_P(QuadraticStudyRoutine, WritesDiscriminantRootsAndDerivative)
+{
+    const StudyCase& c = GetParam();
+    const std::optional<QuadraticStudy> study = StudyQuadratic(c.A, c.B, c.C, '.');
+    ASSERT_TRUE(study.has_value());
+    EXPECT_EQ(study->discriminant, c.expected.discriminant);
+    EXPECT_EQ(study->sentence, c.expected.sentence);
+    EXPECT_EQ(study->firstRoot, c.expected.firstRoot);
+    EXPECT_EQ(study->secondRoot, c.expected.secondRoot);
+    EXPECT_EQ(study->derivative, c.expected.derivative);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, QuadraticStudyRoutine,
+    testing::Values(
+        // (x - 2)(x - 1)
+        StudyCase{1, -3, 2, {"1", kTwoRoots, "2", "1", "2X + -3"}},
+        // 2(x - 3)(x + 1): the root with + √D comes first
+        StudyCase{2, -4, -6, {"64", kTwoRoots, "3", "-1", "4X + -4"}},
+        // one half read as such: (x - 2)(x + 4) / 2
+        StudyCase{0.5, 1, -4, {"9", kTwoRoots, "2", "-4", "1X + 1"}},
+        // ±√2, written with 15 significant digits
+        StudyCase{1, 0, -2, {"8", kTwoRoots, "1.4142135623731", "-1.4142135623731", "2X + 0"}},
+        // (x + 1)²
+        StudyCase{1, 2, 1, {"0", kOneRoot, "-1", "-1", "2X + 2"}},
+        // x² alone: both roots 0, never "-0"
+        StudyCase{1, 0, 0, {"0", kOneRoot, "0", "0", "2X + 0"}},
+        StudyCase{1, 0, 1, {"-4", kComplexRoots, "0 + 1i", "0 - 1i", "2X + 0"}},
+        StudyCase{1, 2, 5, {"-16", kComplexRoots, "-1 + 2i", "-1 - 2i", "2X + 2"}},
+        // the imaginary part takes the sign of A and is written as it comes
+        StudyCase{-1, 0, -1, {"-4", kComplexRoots, "0 + -1i", "0 - -1i", "-2X + 0"}},
+        StudyCase{4, 4, 5, {"-64", kComplexRoots, "-0.5 + 1i", "-0.5 - 1i", "8X + 4"}}));
+
+TEST(QuadraticStudyRoutineWithoutA, GivesNoStudy)
+{
+    EXPECT_FALSE(StudyQuadratic(0.0, 1.0, 1.0, '.').has_value());
+    EXPECT_FALSE(StudyQuadratic(-0.0, 0.0, 0.0, '.').has_value());
+}
+
+TEST(QuadraticStudyRoutineSeparator, UsesTheGivenSeparator)
+{
+    // x² + x - 1: (-1 ± √5) / 2
+    const std::optional<QuadraticStudy> study = StudyQuadratic(1, 1, -1, ',');
+    ASSERT_TRUE(study.has_value());
+    EXPECT_EQ(study->firstRoot, "0,618033988749895");
+    EXPECT_EQ(study->secondRoot, "-1,61803398874989");
+    EXPECT_EQ(study->derivative, "2X + 1");
+}
+
+class QuadraticStudyWindow : public testing::Test {
+protected:
+    void SetUp() override { SetDecimalSeparator(','); }
+
+    void Type(const char* a, const char* b, const char* c)
+    {
+        w.valeur_A->setText(QString::fromUtf8(a));
+        w.Valeur_B->setText(QString::fromUtf8(b));
+        w.Valeur_C->setText(QString::fromUtf8(c));
+    }
+    QStringList Results() const
+    {
+        return {w.Label6->text(), w.Label7->text(), w.Label13->text(), w.Label14->text(), w.Label12->text()};
+    }
+
+    RecordingDialogs dialogs;
+    ScopedDialogs scope{dialogs};
+    Tetudep w;
+};
+
+TEST_F(QuadraticStudyWindow, FixedTexts)
+{
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Etude d'un polynôme du seconde degré"));
+    EXPECT_EQ(w.Label1->text(), QStringLiteral("Le polynôme est de la forme   Ax² +Bx +C =0"));
+    EXPECT_EQ(w.Label5->text(), QStringLiteral("Le discriminant de ce polynôme est égale à :  "));
+    EXPECT_EQ(w.Label9->text(), QStringLiteral("X'= "));
+    EXPECT_EQ(w.Label10->text(), QStringLiteral("X'' = "));
+    EXPECT_EQ(w.CancelBtn->text(), QStringLiteral("Annuler"));
+    EXPECT_EQ(w.Aide->text(), QStringLiteral("&Aide"));
+}
+
+TEST_F(QuadraticStudyWindow, FollowsTheTypingWithTheUsersSeparator)
+{
+    Type("1", "1", "-1");
+    EXPECT_EQ(Results(), (QStringList{"5", QString::fromStdString(kTwoRoots), "0,618033988749895",
+                                      "-1,61803398874989", "2X + 1"}));
+    // a point typed in a coefficient is a decimal point
+    Type("0.5", "1", "-4");
+    EXPECT_EQ(Results(), (QStringList{"9", QString::fromStdString(kTwoRoots), "2", "-4", "1X + 1"}));
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(QuadraticStudyWindow, AAloneGivesADoubleRootAtZero)
+{
+    w.valeur_A->setText(QStringLiteral("1"));
+    EXPECT_EQ(Results(), (QStringList{"0", QString::fromStdString(kOneRoot), "0", "0", "2X + 0"}));
+}
+
+TEST_F(QuadraticStudyWindow, AReadingAsZeroLeavesTheResults)
+{
+    Type("1", "2", "5");
+    const QStringList before = Results();
+    ASSERT_EQ(before[2], QStringLiteral("-1 + 2i"));
+    for (const char* a : {"0", "", "-", "0.0", "0,0", "-0", "abc"}) {
+        w.valeur_A->setText(QString::fromUtf8(a));
+        w.Valeur_C->setText(QStringLiteral("7"));
+        EXPECT_EQ(Results(), before) << "A = '" << a << "'";
+        w.Valeur_C->setText(QStringLiteral("5"));
+    }
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(QuadraticStudyWindow, EveryCoefficientEditRecomputes)
+{
+    Type("1", "0", "-4");
+    EXPECT_EQ(w.Label13->text(), QStringLiteral("2"));
+    w.Valeur_C->setText(QStringLiteral("-9"));
+    EXPECT_EQ(w.Label13->text(), QStringLiteral("3"));
+    w.Valeur_B->setText(QStringLiteral("8"));  // x² + 8x - 9 = (x + 9)(x - 1)
+    EXPECT_EQ(w.Label13->text(), QStringLiteral("1"));
+    EXPECT_EQ(w.Label14->text(), QStringLiteral("-9"));
+    w.valeur_A->setText(QStringLiteral("-1"));  // -x² + 8x - 9: (-8 ± √28) / -2
+    EXPECT_EQ(w.Label6->text(), QStringLiteral("28"));
+    EXPECT_EQ(w.Label13->text(), QStringLiteral("1,35424868893541"));
+    EXPECT_EQ(w.Label14->text(), QStringLiteral("6,64575131106459"));
+}
+
+TEST_F(QuadraticStudyWindow, OverflowingDiscriminantIsReported)
+{
+    Type("1", "1", "1");
+    const QStringList before = Results();
+    w.Valeur_B->setText(QStringLiteral("1e300"));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].kind, ShownDialog::ErrorReport);
+    EXPECT_TRUE(dialogs.shown[0].text.startsWith(QStringLiteral("Débordement flottant")));
+    EXPECT_EQ(Results(), before);
+}
+
+}  // namespace
