@@ -1,0 +1,62 @@
+#include "tools/ToolTexts.h"
+
+#include <QLineEdit>
+#include <algorithm>
+
+#include "engine/Parser.h"
+#include "platform/Dialogs.h"
+#include "platform/Locale.h"
+#include "platform/NumberFormat.h"
+#include "platform/NumberReaders.h"
+
+QString ParseErrorText(int ParseError)
+{
+    return FromCp1252(ParseErrorMessage(ParseError));
+}
+
+QString PositionedParseErrorText(int ParseError, int Position)
+{
+    return ParseErrorText(ParseError) + QStringLiteral(" Position in string: ") +
+           QString::number(Position);
+}
+
+void ShowPositionedParseError(const TMathParser& Sender, int ParseError, QLineEdit* expressionBox,
+                              QLineEdit* resultBox)
+{
+    Dialogs().Error(PositionedParseErrorText(ParseError, Sender.Position));
+    expressionBox->setCursorPosition(std::max(0, int(Sender.Position) - 1));
+    resultBox->deselect();
+}
+
+QString GeneralText(long double value, int precision)
+{
+    return FromUtf8(FormatGeneral(value, precision, DecimalSeparator()));
+}
+
+QString FixedText(long double value, int precision, int decimals)
+{
+    return FromUtf8(FormatFixed(value, precision, decimals, DecimalSeparator()));
+}
+
+long double PlainNumberOf(const QString& text)
+{
+    return ReadPlainNumber(ToUtf8(text));
+}
+
+long double LocaleNumberOf(const QString& text)
+{
+    return ReadLocaleFloat(ToUtf8(text), DecimalSeparator());
+}
+
+bool NamesVariable(const std::string& VarName, const char* upperName)
+{
+    std::size_t i = 0;
+    for (; i < VarName.size() && upperName[i] != '\0'; ++i) {
+        char c = VarName[i];
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+        if (c != upperName[i])
+            return false;
+    }
+    return i == VarName.size() && upperName[i] == '\0';
+}

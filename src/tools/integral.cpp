@@ -1,0 +1,184 @@
+#include "tools/integral.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+
+#include "platform/ErrorReport.h"
+#include "platform/Locale.h"
+#include "tools/ToolTexts.h"
+
+TIntegralState IntegralState;
+
+void ResetIntegralState()
+{
+    IntegralState = TIntegralState{};
+}
+
+long double StripWidth(long double low, long double high)
+{
+    const long double width = std::fabs(high - low);
+    if (width < kMiddleBandFrom)
+        return width * kNarrowBandFactor;
+    if (width < kWideBandFrom)
+        return width * kMiddleBandFactor;
+    return width * kWideBandFactor;
+}
+
+namespace {
+
+IntegralResult ForwardTrapezoidSum(long double low, long double high, const Sampler& f,
+                                   std::int64_t maxStrips)
+{
+    IntegralResult result;
+    result.step = StripWidth(low, high);
+    long double x = low;
+    std::optional<long double> y0 = f(x);
+    if (!y0) {
+        result.end = IntegralEnd::Failed;
+        return result;
+    }
+    do {
+        const long double next = x + result.step;
+        if (result.strips > 0 && next == x) {
+            result.end = IntegralEnd::XStuck;
+            return result;
+        }
+        if (result.strips >= maxStrips) {
+            result.end = IntegralEnd::StripLimit;
+            return result;
+        }
+        x = next;
+        const std::optional<long double> y1 = f(x);
+        if (!y1) {
+            result.end = IntegralEnd::Failed;
+            return result;
+        }
+        result.sum = ((*y1 + *y0) * 0.5L) * result.step + result.sum;
+        ++result.strips;
+        y0 = y1;
+    } while (x < high);
+    return result;
+}
+
+}  // namespace
+
+IntegralResult TrapezoidSum(long double low, long double high, const Sampler& f,
+                            std::int64_t maxStrips)
+{
+    if (high < low) {
+        IntegralResult result = ForwardTrapezoidSum(high, low, f, maxStrips);
+        result.sum = -result.sum;
+        return result;
+    }
+    return ForwardTrapezoidSum(low, high, f, maxStrips);
+}
+
+Tintegrateur::Tintegrateur(Forms& forms, QWidget* parent) : QDialog(parent), forms_(forms)
+{
+    setWindowTitle(QStringLiteral("Calcul d'intégrale"));
+
+    Label1 = new QLabel(QStringLiteral("Equation :"), this);
+    Equation = new QLineEdit(this);
+    Label2 = new QLabel(QStringLiteral("Point bas"), this);
+    PointBas = new QLineEdit(this);
+    Label3 = new QLabel(QStringLiteral("Point Haut"), this);
+    PointHaut = new QLineEdit(this);
+    Label4 = new QLabel(QStringLiteral("L'intégrale de l'équation"), this);
+    Resultat = new QLineEdit(this);
+    BitBtn1 = new QPushButton(QStringLiteral("&Calcule"), this);
+    BitBtn2 = new QPushButton(QStringLiteral("Annuler"), this);
+    BitBtn3 = new QPushButton(QStringLiteral("&Aide"), this);
+    BitBtn4 = new QPushButton(QStringLiteral("&Fermer"), this);
+    Button1 = new QPushButton(QStringLiteral("Button1"), this);
+    Button1->hide();
+    for (QPushButton* button : {BitBtn2, BitBtn3, BitBtn4, Button1})
+        button->setAutoDefault(false);
+    BitBtn1->setDefault(true);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(Label1, 0, 0);
+    grid->addWidget(Equation, 0, 1, 1, 3);
+    grid->addWidget(Label2, 1, 0);
+    grid->addWidget(PointBas, 1, 1);
+    grid->addWidget(Label3, 1, 2);
+    grid->addWidget(PointHaut, 1, 3);
+    grid->addWidget(Label4, 2, 0);
+    grid->addWidget(Resultat, 2, 1, 1, 3);
+    grid->addWidget(BitBtn1, 3, 0);
+    grid->addWidget(BitBtn4, 3, 1);
+    grid->addWidget(BitBtn2, 3, 2);
+    grid->addWidget(BitBtn3, 3, 3);
+
+    calculateur2.OnGetVar = [this](TMathParser& sender, const std::string& name, long double& value,
+                                   bool& found) { calculateur2_var(sender, name, value, found); };
+    calculateur2.OnParseError = [this](TMathParser& sender, int error) {
+        calculateur2_error(sender, error);
+    };
+
+    connect(PointBas, &QLineEdit::textChanged, this, guarded([this](const QString&) { PointBasChange(); }));
+    connect(PointHaut, &QLineEdit::textChanged, this, guarded([this](const QString&) { PointHautChange(); }));
+    connect(Button1, &QPushButton::clicked, this, guarded([this](bool) { Button1Click(); }));
+    connect(BitBtn1, &QPushButton::clicked, this, guarded([this](bool) { BitBtn1Click(); }));
+    connect(BitBtn4, &QPushButton::clicked, this, guarded([this](bool) { BitBtn4Click(); }));
+    connect(BitBtn2, &QPushButton::clicked, this, guarded([this](bool) { reject(); }));
+}
+
+void Tintegrateur::PointBasChange()
+{
+    IntegralState.IntegralLow = PlainNumberOf(PointBas->text());
+}
+
+void Tintegrateur::PointHautChange()
+{
+    IntegralState.IntegralHigh = PlainNumberOf(PointHaut->text());
+}
+
+void Tintegrateur::Button1Click()
+{
+    IntegralState.IntegralStep = StripWidth(IntegralState.IntegralLow, IntegralState.IntegralHigh);
+}
+
+void Tintegrateur::BitBtn1Click()
+{
+    IntegralState.IntegralSum = 0.0L;
+    Button1Click();
+    const IntegralResult result =
+        TrapezoidSum(IntegralState.IntegralLow, IntegralState.IntegralHigh,
+                     ParserSampler(calculateur2, IntegralState.IntegralX, ToCp1252(Equation->text())));
+    IntegralState.IntegralSum = result.sum;
+    switch (result.end) {
+    case IntegralEnd::Done:
+        Resultat->setText(FixedText(result.sum, 5, 3));
+        break;
+    case IntegralEnd::Failed:
+        Resultat->setText(QStringLiteral("#Error"));
+        break;
+    case IntegralEnd::XStuck:
+        Resultat->setText(QStringLiteral("Calcul interrompu : X n'avance plus"));
+        break;
+    case IntegralEnd::StripLimit:
+        Resultat->setText(QStringLiteral("Calcul interrompu : trop de pas"));
+        break;
+    }
+}
+
+void Tintegrateur::BitBtn4Click()
+{
+    close();
+}
+
+void Tintegrateur::calculateur2_var(TMathParser&, const std::string& VarName, long double& Value,
+                                    bool& Found)
+{
+    Found = NamesVariable(VarName, "X");
+    if (Found)
+        Value = IntegralState.IntegralX;
+}
+
+void Tintegrateur::calculateur2_error(TMathParser& Sender, int ParseError)
+{
+    ShowPositionedParseError(Sender, ParseError, Equation, Resultat);
+}

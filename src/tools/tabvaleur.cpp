@@ -1,0 +1,272 @@
+#include "tools/tabvaleur.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "platform/Dialogs.h"
+#include "platform/ErrorReport.h"
+#include "platform/Locale.h"
+#include "tools/KeyPressForwarder.h"
+#include "tools/StringGrid.h"
+#include "tools/ToolTexts.h"
+
+TTableState TableState;
+
+void ResetTableState()
+{
+    TableState = TTableState{};
+}
+
+TableXs TableXValues(long double start, long double end, long double step, int maxRows)
+{
+    TableXs table;
+    long double x = start;
+    table.xs.push_back(x);
+    const long double stop = end + step;
+    for (;;) {
+        const long double next = x + step;
+        if (!(next < stop))
+            return table;
+        if (next == x) {
+            table.end = TableEnd::XStuck;
+            return table;
+        }
+        if (int(table.xs.size()) >= maxRows) {
+            table.end = TableEnd::RowLimit;
+            return table;
+        }
+        x = next;
+        table.xs.push_back(x);
+    }
+}
+
+namespace {
+
+constexpr int kInitialColumns = 8;
+constexpr int kInitialRows = 12;
+
+}  // namespace
+
+Ttab_val::Ttab_val(Forms& forms, QWidget* parent) : QDialog(parent), forms_(forms)
+{
+    setWindowTitle(QStringLiteral("Tableau de valeurs"));
+
+    Label2 = new QLabel(QStringLiteral("Equation :"), this);
+    liste_equa = new QComboBox(this);
+    liste_equa->setEditable(true);
+    // The list grows only through liste_equaKeyPress, never by Qt's own insert.
+    liste_equa->setInsertPolicy(QComboBox::NoInsert);
+    liste_equa->setDuplicatesEnabled(true);
+    Nettoyer = new QPushButton(QStringLiteral("Nettoyer"), this);
+    Button1 = new QPushButton(QStringLiteral("Button1"), this);
+    StringGrid1 = new StringGrid(kInitialColumns, kInitialRows, this);
+    Label1 = new QLabel(QStringLiteral("X ="), this);
+    Edit2 = new QLineEdit(this);
+    Inserer = new QPushButton(QStringLiteral("&Inserer"), this);
+    B_Cal = new QPushButton(QStringLiteral("0"), this);
+    BitBtn1 = new QPushButton(QStringLiteral("Annuler"), this);
+    BitBtn2 = new QPushButton(QStringLiteral("&Aide"), this);
+    Label3 = new QLabel(QStringLiteral("Valeur de départ"), this);
+    Edit1 = new QLineEdit(this);
+    Label4 = new QLabel(QStringLiteral("Valeur de fin"), this);
+    Edit3 = new QLineEdit(this);
+    Label5 = new QLabel(QStringLiteral("Pas"), this);
+    Edit4 = new QLineEdit(this);
+    Button1->hide();
+    B_Cal->hide();
+    // Enter belongs to the boxes' own key handlers, never to a default button.
+    for (QPushButton* button : {Nettoyer, Button1, Inserer, B_Cal, BitBtn1, BitBtn2})
+        button->setAutoDefault(false);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(Label2, 0, 0);
+    grid->addWidget(liste_equa, 0, 1, 1, 4);
+    grid->addWidget(Nettoyer, 0, 5);
+    grid->addWidget(StringGrid1, 1, 0, 1, 6);
+    grid->addWidget(Label3, 2, 0);
+    grid->addWidget(Edit1, 2, 1);
+    grid->addWidget(Label4, 2, 2);
+    grid->addWidget(Edit3, 2, 3);
+    grid->addWidget(Label5, 2, 4);
+    grid->addWidget(Edit4, 2, 5);
+    grid->addWidget(Label1, 3, 0);
+    grid->addWidget(Edit2, 3, 1);
+    grid->addWidget(Inserer, 3, 2);
+    grid->addWidget(BitBtn1, 3, 4);
+    grid->addWidget(BitBtn2, 3, 5);
+    resize(560, 420);
+
+    Compteur1.OnGetVar = [this](TMathParser& sender, const std::string& name, long double& value,
+                                bool& found) { compteur1_var(sender, name, value, found); };
+    Compteur1.OnParseError = [this](TMathParser& sender, int error) { Compteur1_error(sender, error); };
+
+    new KeyPressForwarder(liste_equa->lineEdit(), [this](char& key) { liste_equaKeyPress(key); });
+    new KeyPressForwarder(Edit4, [this](char& key) { Edit4KeyPress(key); });
+    connect(Edit1, &QLineEdit::textChanged, this, guarded([this](const QString&) { Edit1Change(); }));
+    connect(Edit3, &QLineEdit::textChanged, this, guarded([this](const QString&) { Edit3Change(); }));
+    connect(Edit4, &QLineEdit::textChanged, this, guarded([this](const QString&) { Edit4Change(); }));
+    connect(Nettoyer, &QPushButton::clicked, this, guarded([this](bool) { NettoyerClick(); }));
+    connect(Button1, &QPushButton::clicked, this, guarded([this](bool) { Button1Click(); }));
+    connect(Inserer, &QPushButton::clicked, this, guarded([this](bool) { InsererClick(); }));
+    connect(B_Cal, &QPushButton::clicked, this, guarded([this](bool) { B_CalClick(); }));
+    connect(BitBtn1, &QPushButton::clicked, this, guarded([this](bool) { reject(); }));
+}
+
+Ttab_val::~Ttab_val() = default;
+
+void Ttab_val::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Activation comes once the window is up, so the boxes it fills and any
+    // message of the first table show over the window, not before it.
+    QTimer::singleShot(0, this, [this] {
+        guarded([this] {
+            if (isVisible())
+                FormActivate();
+        })();
+    });
+}
+
+void Ttab_val::FormActivate()
+{
+    static const char* const kHeaders[] = {"X", "Y1", "Y2", "Y3", "Y4", "Y5", "Y6", "Y7"};
+    for (int column = 0; column < kInitialColumns; ++column)
+        StringGrid1->SetCells(column, 0, QString::fromLatin1(kHeaders[column]));
+    TableState.TableStart = 0.0L;
+    TableState.TableEnd = 5.0L;
+    TableState.TableStep = 1.0L;
+    Edit1->setText(GeneralText(TableState.TableStart, 8));
+    Edit3->setText(GeneralText(TableState.TableEnd, 8));
+    Edit4->setText(GeneralText(TableState.TableStep, 8));
+}
+
+void Ttab_val::liste_equaKeyPress(char& Key)
+{
+    if (Key == 13) {
+        // Adding an item can make Qt show it in the box; the box keeps what was typed.
+        const QString typed = liste_equa->currentText();
+        liste_equa->addItem(typed);
+        liste_equa->setEditText(typed);
+    }
+    Button1Click();
+    if (liste_equa->count() >= StringGrid1->ColCount()) {
+        StringGrid1->SetColCount(StringGrid1->ColCount() + 1);
+        const int last = StringGrid1->ColCount() - 1;
+        StringGrid1->SetCells(last, 0, QStringLiteral("Y") + QString::number(last));
+    }
+}
+
+void Ttab_val::Edit1Change()
+{
+    TableState.TableStart = PlainNumberOf(Edit1->text());
+    Button1Click();
+}
+
+void Ttab_val::Edit3Change()
+{
+    TableState.TableEnd = PlainNumberOf(Edit3->text());
+    Button1Click();
+}
+
+void Ttab_val::Edit4Change()
+{
+    TableState.TableStep = PlainNumberOf(Edit4->text());
+    if (TableState.TableStep > 0.0L)
+        Button1Click();
+}
+
+void Ttab_val::Edit4KeyPress(char& Key)
+{
+    if (Key != 13 || TableState.TableStep > 0.0L)
+        return;
+    Dialogs().Warning(QStringLiteral("Ce nombre doit être supérieur à zéro."));
+    Edit4->clear();
+}
+
+void Ttab_val::Button1Click()
+{
+    if (!(TableState.TableStep > 0.0L))
+        return;
+    const TableXs table =
+        TableXValues(TableState.TableStart, TableState.TableEnd, TableState.TableStep);
+    for (std::size_t i = 0; i < table.xs.size(); ++i) {
+        const int row = int(i) + 1;
+        StringGrid1->SetRowCount(row + 1);
+        StringGrid1->SetCells(0, row, GeneralText(table.xs[i], 10));
+        TableState.TableX = table.xs[i];
+        TableState.TableRow = row;
+        EvaluateRow();
+    }
+    if (table.end == TableEnd::RowLimit)
+        Dialogs().Warning(QStringLiteral("Le tableau est limité à %1 lignes : les valeurs suivantes ne sont pas calculées.")
+                              .arg(kMaxTableRows));
+    else if (table.end == TableEnd::XStuck)
+        Dialogs().Warning(QStringLiteral("Le pas est trop petit pour ces valeurs : X n'avance plus, le tableau s'arrête là."));
+}
+
+void Ttab_val::EvaluateRow()
+{
+    int n = 0;
+    while (n < liste_equa->count()) {
+        B_Cal->setText(QString::number(n));
+        const int before = liste_equa->count();
+        B_CalClick();
+        // An equation removed by the error handler hands its index to the next one.
+        if (liste_equa->count() >= before)
+            ++n;
+    }
+}
+
+void Ttab_val::B_CalClick()
+{
+    const int n = B_Cal->text().toInt();
+    Compteur1.ParseString = ToCp1252(liste_equa->itemText(n));
+    Compteur1.Evaluate();
+    const QString text =
+        Compteur1.Failed ? QStringLiteral("#Error") : GeneralText(Compteur1.ResultValue, 15);
+    StringGrid1->SetCells(n + 1, TableState.TableRow, text);
+}
+
+void Ttab_val::InsererClick()
+{
+    const long double x = PlainNumberOf(Edit2->text());
+    StringGrid1->SetRowCount(StringGrid1->RowCount() + 1);
+    const int row = StringGrid1->RowCount() - 1;
+    StringGrid1->SetCells(0, row, Edit2->text());
+    TableState.TableRow = row;
+    TableState.TableX = x;
+    EvaluateRow();
+}
+
+void Ttab_val::NettoyerClick()
+{
+    const QString typed = liste_equa->currentText();
+    liste_equa->clear();
+    liste_equa->setEditText(typed);
+    Button1Click();
+}
+
+void Ttab_val::compteur1_var(TMathParser&, const std::string& VarName, long double& Value,
+                             bool& Found)
+{
+    Found = NamesVariable(VarName, "X");
+    if (Found)
+        Value = TableState.TableX;
+}
+
+void Ttab_val::Compteur1_error(TMathParser& Sender, int ParseError)
+{
+    constexpr int kExpectedExpression = 3;
+    if (ParseError == kExpectedExpression) {
+        // An empty line confirmed with Enter leaves the list again, silently.
+        const QString typed = liste_equa->currentText();
+        liste_equa->removeItem(B_Cal->text().toInt());
+        liste_equa->setEditText(typed);
+        return;
+    }
+    Dialogs().Error(PositionedParseErrorText(ParseError, Sender.Position));
+}

@@ -1,0 +1,62 @@
+#pragma once
+// Ttangente: the tangent to one of the curves at a chosen x (modeless).
+#include <QDialog>
+
+#include <string>
+
+#include "engine/Parser.h"
+#include "workspace/Forms.h"
+
+// The tangent at x0 from the values y0 at x0 and y1 at x0 + 1E-10.
+struct TangentLine {
+    long double slope = 0.0L;
+    long double intercept = 0.0L;
+};
+TangentLine TangentThrough(long double x0, long double y0, long double y1);
+
+// The tangent as an expression the parser reads: "2.000000 * x - 1.000000",
+// "2.000000*x" through the origin; points in place of the locale's commas.
+std::string TangentText(const TangentLine& line, char decimalSeparator);
+
+// The value the window's parser receives for X, for the life of the program.
+extern long double TangentX;
+void ResetTangentState();
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+class Ttangente : public QDialog {
+    Q_OBJECT
+public:
+    explicit Ttangente(Forms& forms, QWidget* parent = nullptr);
+
+    QLabel* Label1 = nullptr;
+    QListWidget* ListBox1 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLineEdit* equation = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* pointx = nullptr;
+    QLabel* Label4 = nullptr;
+    QLineEdit* result = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    TMathParser Calculateur;
+
+    void FormShow();
+    void ListBox1Click();
+    void Button2Click();
+    void Button1Click();
+    void CalculateurGetVar(TMathParser& Sender, const std::string& VarName, long double& Value,
+                           bool& Found);
+    void CalculateurParseError(TMathParser& Sender, int ParseError);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    Forms& forms_;
+};

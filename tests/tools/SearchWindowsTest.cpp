@@ -1,0 +1,210 @@
+// The intersection and root windows, driven through their boxes and buttons.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "ToolWindowTestSupport.h"
+#include "engine/Parser.h"
+
+namespace {
+
+struct IntersectionCase {
+    const char* first;
+    const char* second;
+    const char* low;
+    const char* high;
+    const char* shown;
+};
+
+class IntersectionWindow : public ToolWindowTest,
+                           public ::testing::WithParamInterface<IntersectionCase> {};
+
+TEST_P(IntersectionWindow, ShowsTheFirstCrossingFromTheLeft)
+{
+    const IntersectionCase& c = GetParam();
+    TIntersection window(forms);
+    window.courbe1->setText(QString::fromUtf8(c.first));
+    window.courbe2->setText(QString::fromUtf8(c.second));
+    window.vxmini->setText(QString::fromUtf8(c.low));
+    window.vxmaxi->setText(QString::fromUtf8(c.high));
+    window.Button1->click();
+    EXPECT_EQ(window.Label9->text(), QString::fromUtf8(c.shown));
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IntersectionWindow,
+    ::testing::Values(IntersectionCase{"X*X", "2", "0", "2", "1.414213562"},
+                      IntersectionCase{"X", "2-X", "0", "3", "1"},
+                      IntersectionCase{"X", "-2-X", "-3", "0", "-1"},
+                      IntersectionCase{"X", "0", "-1", "1", "0"},
+                      IntersectionCase{"X", "X+1", "0", "5", "Il n'y a pas de solution"},
+                      IntersectionCase{"X", "0", "2", "1", "erreur d'interval"},
+                      IntersectionCase{"X-1", "0", "1", "1", "1"},
+                      IntersectionCase{"x*x*x", "4*x", "-3", "3", "-2"},
+                      IntersectionCase{"SIN(X)", "0.5", "0", "3", "0.5235987756"},
+                      IntersectionCase{"X", "0.25", "0.2", "0.9", "0.25"}));
+
+struct RootCase {
+    const char* expression;
+    const char* low;
+    const char* high;
+    const char* shown;
+};
+
+class RootWindow : public ToolWindowTest, public ::testing::WithParamInterface<RootCase> {};
+
+TEST_P(RootWindow, ShowsTheFirstZeroFromTheLeft)
+{
+    const RootCase& c = GetParam();
+    Trracine window(forms);
+    window.courbe1->setText(QString::fromUtf8(c.expression));
+    window.vxmini->setText(QString::fromUtf8(c.low));
+    window.vxmaxi->setText(QString::fromUtf8(c.high));
+    window.Button1->click();
+    EXPECT_EQ(window.Label9->text(), QString::fromUtf8(c.shown));
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RootWindow,
+                         ::testing::Values(RootCase{"X*X-2", "0", "2", "1.414213562"},
+                                           RootCase{"0.5-X", "0", "1", "0.5"},
+                                           RootCase{"X*X*X-X", "-2", "2", "-1"},
+                                           RootCase{"X*X+1", "0", "5", "Il n'y a pas de solution"},
+                                           RootCase{"X", "1", "-1", "erreur d'interval"}));
+
+TEST_F(ToolWindowTest, RootOfXNearZeroIsShownAsItIsNotAsZero)
+{
+    Trracine window(forms);
+    window.courbe1->setText(QStringLiteral("X"));
+    window.vxmini->setText(QStringLiteral("-1"));
+    window.vxmaxi->setText(QStringLiteral("1"));
+    window.Button1->click();
+    const QString shown = window.Label9->text();
+    EXPECT_TRUE(shown.contains(QStringLiteral("E-"))) << shown.toStdString();
+    EXPECT_LT(std::fabs(RootState.RootX), 1e-11L);
+    EXPECT_NE(RootState.RootX, 0.0L);
+}
+
+TEST_F(ToolWindowTest, RootAndIntersectionReportTheOppositeEndsOfTheLastBracket)
+{
+    // The same crossing: the root shows the first sample past it, the
+    // intersection the last one before it.
+    TIntersection intersection(forms);
+    intersection.courbe1->setText(QStringLiteral("X*X"));
+    intersection.courbe2->setText(QStringLiteral("3"));
+    Trracine root(forms);
+    root.courbe1->setText(QStringLiteral("X*X-3"));
+    for (QLineEdit* box : {intersection.vxmini, root.vxmini})
+        box->setText(QStringLiteral("0"));
+    for (QLineEdit* box : {intersection.vxmaxi, root.vxmaxi})
+        box->setText(QStringLiteral("3"));
+    intersection.Button1->click();
+    root.Button1->click();
+    const long double sqrt3 = std::sqrt(3.0L);
+    EXPECT_LE(IntersectionState.IntersectionLow, sqrt3);
+    EXPECT_GE(IntersectionState.IntersectionHigh, sqrt3);
+    EXPECT_EQ(RootState.RootHigh - RootState.RootLow,
+              IntersectionState.IntersectionHigh - IntersectionState.IntersectionLow);
+    EXPECT_EQ(intersection.Label9->text(), QStringLiteral("1.732050808"));
+    EXPECT_EQ(root.Label9->text(), QStringLiteral("1.732050808"));
+}
+
+struct SearchFailureCase {
+    bool root;
+    const char* expression;
+};
+
+class SearchWindowsOnSyntaxErrors : public ToolWindowTest,
+                                    public ::testing::WithParamInterface<SearchFailureCase> {};
+
+TEST_P(SearchWindowsOnSyntaxErrors, OnePlainMessageThenError)
+{
+    const SearchFailureCase& c = GetParam();
+    TIntersection intersection(forms);
+    Trracine root(forms);
+    QLabel* shown = c.root ? root.Label9 : intersection.Label9;
+    QLineEdit* curve = c.root ? root.courbe1 : intersection.courbe1;
+    curve->setText(QString::fromUtf8(c.expression));
+    curve->setCursorPosition(0);
+    intersection.courbe2->setText(QStringLiteral("1"));
+    for (QLineEdit* box : {intersection.vxmini, root.vxmini})
+        box->setText(QStringLiteral("0"));
+    for (QLineEdit* box : {intersection.vxmaxi, root.vxmaxi})
+        box->setText(QStringLiteral("1"));
+    (c.root ? root.Button1 : intersection.Button1)->click();
+    EXPECT_EQ(shown->text(), QStringLiteral("Error"));
+    ASSERT_EQ(Errors().size(), 1);
+    EXPECT_FALSE(Errors().at(0).contains(QStringLiteral("Position")));
+    bool known = false;
+    for (int error = 1; error <= 7; ++error)
+        known = known || Errors().at(0) == QString::fromStdString(ParseErrorMessage(error));
+    EXPECT_TRUE(known) << Errors().at(0).toStdString();
+    EXPECT_EQ(curve->cursorPosition(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SearchWindowsOnSyntaxErrors,
+                         ::testing::Values(SearchFailureCase{false, "2+*3"},
+                                           SearchFailureCase{true, "2+*3"},
+                                           SearchFailureCase{false, ""},
+                                           SearchFailureCase{true, "X+"}));
+
+TEST_F(ToolWindowTest, SearchAFailedValueEndsWithErrorAndNoMessage)
+{
+    Trracine root(forms);
+    root.courbe1->setText(QStringLiteral("LN(X-0.5)"));
+    root.vxmini->setText(QStringLiteral("0"));
+    root.vxmaxi->setText(QStringLiteral("1"));
+    root.Button1->click();
+    EXPECT_EQ(root.Label9->text(), QStringLiteral("Error"));
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(ToolWindowTest, SearchRefusesAnIntervalTheLocaleReaderRejects)
+{
+    struct Case {
+        const char* low;
+        const char* high;
+        const char* report;
+    };
+    for (const Case& c : {Case{"", "1", "'' n'est pas une valeur flottante correcte."},
+                          Case{"0", "1,5", "'1,5' n'est pas une valeur flottante correcte."}}) {
+        dialogs.shown.clear();
+        TIntersection intersection(forms);
+        intersection.Label9->setText(QStringLiteral("avant"));
+        intersection.courbe1->setText(QStringLiteral("X"));
+        intersection.courbe2->setText(QStringLiteral("0"));
+        intersection.vxmini->setText(QString::fromUtf8(c.low));
+        intersection.vxmaxi->setText(QString::fromUtf8(c.high));
+        intersection.Button1->click();
+        EXPECT_EQ(intersection.Label9->text(), QStringLiteral("avant"));
+        EXPECT_EQ(dialogs.Texts(ShownDialog::ErrorReport), QStringList({QString::fromUtf8(c.report)}));
+    }
+}
+
+TEST_F(ToolWindowTest, SearchOverAHugeIntervalEndsAndSaysSo)
+{
+    Trracine root(forms);
+    root.courbe1->setText(QStringLiteral("1"));
+    root.vxmini->setText(QStringLiteral("1E30"));
+    root.vxmaxi->setText(QStringLiteral("2E30"));
+    root.Button1->click();
+    EXPECT_EQ(root.Label9->text(), QStringLiteral("Valeurs trop grandes : recherche interrompue"));
+}
+
+TEST_F(ToolWindowTest, ListsCopyTheMainCurveListOnEveryShowing)
+{
+    // No main window: the lists are empty rather than a crash.
+    TIntersection intersection(forms);
+    Trracine root(forms);
+    intersection.FormShow();
+    root.FormShow();
+    EXPECT_EQ(intersection.ListBox1->count(), 0);
+    EXPECT_EQ(root.ListBox1->count(), 0);
+    intersection.ListBox1Click();
+    EXPECT_TRUE(intersection.courbe1->text().isEmpty());
+}
+
+}  // namespace
