@@ -1,0 +1,112 @@
+// The redraw of the whole graph (axes and ten typical curves on a 1920 x 1080
+// image), beside the engine evaluations alone for the same points: the gap is
+// what the drawing, the pixel mapping and the evaluator window add.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/Parser.h"
+#include "workspace/Calculat.h"
+#include "workspace/Main.h"
+#include "workspace/Tracing.h"
+#include "workspace/Viewport.h"
+#include "workspace/calculpara.h"
+#include "workspace/graphique1.h"
+
+namespace {
+
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+
+const std::vector<std::string> kCurves = {
+    "X",           "X^2-5",     "SIN(X)*4",    "COS(X)+2", "1/X",
+    "SQRT(X)",     "LN(X)",     "EXP(X/4)-3",  "ABS(X)-3", "X^3/20-X",
+};
+
+void StandardView()
+{
+    ResetViewportState();
+    Viewport.XGraduation = 1;
+    Viewport.YGraduation = 1;
+    AxisDrawCount = 5;
+}
+
+void BM_RedrawGraph(benchmark::State& state)
+{
+    StandardView();
+    Forms forms;
+    TMainForm main(forms);
+    Tgraph graph(forms);
+    Tcalcul calcul(forms);
+    Tcalculateur_para para(forms);
+    forms.MainForm = &main;
+    forms.graph = &graph;
+    forms.calcul = &calcul;
+    forms.calculateur_para = &para;
+    graph.Image.Resize(kWidth, kHeight);
+    for (const std::string& curve : kCurves)
+        main.Liste_equation->addItem(QString::fromStdString(curve));
+
+    for (auto _ : state) {
+        RedrawGraph(forms);
+        benchmark::DoNotOptimize(graph.Image.Pixel(kWidth / 2, kHeight / 2));
+    }
+    // Items are curve points: the two figures compare per point.
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kCurves.size() * kWidth));
+}
+BENCHMARK(BM_RedrawGraph)->Unit(benchmark::kMillisecond);
+
+// The same evaluations, straight through the engine: one parser, the same
+// texts, the same x of every pixel column.
+void BM_EngineEvaluationsOnly(benchmark::State& state)
+{
+    StandardView();
+    GraphImage image(kWidth, kHeight);
+    ComputeScales(image);
+    std::vector<long double> xs;
+    for (int column = 1; column <= kWidth; ++column)
+        xs.push_back(ColumnToX(column));
+
+    TMathParser parser;
+    long double x = 0.0L;
+    parser.OnGetVar = [&x](TMathParser&, const std::string& name, long double& value, bool& found) {
+        found = name == "X" || name == "x";
+        if (found)
+            value = x;
+    };
+    for (auto _ : state) {
+        long double sum = 0.0L;
+        for (const std::string& curve : kCurves)
+            for (long double point : xs) {
+                x = point;
+                parser.ParseString = curve;
+                parser.Evaluate();
+                if (!parser.Failed)
+                    sum += parser.ResultValue;
+            }
+        benchmark::DoNotOptimize(sum);
+    }
+    // Items are curve points: the two figures compare per point.
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kCurves.size() * kWidth));
+}
+BENCHMARK(BM_EngineEvaluationsOnly)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

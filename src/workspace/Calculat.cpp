@@ -1,0 +1,73 @@
+#include "workspace/Calculat.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/Dialogs.h"
+#include "platform/Locale.h"
+#include "workspace/CurveLists.h"
+#include "workspace/Main.h"
+
+TCurveValues CurveValues;
+
+void ResetCurveValues() { CurveValues = TCurveValues{}; }
+
+std::string UpperCaseAscii(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+void SetStatusText(QLineEdit* status, bool failed)
+{
+    // Rewriting an unchanged edit costs more than the evaluation itself, and
+    // the tracer sets the status at every pixel column.
+    const bool showsError = !status->text().isEmpty();
+    if (showsError != failed)
+        status->setText(failed ? QStringLiteral("Error") : QString());
+}
+
+Tcalcul::Tcalcul(Forms& forms, QWidget* parent) : QWidget(parent), forms_(forms)
+{
+    setWindowTitle(QStringLiteral("calcul"));
+    Edit1 = new QLineEdit(this);
+    Calcule = new QPushButton(QStringLiteral("Calcule"), this);
+    Calcule->move(0, Edit1->sizeHint().height());
+
+    Calculateur.OnGetVar = [this](TMathParser& sender, const std::string& name, long double& value,
+                                  bool& found) { Calcule_var(sender, name, value, found); };
+    Calculateur.OnParseError = [this](TMathParser& sender, int code) { Calcule_error(sender, code); };
+}
+
+void Tcalcul::EvaluateCurve(int index)
+{
+    const QString equation =
+        forms_.MainForm != nullptr ? ItemText(*forms_.MainForm->Liste_equation, index) : QString();
+    EvaluateText(ToCp1252(equation));
+}
+
+void Tcalcul::EvaluateText(const std::string& equation)
+{
+    Calculateur.ParseString = equation;
+    Calculateur.Evaluate();
+    SetStatusText(Edit1, Calculateur.Failed);
+    CurveValues.ResultY = Calculateur.ResultValue;
+}
+
+void Tcalcul::Calcule_var(TMathParser&, const std::string& VarName, long double& Value, bool& Found)
+{
+    Found = true;
+    if (UpperCaseAscii(VarName) == "X")
+        Value = CurveValues.CurrentX;
+    else
+        Found = false;
+}
+
+void Tcalcul::Calcule_error(TMathParser&, int ParseError)
+{
+    Dialogs().Error(FromCp1252(ParseErrorMessage(ParseError)));
+    CurveValues.CurveError = true;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// Tcalcul: the hidden window that evaluates y = f(x) equations for the
+// tracer, one pixel column at a time. Never shown; it exists for its parser.
+#include <QWidget>
+
+#include "engine/Parser.h"
+#include "workspace/Forms.h"
+
+class QLineEdit;
+class QPushButton;
+
+// What the y = f(x) evaluator and the tracers share for the whole run.
+struct TCurveValues {
+    long double CurrentX = 0.0L;  // the value of X during an evaluation
+    long double ResultY = 0.0L;   // the last y = f(x) value
+    bool CurveError = false;      // the equation being traced failed to parse
+    bool PenDown = false;         // the tracer's previous point was drawn
+};
+extern TCurveValues CurveValues;
+void ResetCurveValues();
+
+class Tcalcul : public QWidget {
+    Q_OBJECT
+public:
+    explicit Tcalcul(Forms& forms, QWidget* parent = nullptr);
+
+    TMathParser Calculateur;
+    QLineEdit* Edit1 = nullptr;      // "Error" after a failed evaluation, else empty
+    QPushButton* Calcule = nullptr;  // part of the window's design; does nothing
+
+    // Evaluates the equation at `index` of the main window's Liste_equation at
+    // CurrentX; the value goes to ResultY and the status to Edit1.
+    void EvaluateCurve(int index);
+    // Evaluates `equation` (code page 1252) the same way.
+    void EvaluateText(const std::string& equation);
+
+    void Calcule_var(TMathParser& Sender, const std::string& VarName, long double& Value,
+                     bool& Found);
+    void Calcule_error(TMathParser& Sender, int ParseError);
+
+private:
+    Forms& forms_;
+};
+
+// Sets an evaluator's status box: "Error" after a failure, else empty.
+void SetStatusText(QLineEdit* status, bool failed);
+
+// Upper-cases a-z only, as the evaluators compare variable names.
+std::string UpperCaseAscii(std::string text);

@@ -1,0 +1,141 @@
+// The equation entry, the parametric entry, and the file commands New, Open,
+// Save and Save As of the main window.
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+
+#include "platform/Dialogs.h"
+#include "platform/TextListFile.h"
+#include "workspace/CurveLists.h"
+#include "workspace/Main.h"
+#include "workspace/Tracing.h"
+#include "workspace/Viewport.h"
+#include "workspace/graphique1.h"
+
+EquationFileState EquationFiles;
+
+void ResetEquationFileState()
+{
+    EquationFiles = EquationFileState{};
+}
+
+namespace {
+
+// Is text already in list? Index 0 is always looked at, so an empty text
+// "matches" an empty list, whose item 0 reads as the empty text.
+bool ListHolds(const QComboBox& list, const QString& text)
+{
+    int index = 0;
+    do {
+        if (ItemText(list, index) == text)
+            return true;
+        ++index;
+    } while (index < list.count());
+    return false;
+}
+
+bool PairListsHold(const QComboBox& xs, const QComboBox& ys, const QString& x, const QString& y)
+{
+    int index = 0;
+    do {
+        if (ItemText(xs, index) == x && ItemText(ys, index) == y)
+            return true;
+        ++index;
+    } while (index < xs.count());
+    return false;
+}
+
+}  // namespace
+
+void TMainForm::Liste_equationKeyPress(char& Key)
+{
+    if (Key != 13)
+        return;
+    const QString text = NormaliseEquation(BoxText(*Liste_equation));
+    SetBoxText(*Liste_equation, text);
+    if (ListHolds(*Liste_equation, text))
+        return;
+    AppendItem(*Liste_equation, text);
+    TraceCurve(forms_, Liste_equation->count() - 1);
+}
+
+void TMainForm::SpeedButton5Click()
+{
+    const QString x = NormaliseEquation(BoxText(*ListeX));
+    const QString y = NormaliseEquation(BoxText(*listeY));
+    if (PairListsHold(*ListeX, *listeY, x, y))
+        return;
+    SetBoxText(*ListeX, x);
+    SetBoxText(*listeY, y);
+    AppendItem(*ListeX, x);
+    AppendItem(*listeY, y);
+    TraceParametric(forms_, ListeX->count() - 1);
+}
+
+void TMainForm::FileNewItemClick()
+{
+    if (forms_.graph == nullptr || forms_.graph->windowTitle() != QStringLiteral("Graphique"))
+        return;
+    const DialogAnswer answer = Dialogs().Confirm(QStringLiteral("Voulez-vous enregistrer ces fonctions"));
+    if (answer == DialogAnswer::Cancel)
+        return;
+    // The student asked to save; a cancelled save must not lose the
+    // equations, so it counts as Cancel.
+    if (answer == DialogAnswer::Yes && !SaveAsCompleted())
+        return;
+    ClearItems(*Liste_equation);
+    SetBoxText(*Liste_equation, QString());
+    // The parametric pairs stay in their lists and come back at the next redraw.
+    ClearGraph(forms_.graph->Image);
+    DrawAxes(forms_.graph->Image);
+    forms_.graph->update();
+}
+
+void TMainForm::FileOpenItemClick()
+{
+    FileDialogRequest request;
+    request.filters = {QStringLiteral("fichiers graphiques (*.CBX)"), QStringLiteral("Tous les fichiers (*.*)")};
+    request.fileName = OpenDialogFileName;
+    const std::optional<QString> chosen = Dialogs().OpenFileName(request);
+    if (!chosen)
+        return;
+    OpenDialogFileName = *chosen;
+    // The open dialog moves the current directory to the chosen file's folder.
+    QDir::setCurrent(QFileInfo(*chosen).absolutePath());
+    const QStringList lines = ReadTextList(*chosen);
+    SetItems(*Liste_equation, lines);
+    Retracer1Click();
+}
+
+void TMainForm::FileSaveItemClick()
+{
+    if (EquationFiles.HasFileName)
+        WriteEquations(SaveDialogFileName);
+    else
+        SaveAsCompleted();
+}
+
+void TMainForm::FileSaveAsItemClick()
+{
+    SaveAsCompleted();
+}
+
+bool TMainForm::SaveAsCompleted()
+{
+    FileDialogRequest request;
+    request.filters = {QStringLiteral("Fichier Courbix les équations (*.CBX)")};
+    request.fileName = SaveDialogFileName;
+    request.confirmOverwrite = true;
+    const std::optional<QString> chosen = Dialogs().SaveFileName(request);
+    if (!chosen)
+        return false;
+    SaveDialogFileName = *chosen;
+    WriteEquations(*chosen);
+    EquationFiles.HasFileName = true;
+    return true;
+}
+
+void TMainForm::WriteEquations(const QString& fileName)
+{
+    WriteTextList(fileName, Items(*Liste_equation));
+}

@@ -1,0 +1,269 @@
+#include "workspace/Main.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFile>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPixmap>
+#include <QStatusTipEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include "algebra/Etudep2.h"
+#include "algebra/Hexadecimal.h"
+#include "algebra/Systeme1.h"
+#include "algebra/binaire.h"
+#include "algebra/binhexa.h"
+#include "algebra/systeme3.h"
+#include "algebra/systeme4.h"
+#include "algebra/zone_cal.h"
+#include "platform/Dialogs.h"
+#include "platform/ErrorReport.h"
+#include "tools/Racine.h"
+#include "tools/integral.h"
+#include "tools/inter2.h"
+#include "tools/nb_deviree.h"
+#include "tools/tabvaleur.h"
+#include "tools/tangent.h"
+#include "workspace/Pagedim.h"
+#include "workspace/Tracing.h"
+#include "workspace/suppression.h"
+#include "workspace/unit3.h"
+
+HintParts SplitHint(const QString& hint)
+{
+    const qsizetype bar = hint.indexOf(u'|');
+    if (bar < 0)
+        return {hint, hint};
+    return {hint.left(bar), hint.mid(bar + 1)};
+}
+
+QPixmap LoadBarSwapPicture(const QString& fileName, const QString& ownCopyFolder)
+{
+    // The current directory first, as the student may have put pictures of
+    // their own there; an Open elsewhere moves that directory, so the
+    // program's own copy stands in rather than failing an ordinary click.
+    QPixmap picture;
+    if (QFile::exists(fileName) && picture.load(fileName))
+        return picture;
+    if (picture.load(ownCopyFolder + u'/' + fileName))
+        return picture;
+    throw FileOpenError(fileName);
+}
+
+TMainForm::TMainForm(Forms& forms, QWidget* parent) : QMainWindow(parent), forms_(forms)
+{
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Courbix 1.0"));
+
+    auto* frame = new QWidget(this);
+    auto* column = new QVBoxLayout(frame);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    setCentralWidget(frame);
+
+    BuildMenu();
+    BuildToolbar();
+    BuildEquationBars();
+
+    ClientArea = new QMdiArea(frame);
+    ClientArea->setObjectName(QStringLiteral("ClientArea"));
+    ClientArea->setBackground(palette().brush(QPalette::Dark));
+
+    BuildStatusLine();
+
+    column->addWidget(SpeedPanel);
+    column->addWidget(Rsolve);
+    column->addWidget(traceparametrique);
+    column->addWidget(ClientArea, 1);
+    column->addWidget(Panel1);
+
+    ConnectHandlers();
+}
+
+// FormDestroy: the connections to the application's events are made with this
+// window as their context, so Qt removes them when the window goes.
+TMainForm::~TMainForm() = default;
+
+void TMainForm::BuildStatusLine()
+{
+    Panel1 = new QWidget(centralWidget());
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFixedHeight(26);
+    auto* row = new QHBoxLayout(Panel1);
+    row->setContentsMargins(1, 1, 1, 1);
+    row->setSpacing(1);
+
+    StatusLine = new QLabel(Panel1);
+    StatusLine->setObjectName(QStringLiteral("StatusLine"));
+    StatusLine->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    StatusLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(8);
+    StatusLine->setFont(font);
+
+    Panel2 = new QFrame(Panel1);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel2->setFixedWidth(61);
+
+    row->addWidget(StatusLine, 1);
+    row->addWidget(Panel2);
+}
+
+void TMainForm::ConnectHandlers()
+{
+    // FormCreate: the status line follows the hints, the menu follows the
+    // active window.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, guarded([this](QWindow*) { UpdateMenuItems(); }));
+    connect(ClientArea, &QMdiArea::subWindowActivated, this,
+            guarded([this](QMdiSubWindow*) { UpdateMenuItems(); }));
+
+    connect(Liste_equation->lineEdit(), &QLineEdit::returnPressed, this, guarded([this] {
+                char key = 13;
+                Liste_equationKeyPress(key);
+            }));
+    connect(SpeedButton5, &QToolButton::clicked, this, guarded([this](bool) { SpeedButton5Click(); }));
+    connect(SpeedButton3, &QToolButton::clicked, this, guarded([this](bool) { SpeedButton3Click(); }));
+
+    connect(SpeedButton4, &QToolButton::clicked, this, guarded([this](bool) { FileNewItemClick(); }));
+    connect(OpenBtn, &QToolButton::clicked, this, guarded([this](bool) { FileOpenItemClick(); }));
+    connect(SaveBtn, &QToolButton::clicked, this, guarded([this](bool) { FileSaveItemClick(); }));
+    connect(SpeedButton1, &QToolButton::clicked, this, guarded([this](bool) { SpeedButton1Click(); }));
+    connect(SpeedButton2, &QToolButton::clicked, this, guarded([this](bool) { SpeedButton2Click(); }));
+    connect(SpeedButton6, &QToolButton::clicked, this, guarded([this](bool) { SpeedButton6Click(); }));
+    connect(SpeedButton8, &QToolButton::clicked, this, guarded([this](bool) { SpeedButton8Click(); }));
+    connect(ExitBtn, &QToolButton::clicked, this, guarded([this](bool) { FileExitItemClick(); }));
+    // The old check box ran its click handler on every change of state, the
+    // program's own ticking at start-up included.
+    connect(CheckBox1, &QCheckBox::toggled, this, guarded([this](bool) { CheckBox1Click(); }));
+}
+
+bool TMainForm::event(QEvent* event)
+{
+    // Qt sends the hint of whatever is under the mouse or highlighted in a
+    // menu as a status-tip event; our status line is a panel of its own.
+    if (event->type() == QEvent::StatusTip) {
+        ShowStatusHint(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // Toolbar buttons: pointing at one shows the status part of its hint,
+    // even when that part is empty, as the old hint event did.
+    if (event->type() == QEvent::Enter) {
+        ShowStatusHint(watched->property("statusHint").toString());
+    } else if (event->type() == QEvent::Leave) {
+        ShowStatusHint(QString());
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainForm::ShowStatusHint(const QString& hint)
+{
+    StatusLine->setText(hint);
+}
+
+void TMainForm::UpdateMenuItems()
+{
+    // The graph window is the only document; during the preview it is a
+    // top-level window of its own and the frame counts none.
+    int documents = 0;
+    for (QMdiSubWindow* window : ClientArea->subWindowList())
+        if (window->widget() != nullptr)
+            ++documents;
+    const bool enabled = documents > 0;
+    for (QAction* item : {FileCloseItem, FileSaveItem, FileSaveAsItem, CutItem, CopyItem, PasteItem})
+        item->setEnabled(enabled);
+    for (QToolButton* button : {SaveBtn, CutBtn, CopyBtn, PasteBtn})
+        button->setEnabled(enabled);
+}
+
+void TMainForm::SpeedButton1Click()
+{
+    Rsolve->setVisible(Rsolve->isHidden());
+    traceparametrique->setVisible(traceparametrique->isHidden());
+    // The button shows the bar it switches to. The bars are already swapped
+    // when a picture fails, as before; the button keeps its old picture then.
+    if (!Rsolve->isHidden())
+        SpeedButton1->setIcon(LoadBarSwapPicture(QStringLiteral("para.bmp"), QString::fromLatin1(kOwnPictureFolder)));
+    if (!traceparametrique->isHidden())
+        SpeedButton1->setIcon(LoadBarSwapPicture(QStringLiteral("f(x).bmp"), QString::fromLatin1(kOwnPictureFolder)));
+}
+
+void TMainForm::CheckBox1Click()
+{
+    if (forms_.Page_dimension != nullptr)
+        forms_.Page_dimension->setVisible(CheckBox1->isChecked());
+}
+
+void TMainForm::FileExitItemClick()
+{
+    close();
+}
+
+void TMainForm::Rechercher2Click()
+{
+    const QString helpFile = QStringLiteral("essaide1.HLP");
+    qApp->setProperty("HelpFile", helpFile);
+    Dialogs().Help(helpFile, 3, 0);
+}
+
+void TMainForm::HelpAboutItemClick()
+{
+    if (forms_.AboutBox1 != nullptr)
+        forms_.AboutBox1->exec();
+}
+
+void TMainForm::Retracer1Click()
+{
+    RedrawGraph(forms_);
+}
+
+// Each tool window was made once at start-up and keeps its contents; the
+// commands only show it.
+namespace {
+template <class Window>
+void ShowModal(Window* window)
+{
+    if (window != nullptr)
+        window->exec();
+}
+}  // namespace
+
+void TMainForm::Systmededeuxquationsdeuxinconnues1Click() { ShowModal(forms_.Sys1); }
+void TMainForm::Systmedetroisquationstroisinconnues1Click() { ShowModal(forms_.sys3); }
+void TMainForm::Systmedequatrequationsquatreinconnues1Click() { ShowModal(forms_.Sys4); }
+void TMainForm::Plynomedeseconddegr1Click() { ShowModal(forms_.etudep); }
+void TMainForm::Tableaudevaleurs1Click() { ShowModal(forms_.tab_val); }
+void TMainForm::Nombredriv1Click() { ShowModal(forms_.Nb_dev); }
+void TMainForm::Intgrale1Click() { ShowModal(forms_.integrateur); }
+void TMainForm::Hexadcimaledcimale1Click() { ShowModal(forms_.hexa); }
+void TMainForm::BinaireDcimale1Click() { ShowModal(forms_.bin); }
+void TMainForm::BinaireHexadcimale1Click() { ShowModal(forms_.binhex); }
+void TMainForm::Zonedecalcul1Click() { ShowModal(forms_.Zonecalcul); }
+void TMainForm::SpeedButton6Click() { ShowModal(forms_.Intersection); }
+void TMainForm::SpeedButton8Click() { ShowModal(forms_.racine); }
+void TMainForm::SpeedButton2Click() { ShowModal(forms_.suppr); }
+
+void TMainForm::SpeedButton3Click()
+{
+    // The tangent window is the one tool that stays open beside the graph.
+    if (forms_.tangente != nullptr) {
+        forms_.tangente->show();
+        forms_.tangente->raise();
+        forms_.tangente->activateWindow();
+    }
+}

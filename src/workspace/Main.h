@@ -1,0 +1,215 @@
+#pragma once
+// TMainForm: the main window. A multiple-document frame holding the graph
+// window, with the menu, the toolbar, the function and parametric bars, and
+// the status line. What the commands do lives with the windows they open; the
+// equation entry and the file commands are in EquationFiles.cpp.
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+
+#include "workspace/Forms.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QMdiArea;
+class QMenu;
+class QToolButton;
+class QWidget;
+
+// A hint's text before "|" is the tooltip, the text after it what the status
+// line shows; a hint without "|" serves as both.
+struct HintParts {
+    QString tooltip;
+    QString status;
+};
+HintParts SplitHint(const QString& hint);
+
+// The picture of the bar-swap button: fileName from the current directory,
+// or else the program's own copy in ownCopyFolder. Throws FileOpenError when
+// neither can be read.
+class QPixmap;
+QPixmap LoadBarSwapPicture(const QString& fileName, const QString& ownCopyFolder);
+// Where the program keeps its own copies of the pictures (compiled in).
+inline constexpr const char* kOwnPictureFolder = ":/pictures";
+
+// Process-wide state of the equation files.
+struct EquationFileState {
+    bool HasFileName = false;  // a Save As has completed; Save writes without asking
+};
+extern EquationFileState EquationFiles;
+void ResetEquationFileState();
+
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMainForm(Forms& forms, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // --- Toolbar -----------------------------------------------------------
+    QWidget* SpeedPanel = nullptr;
+    QToolButton* SpeedButton4 = nullptr;  // blank page: New
+    QToolButton* OpenBtn = nullptr;
+    QToolButton* SaveBtn = nullptr;
+    QToolButton* CutBtn = nullptr;
+    QToolButton* CopyBtn = nullptr;
+    QToolButton* PasteBtn = nullptr;
+    QToolButton* SpeedButton1 = nullptr;  // swaps the function and parametric bars
+    QToolButton* SpeedButton2 = nullptr;  // pencil: curve deletion
+    QToolButton* SpeedButton6 = nullptr;
+    QToolButton* SpeedButton7 = nullptr;
+    QToolButton* SpeedButton8 = nullptr;
+    QToolButton* SpeedButton9 = nullptr;
+    QToolButton* SpeedButton12 = nullptr;
+    QToolButton* SpeedButton10 = nullptr;
+    QToolButton* SpeedButton11 = nullptr;
+    QToolButton* ExitBtn = nullptr;
+    QCheckBox* CheckBox1 = nullptr;  // "fenetre de dimensionnement"
+
+    // --- The function bar ("Y=") and the parametric bar ("X =", "Y =") -----
+    QWidget* Rsolve = nullptr;
+    QLabel* Label3 = nullptr;
+    QComboBox* Liste_equation = nullptr;
+    QToolButton* SpeedButton3 = nullptr;  // "Tangente"
+    QWidget* traceparametrique = nullptr;
+    QLabel* Label1 = nullptr;
+    QComboBox* ListeX = nullptr;
+    QLabel* Label2 = nullptr;
+    QComboBox* listeY = nullptr;
+    QToolButton* SpeedButton5 = nullptr;  // red tick: draws the pair
+
+    QMdiArea* ClientArea = nullptr;  // the document area holding the graph window
+
+    // --- Status line --------------------------------------------------------
+    QWidget* Panel1 = nullptr;
+    QLabel* StatusLine = nullptr;
+    QFrame* Panel2 = nullptr;
+
+    // --- Menu MainMenu1 -----------------------------------------------------
+    QMenu* File1 = nullptr;
+    QAction* FileNewItem = nullptr;
+    QAction* FileOpenItem = nullptr;
+    QAction* FileSaveItem = nullptr;
+    QAction* FileSaveAsItem = nullptr;
+    QAction* FileCloseItem = nullptr;
+    QAction* N1 = nullptr;
+    QAction* Aperuavantimpression1 = nullptr;
+    QMenu* Imprimer1 = nullptr;
+    QAction* Imprimerlafentre3 = nullptr;
+    QAction* Imprimerlegraphiqueaveclescourbes1 = nullptr;
+    QAction* Configurationdelimprimante1 = nullptr;
+    QAction* Miseenpage1 = nullptr;
+    QAction* N2 = nullptr;
+    QAction* FileExitItem = nullptr;
+    QMenu* Edit1 = nullptr;
+    QAction* Annuler1 = nullptr;
+    QAction* N3 = nullptr;
+    QAction* CutItem = nullptr;
+    QAction* CopyItem = nullptr;
+    QAction* PasteItem = nullptr;
+    QAction* Supprimer1 = nullptr;
+    QMenu* Window1 = nullptr;
+    QAction* Retracer1 = nullptr;
+    QAction* Zoomavant1 = nullptr;
+    QAction* Zoomarrire1 = nullptr;
+    QAction* Zoomprcedent1 = nullptr;
+    QAction* Zoomfentre1 = nullptr;
+    QAction* Centrersur1 = nullptr;
+    QAction* ZoomTout1 = nullptr;
+    QAction* Repreorthonorm1 = nullptr;
+    QAction* N5 = nullptr;
+    QAction* Attributsdefentrage1 = nullptr;
+    QMenu* Solve1 = nullptr;
+    QAction* Racine1 = nullptr;
+    QAction* ClacX1 = nullptr;
+    QAction* calcY1 = nullptr;
+    QAction* ordonelorigine1 = nullptr;
+    QAction* Xminimun1 = nullptr;
+    QAction* Xmaximum1 = nullptr;
+    QAction* Intersection1 = nullptr;
+    QMenu* Solveur1 = nullptr;
+    QMenu* Rsolutiondesystme1 = nullptr;
+    QAction* Systmededeuxquationsdeuxinconnues1 = nullptr;
+    QAction* Systmedetroisquationstroisinconnues1 = nullptr;
+    QAction* Systmedequatrequationsquatreinconnues1 = nullptr;
+    QAction* Plynomedeseconddegr1 = nullptr;
+    QAction* Tableaudevaleurs1 = nullptr;
+    QAction* N6 = nullptr;
+    QAction* Nombredriv1 = nullptr;
+    QAction* Intgrale1 = nullptr;
+    QAction* N8 = nullptr;
+    QMenu* Conversionnumrique1 = nullptr;
+    QAction* Hexadcimaledcimale1 = nullptr;
+    QAction* BinaireDcimale1 = nullptr;
+    QAction* BinaireHexadcimale1 = nullptr;
+    QAction* Zonedecalcul1 = nullptr;
+    QMenu* Help1 = nullptr;
+    QAction* Rechercher2 = nullptr;
+    QAction* N4 = nullptr;
+    QAction* HelpAboutItem = nullptr;
+
+    // The open and save dialogs remember the last name chosen in them.
+    QString OpenDialogFileName;
+    QString SaveDialogFileName;
+
+    // --- Frame handlers -----------------------------------------------------
+    void ShowStatusHint(const QString& hint);
+    void UpdateMenuItems();
+    void SpeedButton1Click();
+    void CheckBox1Click();
+    void FileExitItemClick();
+    void CutItemClick() {}
+    void CopyItemClick() {}
+    void PasteItemClick() {}
+    void Rechercher2Click();
+    void HelpAboutItemClick();
+    void Retracer1Click();
+
+    // --- Tool-window commands -----------------------------------------------
+    void Systmededeuxquationsdeuxinconnues1Click();
+    void Systmedetroisquationstroisinconnues1Click();
+    void Systmedequatrequationsquatreinconnues1Click();
+    void Plynomedeseconddegr1Click();
+    void Tableaudevaleurs1Click();
+    void Nombredriv1Click();
+    void Intgrale1Click();
+    void Hexadcimaledcimale1Click();
+    void BinaireDcimale1Click();
+    void BinaireHexadcimale1Click();
+    void Zonedecalcul1Click();
+    void SpeedButton3Click();
+    void SpeedButton6Click();
+    void SpeedButton8Click();
+    void SpeedButton2Click();
+
+    // "&Fermer", the preview and the printing items are bound by the graph
+    // window's preview and printing commands when they exist; until then
+    // those items do nothing.
+
+    // --- Equation lists and files (EquationFiles.cpp) -----------------------
+    // Enter in the equation box (Key 13): normalise, add and draw the equation.
+    void Liste_equationKeyPress(char& Key);
+    void SpeedButton5Click();
+    void FileNewItemClick();
+    void FileOpenItemClick();
+    void FileSaveItemClick();
+    void FileSaveAsItemClick();
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildToolbar();          // MainToolbar.cpp
+    void BuildEquationBars();     // MainToolbar.cpp
+    void BuildStatusLine();
+    void BuildMenu();             // MainMenu.cpp
+    void ConnectHandlers();
+    // Save As that tells whether a file was written (New needs to know).
+    bool SaveAsCompleted();
+    void WriteEquations(const QString& fileName);
+
+    Forms& forms_;
+};

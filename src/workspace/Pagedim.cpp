@@ -1,0 +1,468 @@
+#include "workspace/Pagedim.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "engine/Parser.h"
+#include "platform/Dialogs.h"
+#include "platform/ErrorReport.h"
+#include "platform/FloatFaults.h"
+#include "platform/Locale.h"
+#include "platform/NumberFormat.h"
+#include "platform/NumberReaders.h"
+#include "workspace/Calculat.h"
+#include "workspace/PagedimPictures.h"
+#include "workspace/Tracing.h"
+#include "workspace/Viewport.h"
+#include "workspace/calculpara.h"
+#include "workspace/graphique1.h"
+#include "tools/integral.h"
+#include "tools/nb_deviree.h"
+#include "tools/tabvaleur.h"
+
+namespace {
+
+constexpr char kEnter = 13;
+constexpr long double kPi = 3.141592653589793238462643383279502884L;
+// The double nearest to pi / 3, not the double pi divided by 3.
+constexpr double kPiOverThree = 1.047197551196597746154214461093167628;
+
+const QString kMustBeLower = QStringLiteral("Ce nombre doit être inférieur au précédent.");
+const QString kMustBeHigher = QStringLiteral("Ce nombre doit être supérieur au suivant.");
+const QString kMustBePositive = QStringLiteral("Ce nombre doit être supérieur à zéro.");
+// The apply and zoom buttons refuse what would divide by zero or turn the
+// graph over, and say which value is at fault.
+const QString kXBoundsOutOfOrder = QStringLiteral("X minimum doit être inférieur à X maximum.");
+const QString kYBoundsOutOfOrder = QStringLiteral("Y minimum doit être inférieur à Y maximum.");
+const QString kXGraduationNotPositive =
+    QStringLiteral("La graduation en X doit être supérieure à zéro.");
+const QString kYGraduationNotPositive =
+    QStringLiteral("La graduation en Y doit être supérieure à zéro.");
+const QString kStepNotPositive = QStringLiteral("Le pas de calcul doit être supérieur à zéro.");
+const QString kXFactorNotPositive =
+    QStringLiteral("Le facteur de réduction en X doit être supérieur à zéro.");
+const QString kYFactorNotPositive =
+    QStringLiteral("Le facteur de réduction en Y doit être supérieur à zéro.");
+
+// The Enter key reads "." as the separator, and the comma as well, so what
+// the panel wrote in a French locale reads back unchanged. Never fails.
+long double ReadEnterKey(const QLineEdit* edit) { return ReadPlainNumber(ToUtf8(edit->text())); }
+
+// The buttons read with the user's separator; the other one is taken too, so
+// a value typed with a point in a French locale is not refused. A text that
+// is neither way a number raises the conversion error for the text as typed.
+long double ReadCommand(const QLineEdit* edit)
+{
+    const std::string text = ToUtf8(edit->text());
+    const char separator = DecimalSeparator();
+    try {
+        return ReadLocaleFloat(text, separator);
+    } catch (const ConversionError&) {
+        try {
+            return ReadLocaleFloat(text, separator == ',' ? '.' : ',');
+        } catch (const ConversionError&) {
+        }
+        throw;
+    }
+}
+
+QString FormatPanelNumber(long double value)
+{
+    return FromUtf8(FormatGeneral(value, 8, DecimalSeparator()));
+}
+
+bool InOrder(long double low, long double high)
+{
+    return std::isfinite(low) && std::isfinite(high) && low < high;
+}
+
+bool Positive(long double value) { return std::isfinite(value) && value > 0.0L; }
+
+} // namespace
+
+TPage_dimension::TPage_dimension(Forms& forms, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint),
+      forms_(forms)
+{
+    setWindowTitle(QStringLiteral("Page de Dimensionnement"));
+    BuildControls();
+    ConnectHandlers();
+}
+
+void TPage_dimension::BuildControls()
+{
+    auto* column = new QVBoxLayout(this);
+    auto* edits = new QGridLayout;
+    column->addLayout(edits);
+    const struct {
+        QLabel** label;
+        QLineEdit** edit;
+        const char* caption;
+    } rows[] = {
+        {&Label1, &Edit1, "X minimum"},       {&Label2, &Edit2, "X maximum"},
+        {&Label3, &Edit3, "Graduation en X"}, {&Label4, &Edit4, "Y minimum"},
+        {&Label5, &Edit5, "Y maximum"},       {&Label6, &Edit6, "Graduation en Y"},
+        {&Label7, &Edit9, "T départ"},        {&Label8, &Edit10, "T de fin"},
+        {&Label9, &Edit11, "Pas de calcul"},
+    };
+    int row = 0;
+    for (const auto& r : rows) {
+        *r.label = new QLabel(QString::fromUtf8(r.caption), this);
+        *r.edit = new QLineEdit(this);
+        edits->addWidget(*r.label, row, 0);
+        edits->addWidget(*r.edit, row, 1);
+        ++row;
+    }
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Facteur de réduction"), this);
+    auto* factors = new QGridLayout(GroupBox1);
+    Label10 = new QLabel(QStringLiteral("en X"), GroupBox1);
+    Edit7 = new QLineEdit(GroupBox1);
+    Label11 = new QLabel(QStringLiteral("en Y"), GroupBox1);
+    Edit8 = new QLineEdit(GroupBox1);
+    factors->addWidget(Label10, 0, 0);
+    factors->addWidget(Edit7, 0, 1);
+    factors->addWidget(Label11, 1, 0);
+    factors->addWidget(Edit8, 1, 1);
+    column->addWidget(GroupBox1);
+
+    Panel1 = new QFrame(this);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    auto* buttons = new QGridLayout(Panel1);
+    buttons->setSpacing(1);
+    QToolButton** speedButtons[] = {
+        &SpeedButton1, &SpeedButton2,  &SpeedButton3,  &SpeedButton4,  &SpeedButton5,
+        &SpeedButton6, &SpeedButton7,  &SpeedButton8,  &SpeedButton9,  &SpeedButton10,
+        &SpeedButton11, &SpeedButton12, &SpeedButton13, &SpeedButton14,
+    };
+    for (int number = 1; number <= 14; ++number) {
+        auto* button = new QToolButton(Panel1);
+        button->setAutoRaise(true);
+        button->setIcon(PanelButtonPicture(number));
+        button->setIconSize(QSize(24, 24));
+        button->setObjectName(QStringLiteral("SpeedButton%1").arg(number));
+        // Odd numbers on the upper row, even numbers below them.
+        buttons->addWidget(button, (number - 1) % 2, (number - 1) / 2);
+        *speedButtons[number - 1] = button;
+    }
+    column->addWidget(Panel1);
+
+    angles = new QGroupBox(QStringLiteral("Les angles sont en :"), this);
+    auto* items = new QGridLayout(angles);
+    anglesItems = new QButtonGroup(angles);
+    const char* units[] = {"   Radians", "   Degrés", "   Grades"};
+    for (int id = 0; id < 3; ++id) {
+        auto* item = new QRadioButton(QString::fromUtf8(units[id]), angles);
+        anglesItems->addButton(item, id);
+        items->addWidget(item, id / 2, id % 2);
+    }
+    anglesItems->button(0)->setChecked(true);
+    column->addWidget(angles);
+}
+
+void TPage_dimension::ConnectHandlers()
+{
+    using KeyHandler = void (TPage_dimension::*)(char&);
+    const std::pair<QLineEdit*, KeyHandler> keyed[] = {
+        {Edit1, &TPage_dimension::Edit1KeyPress},   {Edit2, &TPage_dimension::Edit2KeyPress},
+        {Edit3, &TPage_dimension::Edit3KeyPress},   {Edit4, &TPage_dimension::Edit4KeyPress},
+        {Edit5, &TPage_dimension::Edit5KeyPress},   {Edit6, &TPage_dimension::Edit6KeyPress},
+        {Edit9, &TPage_dimension::Edit9KeyPress},   {Edit10, &TPage_dimension::Edit10KeyPress},
+        {Edit11, &TPage_dimension::Edit11KeyPress},
+    };
+    // Only Enter reaches the handlers: every other key is the edit's own.
+    for (const auto& [edit, handler] : keyed)
+        connect(edit, &QLineEdit::returnPressed, this, guarded([this, handler = handler] {
+                    char key = kEnter;
+                    (this->*handler)(key);
+                }));
+
+    using ClickHandler = void (TPage_dimension::*)();
+    const std::pair<QToolButton*, ClickHandler> clicked[] = {
+        {SpeedButton1, &TPage_dimension::SpeedButton1Click},
+        {SpeedButton2, &TPage_dimension::SpeedButton2Click},
+        {SpeedButton4, &TPage_dimension::SpeedButton4Click},
+        {SpeedButton5, &TPage_dimension::SpeedButton5Click},
+        {SpeedButton11, &TPage_dimension::SpeedButton11Click},
+        {SpeedButton12, &TPage_dimension::SpeedButton12Click},
+    };
+    for (const auto& [button, handler] : clicked)
+        connect(button, &QToolButton::clicked, this,
+                guarded([this, handler = handler](bool) { (this->*handler)(); }));
+
+    connect(anglesItems, &QButtonGroup::idClicked, this, guarded([this](int) { anglesClick(); }));
+}
+
+int TPage_dimension::anglesItemIndex() const { return anglesItems->checkedId(); }
+
+void TPage_dimension::ShowViewportValues()
+{
+    Edit2->setText(FormatPanelNumber(Viewport.XMax));
+    Edit1->setText(FormatPanelNumber(Viewport.XMin));
+    Edit3->setText(FormatPanelNumber(Viewport.XGraduation));
+    Edit5->setText(FormatPanelNumber(Viewport.YMax));
+    Edit4->setText(FormatPanelNumber(Viewport.YMin));
+    Edit6->setText(FormatPanelNumber(Viewport.YGraduation));
+    Edit9->setText(FormatPanelNumber(Viewport.TStart));
+    Edit10->setText(FormatPanelNumber(Viewport.TEnd));
+    Edit11->setText(FormatPanelNumber(Viewport.TStep));
+    Edit7->setText(FormatPanelNumber(2));
+    Edit8->setText(FormatPanelNumber(2));
+    RedrawGraph(forms_);
+}
+
+// Only while no axis has been drawn since start-up: the parameter range and
+// the standard view, then the first graph. The old start-up went on to draw
+// the axes until their ticks were due; the extra redraws here make sure the
+// first graph the student sees is graduated whatever events the window
+// system sends.
+void TPage_dimension::FormActivate()
+{
+    if (AxisDrawCount != 1)
+        return;
+    Viewport.TStart = 0.0L;
+    Viewport.TEnd = 2.0L * kPi;
+    Viewport.TStep = kPi / 100.0L;
+    SpeedButton1Click();
+    // Ticks come with a drawing that starts with the counter at 5. Each pass
+    // must raise the counter, so a view without axes cannot loop.
+    std::uint8_t countAtLastDrawing = 1;
+    while (countAtLastDrawing < 5 && AxisDrawCount > countAtLastDrawing) {
+        countAtLastDrawing = AxisDrawCount;
+        RedrawGraph(forms_);
+    }
+}
+
+void TPage_dimension::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // An X server without a window manager never activates the panel, so its
+    // first showing counts as its first activation.
+    guarded([this] { FormActivate(); })();
+}
+
+void TPage_dimension::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        guarded([this] { FormActivate(); })();
+}
+
+void TPage_dimension::EnterLowerBound(QLineEdit* edit, char key, long double& member,
+                                      long double upper)
+{
+    if (key != kEnter)
+        return;
+    const long double value = ReadEnterKey(edit);
+    if (!(value < upper)) {
+        Dialogs().Warning(kMustBeLower);
+        edit->clear();
+        return;
+    }
+    member = value;
+    RedrawGraph(forms_);
+}
+
+void TPage_dimension::EnterUpperBound(QLineEdit* edit, char key, long double& member,
+                                      long double lower)
+{
+    if (key != kEnter)
+        return;
+    const long double value = ReadEnterKey(edit);
+    if (!(lower < value)) {
+        Dialogs().Warning(kMustBeHigher);
+        edit->clear();
+        return;
+    }
+    member = value;
+    RedrawGraph(forms_);
+}
+
+void TPage_dimension::EnterGraduation(QLineEdit* edit, char key, double& member)
+{
+    if (key != kEnter)
+        return;
+    // Stored, and therefore tested, at double precision.
+    const double value = static_cast<double>(ReadEnterKey(edit));
+    if (!(value > 0.0)) {
+        Dialogs().Warning(kMustBePositive);
+        edit->clear();
+        return;
+    }
+    member = value;
+    RefreshGraphOnly();
+}
+
+void TPage_dimension::Edit1KeyPress(char& Key) { EnterLowerBound(Edit1, Key, Viewport.XMin, Viewport.XMax); }
+void TPage_dimension::Edit2KeyPress(char& Key) { EnterUpperBound(Edit2, Key, Viewport.XMax, Viewport.XMin); }
+void TPage_dimension::Edit3KeyPress(char& Key) { EnterGraduation(Edit3, Key, Viewport.XGraduation); }
+void TPage_dimension::Edit4KeyPress(char& Key) { EnterLowerBound(Edit4, Key, Viewport.YMin, Viewport.YMax); }
+void TPage_dimension::Edit5KeyPress(char& Key) { EnterUpperBound(Edit5, Key, Viewport.YMax, Viewport.YMin); }
+void TPage_dimension::Edit6KeyPress(char& Key) { EnterGraduation(Edit6, Key, Viewport.YGraduation); }
+void TPage_dimension::Edit9KeyPress(char& Key) { EnterLowerBound(Edit9, Key, Viewport.TStart, Viewport.TEnd); }
+void TPage_dimension::Edit10KeyPress(char& Key) { EnterUpperBound(Edit10, Key, Viewport.TEnd, Viewport.TStart); }
+// The step is taken by the apply button only.
+void TPage_dimension::Edit11KeyPress(char&) {}
+
+// Every value is read and checked before any is stored, so a refused or
+// unreadable entry leaves the viewport exactly as it was.
+void TPage_dimension::SpeedButton4Click()
+{
+    TViewport next = Viewport;
+    next.XMin = ReadCommand(Edit1);
+    next.XMax = ReadCommand(Edit2);
+    next.XGraduation = static_cast<double>(ReadCommand(Edit3));
+    next.YMin = ReadCommand(Edit4);
+    next.YMax = ReadCommand(Edit5);
+    next.YGraduation = static_cast<double>(ReadCommand(Edit6));
+    next.TStart = ReadCommand(Edit9);
+    next.TEnd = ReadCommand(Edit10);
+    next.TStep = ReadCommand(Edit11);
+
+    const QString* refusal = nullptr;
+    if (!InOrder(next.XMin, next.XMax))
+        refusal = &kXBoundsOutOfOrder;
+    else if (!Positive(next.XGraduation))
+        refusal = &kXGraduationNotPositive;
+    else if (!InOrder(next.YMin, next.YMax))
+        refusal = &kYBoundsOutOfOrder;
+    else if (!Positive(next.YGraduation))
+        refusal = &kYGraduationNotPositive;
+    else if (!Positive(next.TStep))
+        refusal = &kStepNotPositive;
+    if (refusal != nullptr) {
+        Dialogs().Warning(*refusal);
+        return;
+    }
+    Viewport = next;
+    RedrawGraph(forms_);
+}
+
+void TPage_dimension::Zoom(bool zoomIn)
+{
+    const long double fx = ReadPlainNumber(ToUtf8(Edit7->text()));
+    const long double fy = ReadPlainNumber(ToUtf8(Edit8->text()));
+    if (!Positive(fx)) {
+        Dialogs().Warning(kXFactorNotPositive);
+        return;
+    }
+    if (!Positive(fy)) {
+        Dialogs().Warning(kYFactorNotPositive);
+        return;
+    }
+    const long double xMin = ReadCommand(Edit1);
+    const long double xMax = ReadCommand(Edit2);
+    const long double yMin = ReadCommand(Edit4);
+    const long double yMax = ReadCommand(Edit5);
+    // About the origin, not about the centre of the view.
+    auto scale = [zoomIn](long double bound, long double factor) {
+        return zoomIn ? CheckedDivide(bound, factor) : CheckedMultiply(bound, factor);
+    };
+    const long double newXMin = scale(xMin, fx);
+    const long double newXMax = scale(xMax, fx);
+    const long double newYMin = scale(yMin, fy);
+    const long double newYMax = scale(yMax, fy);
+    if (!InOrder(newXMin, newXMax)) {
+        Dialogs().Warning(kXBoundsOutOfOrder);
+        return;
+    }
+    if (!InOrder(newYMin, newYMax)) {
+        Dialogs().Warning(kYBoundsOutOfOrder);
+        return;
+    }
+    Viewport.XMin = newXMin;
+    Viewport.XMax = newXMax;
+    Viewport.YMin = newYMin;
+    Viewport.YMax = newYMax;
+    ShowViewportValues();
+}
+
+void TPage_dimension::SpeedButton11Click() { Zoom(true); }
+void TPage_dimension::SpeedButton12Click() { Zoom(false); }
+
+void TPage_dimension::SpeedButton1Click()
+{
+    Viewport.XMin = -10.0L;
+    Viewport.XMax = 10.0L;
+    Viewport.XGraduation = 1.0;
+    Viewport.YMin = -10.0L;
+    Viewport.YMax = 10.0L;
+    Viewport.YGraduation = 1.0;
+    ShowViewportValues();
+}
+
+void TPage_dimension::SpeedButton2Click()
+{
+    switch (anglesItemIndex()) {
+    case 1:
+        Viewport.XMin = -180.0L;
+        Viewport.XMax = 180.0L;
+        Viewport.XGraduation = 10.0;
+        Viewport.YMin = -2.0L;
+        Viewport.YMax = 2.0L;
+        Viewport.YGraduation = 1.0;
+        break;
+    case 2:
+        Viewport.XMin = -200.0L;
+        Viewport.XMax = 200.0L;
+        Viewport.XGraduation = 50.0;
+        Viewport.YMin = -2.0L;
+        Viewport.YMax = 2.0L;
+        Viewport.YGraduation = 1.0;
+        break;
+    default:
+        Viewport.XMin = -2.0L * kPi;
+        Viewport.XMax = 2.0L * kPi;
+        Viewport.XGraduation = static_cast<double>(kPi);
+        Viewport.YMin = -kPi / 2.0L;
+        Viewport.YMax = kPi / 2.0L;
+        Viewport.YGraduation = kPiOverThree;
+        break;
+    }
+    ShowViewportValues();
+}
+
+void TPage_dimension::SpeedButton5Click() { RedrawGraph(forms_); }
+
+void TPage_dimension::anglesClick()
+{
+    SetAngleUnit(anglesItemIndex());
+    RedrawGraph(forms_);
+}
+
+// The curve evaluators and the three tools that share the panel's unit; the
+// tangent, intersection, root and calculation-zone tools stay in radians.
+void TPage_dimension::SetAngleUnit(int unit)
+{
+    const auto angles = static_cast<std::uint16_t>(unit);
+    if (forms_.calcul != nullptr)
+        forms_.calcul->Calculateur.Angles = angles;
+    if (forms_.calculateur_para != nullptr) {
+        forms_.calculateur_para->calculX.Angles = angles;
+        forms_.calculateur_para->CalculY.Angles = angles;
+    }
+    if (forms_.integrateur != nullptr)
+        forms_.integrateur->calculateur2.Angles = angles;
+    if (forms_.tab_val != nullptr)
+        forms_.tab_val->Compteur1.Angles = angles;
+    if (forms_.Nb_dev != nullptr)
+        forms_.Nb_dev->calculateur.Angles = angles;
+}
+
+void TPage_dimension::RefreshGraphOnly()
+{
+    if (forms_.graph == nullptr)
+        return;
+    RefreshViewport(forms_.graph->Image);
+    forms_.graph->update();
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Drawing the student's curves on the graph image: y = f(x) equations one
+// pixel column at a time, parametric pairs one parameter step at a time, each
+// in the colour of its index, and the redraw of the whole graph.
+#include <cstdint>
+
+#include "workspace/Forms.h"
+
+class GraphImage;
+
+// The colour of curve index n (n >= 0), as 0xBBGGRR; the cycle has 11 colours.
+std::uint32_t CurveColour(int n);
+// Sets the graph pen to the colour of curve index n.
+void SetCurveColour(GraphImage& image, int n);
+
+// Draws equation `index` of Liste_equation; an equation that fails to parse
+// is taken out of the list and the equation box is emptied.
+void TraceCurve(Forms& forms, int index);
+// Draws pair `index` of ListeX / listeY; a pair that fails to parse is taken
+// out of both lists.
+void TraceParametric(Forms& forms, int index);
+// The redraw of the whole graph: fresh axes, then every curve and pair.
+void RedrawGraph(Forms& forms);
+
+// The most points one parametric pair is evaluated at: a step typed far too
+// small must not keep the window busy for ever.
+inline constexpr long MaxParametricPoints = 1000000;

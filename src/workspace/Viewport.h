@@ -1,0 +1,54 @@
+#pragma once
+// The one plotting state of the program: ranges, graduations, parameter range,
+// the scales derived from them and the graph image's size, and the drawing of
+// a fresh graph (white background, axes, ticks). Every value<->pixel mapping of
+// the program lives here so the screen, the tracers and the tests agree.
+#include <cstdint>
+
+class GraphImage;
+
+struct TViewport {
+    // Set by the student (start-up and the settings panel).
+    long double XMin = 0.0L;
+    long double XMax = 0.0L;
+    double XGraduation = 0.0;
+    long double YMin = 0.0L;
+    long double YMax = 0.0L;
+    double YGraduation = 0.0;
+    long double TStart = 0.0L;
+    long double TEnd = 0.0L;
+    long double TStep = 0.0L;
+
+    // Derived by ComputeScales only.
+    long double XRange = 0.0L;
+    long double YRange = 0.0L;
+    long double XUnitsPerPixel = 0.0L;
+    long double XPixelsPerUnit = 0.0L;
+    long double YPixelsPerUnit = 0.0L;
+    std::int32_t AxisColumn = 0;
+    std::int32_t AxisRow = 0;
+};
+
+extern TViewport Viewport;
+// Axis lines drawn since start-up, stopping at 5; ticks appear only from 5 on.
+// It also tells the graph window and the settings panel that start-up is over.
+extern std::uint8_t AxisDrawCount;
+
+// The state right after the start-up block's first step: ranges -10..10,
+// AxisDrawCount 1, everything else zero.
+void ResetViewportState();
+
+void ComputeScales(const GraphImage& image);
+// 0 <= value <= limit; false for NaN.
+bool InPixelRange(std::int32_t limit, long double value);
+void ClearGraph(GraphImage& image);
+void DrawAxes(GraphImage& image);
+// ComputeScales, ClearGraph, DrawAxes.
+void RefreshViewport(GraphImage& image);
+
+// x at pixel column c.
+long double ColumnToX(std::int32_t column);
+// Column of x on an image `width` wide; nearest, ties to even.
+std::int32_t XToColumn(long double x, std::int32_t width);
+// Row of y on an image `height` high; rows grow downwards.
+std::int32_t YToRow(long double y, std::int32_t height);

@@ -1,0 +1,84 @@
+#include "workspace/calculpara.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "platform/Dialogs.h"
+#include "platform/Locale.h"
+#include "workspace/Calculat.h"
+#include "workspace/CurveLists.h"
+#include "workspace/Main.h"
+
+TParametricValues ParametricValues;
+
+void ResetParametricValues() { ParametricValues = TParametricValues{}; }
+
+namespace {
+
+void BindT(const std::string& name, long double& value, bool& found)
+{
+    found = true;
+    if (UpperCaseAscii(name) == "T")
+        value = ParametricValues.CurrentT;
+    else
+        found = false;
+}
+
+// One half of the pair: its text into the parser, the status into its box.
+long double EvaluateHalf(TMathParser& parser, const QComboBox* list, int index, QLineEdit* status)
+{
+    parser.ParseString = ToCp1252(list != nullptr ? ItemText(*list, index) : QString());
+    parser.Evaluate();
+    SetStatusText(status, parser.Failed);
+    return parser.ResultValue;
+}
+
+} // namespace
+
+Tcalculateur_para::Tcalculateur_para(Forms& forms, QWidget* parent) : QWidget(parent), forms_(forms)
+{
+    setWindowTitle(QStringLiteral("calculateur_para"));
+    Edit1 = new QLineEdit(this);
+    Edit2 = new QLineEdit(this);
+    Edit2->move(0, Edit1->sizeHint().height());
+
+    calculX.OnGetVar = [this](TMathParser& sender, const std::string& name, long double& value,
+                              bool& found) { calculXGetVar(sender, name, value, found); };
+    calculX.OnParseError = [this](TMathParser& sender, int code) { calculXParseError(sender, code); };
+    CalculY.OnGetVar = [this](TMathParser& sender, const std::string& name, long double& value,
+                              bool& found) { CalculYGetVar(sender, name, value, found); };
+    CalculY.OnParseError = [this](TMathParser& sender, int code) { CalculYParseError(sender, code); };
+}
+
+void Tcalculateur_para::EvaluatePair(int index)
+{
+    const TMainForm* main = forms_.MainForm;
+    ParametricValues.ResultXT =
+        EvaluateHalf(calculX, main != nullptr ? main->ListeX : nullptr, index, Edit1);
+    ParametricValues.ResultYT =
+        EvaluateHalf(CalculY, main != nullptr ? main->listeY : nullptr, index, Edit2);
+}
+
+void Tcalculateur_para::calculXGetVar(TMathParser&, const std::string& VarName, long double& Value,
+                                      bool& Found)
+{
+    BindT(VarName, Value, Found);
+}
+
+void Tcalculateur_para::CalculYGetVar(TMathParser&, const std::string& VarName, long double& Value,
+                                      bool& Found)
+{
+    BindT(VarName, Value, Found);
+}
+
+void Tcalculateur_para::calculXParseError(TMathParser&, int ParseError)
+{
+    Dialogs().Error(FromCp1252(ParseErrorMessage(ParseError)));
+    ParametricValues.ParamXError = true;
+}
+
+void Tcalculateur_para::CalculYParseError(TMathParser&, int ParseError)
+{
+    Dialogs().Error(FromCp1252(ParseErrorMessage(ParseError)));
+    ParametricValues.ParamYError = true;
+}

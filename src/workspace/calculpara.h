@@ -1,0 +1,45 @@
+#pragma once
+// Tcalculateur_para: the hidden window that evaluates the two halves of a
+// parametric pair, x(t) and y(t), for the tracer. Never shown.
+#include <QWidget>
+
+#include "engine/Parser.h"
+#include "workspace/Forms.h"
+
+class QLineEdit;
+
+// What the parametric evaluator and its tracer share for the whole run.
+struct TParametricValues {
+    long double CurrentT = 0.0L;  // the value of T during an evaluation
+    long double ResultXT = 0.0L;  // the last x(t) value
+    long double ResultYT = 0.0L;  // the last y(t) value
+    bool ParamXError = false;     // the x(t) being traced failed to parse
+    bool ParamYError = false;     // the y(t) being traced failed to parse
+};
+extern TParametricValues ParametricValues;
+void ResetParametricValues();
+
+class Tcalculateur_para : public QWidget {
+    Q_OBJECT
+public:
+    explicit Tcalculateur_para(Forms& forms, QWidget* parent = nullptr);
+
+    TMathParser calculX;
+    TMathParser CalculY;
+    QLineEdit* Edit1 = nullptr;  // status of the last x(t): "Error" or empty
+    QLineEdit* Edit2 = nullptr;  // status of the last y(t)
+
+    // Evaluates pair `index` of ListeX / listeY at CurrentT; both halves are
+    // evaluated even when the first fails.
+    void EvaluatePair(int index);
+
+    void calculXGetVar(TMathParser& Sender, const std::string& VarName, long double& Value,
+                       bool& Found);
+    void CalculYGetVar(TMathParser& Sender, const std::string& VarName, long double& Value,
+                       bool& Found);
+    void calculXParseError(TMathParser& Sender, int ParseError);
+    void CalculYParseError(TMathParser& Sender, int ParseError);
+
+private:
+    Forms& forms_;
+};

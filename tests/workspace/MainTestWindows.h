@@ -1,0 +1,44 @@
+#pragma once
+// The windows the main window's own commands need: the main window with the
+// graph window as its document, and the two hidden evaluators, on a small
+// graph image with the start-up view and graduations of 1.
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "app/Startup.h"
+#include "workspace/Calculat.h"
+#include "workspace/Main.h"
+#include "workspace/Viewport.h"
+#include "workspace/calculpara.h"
+#include "workspace/graphique1.h"
+
+struct MainTestWindows {
+    Forms forms;
+    TMainForm main{forms};
+    Tgraph* graph = new Tgraph(forms);  // owned by its document frame
+    Tcalcul calcul{forms};
+    Tcalculateur_para para{forms};
+
+    explicit MainTestWindows(int width = 41, int height = 31)
+    {
+        PrepareApplication(*qApp);
+        ResetViewportState();
+        ResetCurveValues();
+        ResetParametricValues();
+        ResetEquationFileState();
+        Viewport.XGraduation = 1.0;
+        Viewport.YGraduation = 1.0;
+        Viewport.TStart = 0.0L;
+        Viewport.TEnd = 1.0L;
+        Viewport.TStep = 0.25L;
+        forms.MainForm = &main;
+        forms.calcul = &calcul;
+        forms.calculateur_para = &para;
+        forms.graph = graph;
+        main.ClientArea->addSubWindow(graph);
+        // The image is sized by hand: the window is never shown here.
+        graph->Image.Resize(width, height);
+        RefreshViewport(graph->Image);
+    }
+};
