@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs every *_bench executable of a build folder, then prints the engine's
-# table: time per evaluation for the engine, native C++ and muParser, and the
-# ratios engine/native and engine/muParser with their geometric means.
+# table: time per evaluation for the engine, native C++ and muParser, the
+# ratios engine/native and engine/muParser, the geometric mean of engine/native,
+# the time of a first evaluation, and whether each goal is met. The machine's
+# load is printed with it: figures from a busy machine are only indicative.
 # Usage: scripts/run-benchmarks.sh BUILD_DIR
 set -euo pipefail
 
@@ -22,37 +24,54 @@ for bench in "${benches[@]}"; do
 done
 
 if [ -f "$results/engine_bench.json" ]; then
+  echo
+  echo "Charge de la machine : $(cut -d' ' -f1-3 /proc/loadavg) (sur $(nproc) processeurs)"
   python3 - "$results/engine_bench.json" <<'PY'
 import json, math, sys
 
 with open(sys.argv[1]) as f:
     runs = json.load(f)["benchmarks"]
 
-# Nanoseconds per evaluation, from the items processed per second.
-times = {}
+# Nanoseconds per evaluation, from the items processed per second. Names are
+# "<contender>:<kind>:<expression>", kind T (transcendental) or A (arithmetic).
+times, kinds = {}, {}
 for run in runs:
     if run.get("run_type", "iteration") != "iteration" or "items_per_second" not in run:
         continue
-    contender, case = run["name"].split(":", 1)
+    contender, kind, case = run["name"].split(":", 2)
     times.setdefault(case, {})[contender] = 1e9 / run["items_per_second"]
+    kinds[case] = kind
 
-header = f'{"expression":<28} {"engine ns":>10} {"native ns":>10} {"muparser ns":>12} {"eng/nat":>8} {"eng/mu":>8}'
+def verdict(ok):
+    return "oui" if ok else "NON"
+
+header = (f'{"expression":<28} {"engine":>8} {"native":>8} {"muparser":>9} {"eng/nat":>8} '
+          f'{"eng/mu":>7} {"goal":>14} {"met":>4} {"1st eval":>9} {"met":>4}')
 print()
+print("Times in ns per evaluation; 1st eval: a text the parser has not met, in microseconds.")
 print(header)
 print("-" * len(header))
-native_ratios, mu_ratios = [], []
+native_ratios = []
+all_met = True
 for case, t in times.items():
-    if not all(k in t for k in ("engine", "native", "muparser")):
+    if not all(k in t for k in ("engine", "native", "muparser", "first")):
         continue
     rn, rm = t["engine"] / t["native"], t["engine"] / t["muparser"]
     native_ratios.append(rn)
-    mu_ratios.append(rm)
-    print(f'{case:<28} {t["engine"]:>10.1f} {t["native"]:>10.1f} {t["muparser"]:>12.1f} {rn:>8.2f} {rm:>8.2f}')
+    if kinds[case] == "T":
+        goal, ok = "eng/nat<=1.1", rn <= 1.1
+    else:
+        goal, ok = "eng/mu<=1.25", rm <= 1.25
+    first_us = t["first"] / 1000.0
+    first_ok = first_us < 20.0
+    all_met = all_met and ok and first_ok
+    print(f'{case:<28} {t["engine"]:>8.1f} {t["native"]:>8.1f} {t["muparser"]:>9.1f} {rn:>8.2f} '
+          f'{rm:>7.2f} {goal:>14} {verdict(ok):>4} {first_us:>9.2f} {verdict(first_ok):>4}')
 
-def geomean(values):
-    return math.exp(sum(math.log(v) for v in values) / len(values)) if values else float("nan")
-
+geo = math.exp(sum(math.log(v) for v in native_ratios) / len(native_ratios)) if native_ratios else float("nan")
+geo_ok = geo <= 1.8
 print("-" * len(header))
-print(f'{"geometric mean":<28} {"":>10} {"":>10} {"":>12} {geomean(native_ratios):>8.2f} {geomean(mu_ratios):>8.2f}')
+print(f'{"geometric mean":<28} {"":>8} {"":>8} {"":>9} {geo:>8.2f} {"":>7} {"eng/nat<=1.8":>14} {verdict(geo_ok):>4}')
+print(f'All goals met: {verdict(all_met and geo_ok)}')
 PY
 fi

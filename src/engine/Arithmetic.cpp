@@ -11,13 +11,6 @@ namespace {
 // Beyond this, e^(y ln x) leaves the extended range (or is too small to keep).
 constexpr long double kPowerExponentLimit = 11356.0L;
 
-long double CheckResult(long double left, long double right, long double result)
-{
-    if (std::isinf(result) && std::isfinite(left) && std::isfinite(right)) ThrowOverflowFault();
-    if (std::isnan(result) && !std::isnan(left) && !std::isnan(right)) ThrowInvalidOperationFault();
-    return result;
-}
-
 // The nearest 32-bit integer, halves to even, as the unit's store-integer did.
 std::int32_t RoundToInt32(long double value)
 {
@@ -34,31 +27,10 @@ bool IsEven(long double integer)
 
 }  // namespace
 
-long double CheckedAdd(long double left, long double right)
+void ThrowResultFault(long double left, long double right, long double result)
 {
-    return CheckResult(left, right, left + right);
-}
-
-long double CheckedSubtract(long double left, long double right)
-{
-    return CheckResult(left, right, left - right);
-}
-
-long double CheckedMultiply(long double left, long double right)
-{
-    return CheckResult(left, right, left * right);
-}
-
-void RequireOrdered(long double value)
-{
-    if (std::isnan(value)) ThrowInvalidOperationFault();
-}
-
-std::optional<long double> Divide(long double left, long double right)
-{
-    RequireOrdered(right);
-    if (right == 0.0L) return std::nullopt;
-    return CheckResult(left, right, left / right);
+    if (std::isinf(result) && std::isfinite(left) && std::isfinite(right)) ThrowOverflowFault();
+    ThrowInvalidOperationFault();
 }
 
 std::optional<long double> Power(long double base, long double exponent)

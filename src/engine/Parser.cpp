@@ -42,7 +42,17 @@ void TMathParser::Evaluate()
     // A fault leaves with the outcome of the previous evaluation still readable.
     const bool previousFailed = Failed;
     try {
-        Parse();
+        const engine::Program* program = Programs.Find(ParseString);
+        if (program == nullptr) {
+            // The first evaluation of a text parses it; the recording made
+            // beforehand serves the evaluations that follow.
+            Compile(Programs.Replace(ParseString));
+            Parse();
+        } else if (program->Runnable) {
+            RunProgram(*program);
+        } else {
+            Parse();
+        }
     } catch (...) {
         Failed = previousFailed;
         throw;
@@ -62,6 +72,13 @@ void TMathParser::Parse()
 
     PushEntry(StackEntry{});
     TokenKind = ReadToken();
+    RunParser();
+}
+
+// From the current token and stack to the end: the shift-reduce loop, then the
+// report and the results.
+void TMathParser::RunParser()
+{
     while (ErrorCode == 0) {
         const engine::Action action = engine::LookUpAction(Stack[StackTop - 1].State, TokenKind);
         if (action.Kind == ActionKind::Accept) break;

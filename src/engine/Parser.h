@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/ArithmeticFault.h"
+#include "engine/Program.h"
 #include "engine/Tokens.h"
 
 class TMathParser;
@@ -48,6 +49,7 @@ private:
 
     // Parser (Parser.cpp).
     void Parse();
+    void RunParser();
     void ShiftTo(std::uint8_t state);
     void Reduce(std::uint8_t rule);
     void PushEntry(const engine::StackEntry& entry);
@@ -63,4 +65,21 @@ private:
     std::uint8_t ErrorCode = 0;
     bool CalcError = false;
     bool Evaluating = false;  // refuses an Evaluate started from one of the events
+
+    // Compiled forms (Compiler.cpp, Executor.cpp): a text is parsed once more
+    // without the host to record its steps, and later evaluations of the same
+    // text replay them.
+    bool Compile(engine::Program& program);
+    void EmitOperandRead(engine::Program& program);
+    void RunProgram(const engine::Program& program);
+    bool AskHost(const engine::Program& program, const engine::Instruction& step,
+                 const long double* pending, std::size_t depth, long double& value,
+                 bool calcError);
+    void HandOverToParser(const engine::VariableWord& word, const long double* pending,
+                          std::size_t pendingCount, long double value, bool found, bool calcError);
+
+    bool Compiling = false;  // the scanner takes every variable word as known
+    engine::ProgramCache Programs;
+
+    friend struct TMathParserProbe;  // lets the engine tests see which path ran
 };

@@ -169,6 +169,7 @@ bool TMathParser::MatchFunctionName(std::uint16_t wordStart, std::uint16_t wordE
 bool TMathParser::LookUpVariable(std::uint16_t wordStart, std::uint16_t wordEnd)
 {
     Position = wordEnd;
+    if (Compiling) return true;
     bool found = false;
     if (OnGetVar) {
         const std::string name(ParseString, wordStart - 1, wordEnd - wordStart);

@@ -1,13 +1,20 @@
 #pragma once
 // A host for the engine tests: binds variables the way the windows do (the
-// name upper-cased), and records every question and every syntax error.
+// name upper-cased), and records every question and every syntax error. Each
+// Run evaluates the text twice from the same starting state, once on the exact
+// path and once on the compiled path, and fails the test unless a host would
+// see the very same thing both times.
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "TMathParserProbe.h"
 #include "engine/Parser.h"
 
 namespace engine_test {
@@ -26,6 +33,18 @@ struct Outcome {
     std::vector<int> parseErrors;
     std::optional<std::string> fault;  // what() of an ArithmeticFault
 };
+
+// Bit for bit: a NaN equals a NaN of the same bits, -0 differs from +0.
+inline bool SameBits(long double a, long double b)
+{
+    return std::memcmp(&a, &b, 10) == 0;
+}
+
+inline bool SameOutcome(const Outcome& a, const Outcome& b)
+{
+    return a.failed == b.failed && SameBits(a.value, b.value) && a.position == b.position &&
+           a.parseErrors == b.parseErrors && a.fault == b.fault;
+}
 
 class TestHost {
 public:
@@ -46,14 +65,45 @@ public:
 
     void Bind(const std::string& name, long double value) { bindings_[UpperCased(name)] = value; }
 
-    // Evaluates text and gathers what a host can see of the outcome.
+    // Evaluates text on both paths and returns what a host can see of it.
     Outcome Run(const std::string& text, std::uint16_t angles = 0)
+    {
+        parser_.ParseString = text;
+        parser_.Angles = angles;
+        const bool failedBefore = parser_.Failed;
+        const long double valueBefore = parser_.ResultValue;
+        const std::uint16_t positionBefore = parser_.Position;
+
+        const Outcome exact = RunOnce(Path::Exact);
+        const std::vector<std::string> exactAsked = asked;
+        const std::vector<std::uint16_t> exactPositions = positionsInHandler;
+
+        parser_.Failed = failedBefore;
+        parser_.ResultValue = valueBefore;
+        parser_.Position = positionBefore;
+        const Outcome compiled = RunOnce(Path::Compiled);
+        EXPECT_TRUE(SameOutcome(exact, compiled))
+            << '"' << text << "\" differs between the exact and the compiled path";
+        EXPECT_EQ(asked, exactAsked) << text;
+        EXPECT_EQ(positionsInHandler, exactPositions) << text;
+        return compiled;
+    }
+
+    // Whether the last Run's second evaluation replayed a compiled text.
+    bool lastRunCompiled = false;
+
+    std::vector<std::string> asked;
+    std::vector<int> parseErrors;
+    std::vector<std::uint16_t> positionsInHandler;
+
+private:
+    Outcome RunOnce(Path path)
     {
         parseErrors.clear();
         asked.clear();
         positionsInHandler.clear();
-        parser_.ParseString = text;
-        parser_.Angles = angles;
+        PrepareFor(parser_, path);
+        if (path == Path::Compiled) lastRunCompiled = TMathParserProbe::RunsCompiledForm(parser_);
         Outcome outcome;
         try {
             parser_.Evaluate();
@@ -67,11 +117,6 @@ public:
         return outcome;
     }
 
-    std::vector<std::string> asked;
-    std::vector<int> parseErrors;
-    std::vector<std::uint16_t> positionsInHandler;
-
-private:
     TMathParser& parser_;
     std::map<std::string, long double> bindings_;
 };

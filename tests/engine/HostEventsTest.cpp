@@ -10,7 +10,10 @@
 
 namespace {
 
+using engine_test::kBothPaths;
 using engine_test::Outcome;
+using engine_test::PathName;
+using engine_test::PrepareFor;
 using engine_test::TestHost;
 using Names = std::vector<std::string>;
 
@@ -94,14 +97,19 @@ TEST(OnGetVarTest, FoundStartsFalse)
 // whatever an earlier evaluation left behind.
 TEST(OnGetVarTest, FoundWithoutValueReadsZero)
 {
-    TMathParser parser;
-    parser.ParseString = "12345";
-    parser.Evaluate();
-    parser.OnGetVar = [](TMathParser&, const std::string&, long double&, bool& found) { found = true; };
-    parser.ParseString = "q+1";
-    parser.Evaluate();
-    EXPECT_FALSE(parser.Failed);
-    EXPECT_EQ(parser.ResultValue, 1.0L);
+    for (const auto path : kBothPaths) {
+        TMathParser parser;
+        parser.ParseString = "12345";
+        parser.Evaluate();
+        parser.OnGetVar = [](TMathParser&, const std::string&, long double&, bool& found) {
+            found = true;
+        };
+        parser.ParseString = "q+1";
+        PrepareFor(parser, path);
+        parser.Evaluate();
+        EXPECT_FALSE(parser.Failed) << PathName(path);
+        EXPECT_EQ(parser.ResultValue, 1.0L) << PathName(path);
+    }
 }
 
 struct NoHandlerCase {
@@ -117,18 +125,21 @@ class NoGetVarHandlerTest : public ::testing::TestWithParam<NoHandlerCase> {};
 TEST_P(NoGetVarHandlerTest, OnlyVariableFreeTextsEvaluate)
 {
     const NoHandlerCase& c = GetParam();
-    TMathParser parser;
-    std::vector<int> errors;
-    parser.OnParseError = [&](TMathParser&, int error) { errors.push_back(error); };
-    parser.ParseString = c.text;
-    parser.Evaluate();
-    if (c.error == 0) {
-        EXPECT_TRUE(errors.empty());
-        EXPECT_FALSE(parser.Failed);
-    } else {
-        EXPECT_EQ(errors, std::vector<int>{c.error});
-        EXPECT_EQ(parser.Position, c.position);
-        EXPECT_TRUE(parser.Failed);
+    for (const auto path : kBothPaths) {
+        TMathParser parser;
+        std::vector<int> errors;
+        parser.OnParseError = [&](TMathParser&, int error) { errors.push_back(error); };
+        parser.ParseString = c.text;
+        PrepareFor(parser, path);
+        parser.Evaluate();
+        if (c.error == 0) {
+            EXPECT_TRUE(errors.empty()) << PathName(path);
+            EXPECT_FALSE(parser.Failed) << PathName(path);
+        } else {
+            EXPECT_EQ(errors, std::vector<int>{c.error}) << PathName(path);
+            EXPECT_EQ(parser.Position, c.position) << PathName(path);
+            EXPECT_TRUE(parser.Failed) << PathName(path);
+        }
     }
 }
 
@@ -195,11 +206,14 @@ TEST(PositionTest, IsOnePastTheEndAfterSuccess)
         int position;
     } table[] = {{"2+3", 4}, {"2+3  ", 6}, {"  7", 4}, {"SIN(0)", 7}, {"1.5E+3", 7}};
     TMathParser parser;
-    for (const auto& row : table) {
-        parser.ParseString = row.text;
-        parser.Evaluate();
-        EXPECT_FALSE(parser.Failed) << row.text;
-        EXPECT_EQ(parser.Position, row.position) << row.text;
+    for (const auto path : kBothPaths) {
+        for (const auto& row : table) {
+            parser.ParseString = row.text;
+            PrepareFor(parser, path);
+            parser.Evaluate();
+            EXPECT_FALSE(parser.Failed) << row.text << ' ' << PathName(path);
+            EXPECT_EQ(parser.Position, row.position) << row.text << ' ' << PathName(path);
+        }
     }
 }
 
@@ -213,8 +227,11 @@ TEST(ReentrancyTest, EvaluateFromAnEventIsRefused)
         found = true;
         sender.Evaluate();
     };
-    parser.ParseString = "x+1";
-    EXPECT_THROW(parser.Evaluate(), std::logic_error);
+    for (const auto path : kBothPaths) {
+        parser.ParseString = "x+1";
+        PrepareFor(parser, path);
+        EXPECT_THROW(parser.Evaluate(), std::logic_error) << PathName(path);
+    }
 
     parser.OnGetVar = nullptr;
     parser.ParseString = "2+2";

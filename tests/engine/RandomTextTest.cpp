@@ -1,10 +1,12 @@
 // Random texts over the language's alphabet: whatever the text, Evaluate ends
 // (no hang, no stray exception, no out-of-range access under the sanitizers),
-// its outcome is consistent with what it reported, and evaluating the same
-// text twice gives the same outcome.
+// its outcome is consistent with what it reported, and the exact and the
+// compiled path give the same outcome (TestHost::Run compares them).
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -29,24 +31,51 @@ std::string RandomText(std::mt19937& random)
     return text;
 }
 
-bool SameOutcome(const Outcome& a, const Outcome& b)
+// Random expressions that follow the grammar (mostly: deep nesting may still
+// overflow the stack), so that the compiled path gets its share of texts.
+std::string RandomExpression(std::mt19937& random, int depth);
+
+std::string RandomAtom(std::mt19937& random, int depth)
 {
-    const bool sameValue = a.value == b.value || (std::isnan(a.value) && std::isnan(b.value));
-    return a.failed == b.failed && sameValue && a.position == b.position &&
-           a.parseErrors == b.parseErrors && a.fault == b.fault;
+    static const char* const atoms[] = {"X", "x", "Y", "2", "0", "0.5", "3", "1E4000", "1E-4000", "7"};
+    static const char* const functions[] = {"SIN", "cos", "TAN", "ATAN", "ACOS", "ASIN", "EXP",
+                                            "LN", "LOG", "SQRT", "SQR", "ABS", "ROUND", "TRUNC"};
+    const int pick = static_cast<int>(random() % 10);
+    std::string sign = random() % 5 == 0 ? "-" : "";
+    if (depth <= 0 || pick < 6) return sign + atoms[random() % std::size(atoms)];
+    if (pick < 8) return sign + "(" + RandomExpression(random, depth - 1) + ")";
+    return sign + functions[random() % std::size(functions)] + "(" + RandomExpression(random, depth - 1) + ")";
 }
 
-TEST(RandomTextTest, EveryTextEndsConsistently)
+std::string RandomExpression(std::mt19937& random, int depth)
 {
+    static const char* const operators[] = {"+", "-", "*", "/", "^", " MOD "};
+    std::string text = RandomAtom(random, depth);
+    for (int n = static_cast<int>(random() % 4); n > 0; --n)
+        text += operators[random() % std::size(operators)] + RandomAtom(random, depth);
+    return text;
+}
+
+TEST(RandomTextTest, EveryTextEndsConsistentlyOnBothPaths)
+{
+    // Values that reach every corner of the rules: zero (divisions, powers,
+    // logarithms), negatives (fractional powers), huge (overflow faults), NaN.
+    const long double xs[] = {1.5L, 0.0L, -2.0L, 1E4000L, 0.5L, -0.0L, 3.0L,
+                              std::numeric_limits<long double>::quiet_NaN()};
     std::mt19937 random(20240607);
     TMathParser parser;
-    TestHost host(parser);
-    host.Bind("X", 1.5L);
+    int compiledRuns = 0;
     for (int round = 0; round < 20000; ++round) {
-        const std::string text = RandomText(random);
+        TestHost host(parser);
+        host.Bind("X", xs[round % std::size(xs)]);
+        if (round % 2 == 1) host.Bind("Y", -0.25L);
+        const std::string text = round % 2 == 0 ? RandomText(random) : RandomExpression(random, 3);
         const Outcome first = host.Run(text, static_cast<std::uint16_t>(round % 3));
-        const Outcome second = host.Run(text, static_cast<std::uint16_t>(round % 3));
-        ASSERT_TRUE(SameOutcome(first, second)) << text;
+        if (HasFailure()) {
+            ADD_FAILURE() << "round " << round << ": \"" << text << '"';
+            return;
+        }
+        if (host.lastRunCompiled) ++compiledRuns;
         ASSERT_LE(first.parseErrors.size(), 1u) << text;
         if (first.fault) continue;
         if (!first.parseErrors.empty()) {
@@ -62,6 +91,9 @@ TEST(RandomTextTest, EveryTextEndsConsistently)
             ASSERT_EQ(first.position, text.size() + 1) << text;
         }
     }
+    // Random texts are mostly malformed; enough of them must be well formed
+    // for the compiled path to have been compared at all.
+    EXPECT_GT(compiledRuns, 5000);
 }
 
 // Texts longer than Position can count: the scanner stops reading at character

@@ -1,0 +1,116 @@
+#pragma once
+// The compiled form of one expression text: the steps the shift-reduce parser
+// takes for it, flattened into a list of operations on one running value (the
+// value the parser would hold in Lookahead) and a small stack of pending left
+// operands. Running the list does exactly what parsing the text again would do,
+// in the same order: each variable word asked of the host where the scanner
+// would meet it, each rule computed where the parser would reduce it.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Tokens.h"
+
+namespace engine {
+
+enum class OpCode : std::uint8_t {
+    Constant,           // value := a literal
+    Variable,           // value := the host's answer for a word (given value on entry)
+    Push,               // the value becomes the left operand of a pending operator
+    Negate,
+    // Left operand popped, right operand the value.
+    Add, Subtract, Multiply, Divide, Power, Remainder,
+    // Left operand the value, right operand a literal.
+    AddConstant, SubtractConstant, MultiplyConstant, DivideConstant, PowerConstant,
+    RemainderConstant,
+    Function,
+    Finish,
+};
+
+struct Instruction {
+    long double Constant = 0.0L;
+    OpCode Code = OpCode::Finish;
+    FunctionId Function = FunctionId::ABS;
+    // Where the scanner stands when the parser takes this step: what Position
+    // reads if the step faults.
+    std::uint16_t Position = 0;
+    std::uint16_t Word = 0;  // Variable: index into Program::Words
+};
+
+// The parser stack as the scanner meets a variable word, so that the exact
+// parser can take over from there should the host's answer call for it.
+struct StackShape {
+    std::uint8_t Depth = 0;
+    std::array<std::uint8_t, 15> States{};
+    std::array<FunctionId, 15> Functions{};
+};
+
+struct VariableWord {
+    std::string Name;         // as typed
+    std::uint16_t End = 0;    // Position just after the word
+    std::uint16_t Length = 0;
+    StackShape Shape;
+};
+
+struct Program {
+    std::string Text;        // the ParseString this was compiled from
+    bool Runnable = false;   // false: the text needs the exact path every time
+    std::vector<Instruction> Code;
+    std::vector<VariableWord> Words;
+    std::uint16_t EndPosition = 0;  // Position after a complete evaluation
+    std::size_t Depth = 0;          // deepest pile of pending left operands
+};
+
+// The parser states that follow a binary operator: the entry beneath one of
+// them holds a pending left operand.
+inline bool IsBinaryOperatorState(std::uint8_t state)
+{
+    switch (state) {
+    case 12: case 13: case 14: case 15: case 16: case 40: return true;
+    default: return false;
+    }
+}
+
+// A few compiled texts per parser: the intersection search evaluates two
+// curves alternately with one parser, and each must stay compiled.
+class ProgramCache {
+public:
+    const Program* Find(const std::string& text)
+    {
+        if (filled_[last_] && entries_[last_].Text == text) return &entries_[last_];
+        for (std::size_t i = 0; i < kEntries; ++i) {
+            if (filled_[i] && entries_[i].Text == text) {
+                last_ = i;
+                return &entries_[i];
+            }
+        }
+        return nullptr;
+    }
+
+    // A slot for a new text, taking the place of the oldest one stored.
+    Program& Replace(const std::string& text)
+    {
+        last_ = next_;
+        next_ = (next_ + 1) % kEntries;
+        filled_[last_] = true;
+        Program& program = entries_[last_];
+        program.Text = text;
+        program.Runnable = false;
+        program.Code.clear();
+        program.Words.clear();
+        program.EndPosition = 0;
+        program.Depth = 0;
+        return program;
+    }
+
+private:
+    static constexpr std::size_t kEntries = 4;
+    std::array<Program, kEntries> entries_{};
+    std::array<bool, kEntries> filled_{};
+    std::size_t last_ = 0;
+    std::size_t next_ = 0;
+};
+
+}  // namespace engine
