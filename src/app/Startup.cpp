@@ -1,0 +1,159 @@
+#include "app/Startup.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QTimer>
+#include <QTranslator>
+
+#include "algebra/Etudep2.h"
+#include "algebra/Hexadecimal.h"
+#include "algebra/Systeme1.h"
+#include "algebra/binaire.h"
+#include "algebra/binhexa.h"
+#include "algebra/systeme3.h"
+#include "algebra/systeme4.h"
+#include "algebra/zone_cal.h"
+#include "platform/ErrorReport.h"
+#include "tools/Racine.h"
+#include "tools/integral.h"
+#include "tools/inter2.h"
+#include "tools/nb_deviree.h"
+#include "tools/tabvaleur.h"
+#include "tools/tangent.h"
+#include "workspace/Calculat.h"
+#include "workspace/Main.h"
+#include "workspace/Pagedim.h"
+#include "workspace/Viewport.h"
+#include "workspace/calculpara.h"
+#include "workspace/graphique1.h"
+#include "workspace/presente.h"
+#include "workspace/suppression.h"
+#include "workspace/unit3.h"
+
+// Outside any namespace, as Qt's resource macro requires.
+static void InitialiseCourbixResources()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    Q_INIT_RESOURCE(courbix);
+}
+
+Application::~Application()
+{
+    // Later windows refer to earlier ones (the main window above all), so
+    // they go first.
+    while (!windows_.empty())
+        windows_.pop_back();
+}
+
+void PrepareApplication(QApplication& app)
+{
+    QApplication::setApplicationName(QStringLiteral("Courbix"));
+    SetApplicationTitle(QStringLiteral("Courbix"));
+    InitialiseCourbixResources();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/about-icon.png")));
+
+    // French everywhere a student looks, Qt's own buttons and dialogs too.
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    if (app.findChild<QTranslator*>(QStringLiteral("QtFrench")) != nullptr)
+        return;
+    auto* translator = new QTranslator(&app);
+    translator->setObjectName(QStringLiteral("QtFrench"));
+    if (translator->load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+}
+
+std::unique_ptr<Application> CreateApplication(const StartupOptions& options)
+{
+    auto application = std::make_unique<Application>();
+    Forms& forms = application->forms;
+
+    // 1. The view the program starts with; the settings panel fills in the rest.
+    AxisDrawCount = 1;
+    Viewport.XMin = -10.0L;
+    Viewport.XMax = 10.0L;
+    Viewport.YMin = -10.0L;
+    Viewport.YMax = 10.0L;
+
+    // 2. The help document the platform's help viewer is given.
+    qApp->setProperty("HelpFile", QStringLiteral("ESSAIDE1.HLP"));
+
+    // 3. The main window first, then the windows the splash may not wait for.
+    forms.MainForm = application->Keep(new TMainForm(forms));
+    TMainForm* main = forms.MainForm;
+    forms.AboutBox1 = application->Keep(new TAboutBox1(main));
+    forms.Presentation = application->Keep(new TPresentation());
+    forms.Intersection = application->Keep(new TIntersection(forms, main));
+    forms.racine = application->Keep(new Trracine(forms, main));
+    forms.suppr = application->Keep(new Tsuppr(forms, main));
+
+    // 4. The splash stays up until its timer, which runs since its creation.
+    if (options.waitForSplash)
+        forms.Presentation->exec();
+    else
+        forms.Presentation->Timer1->stop();
+
+    // 5. The graph window, the one document of the main window.
+    forms.graph = application->Keep(new Tgraph(forms));
+    QMdiSubWindow* document = main->ClientArea->addSubWindow(forms.graph);
+    document->setWindowTitle(forms.graph->windowTitle());
+    document->showMaximized();
+
+    // 6. No equation file chosen yet.
+    EquationFiles.HasFileName = false;
+
+    // 7. The remaining windows. The first binary/hexadecimal window is
+    // replaced by a second one as the program's reference.
+    Tbinhex* firstBinhex = application->Keep(new Tbinhex(main));
+    application->firstBinhex = firstBinhex;
+    forms.binhex = firstBinhex;
+    forms.Page_dimension = application->Keep(new TPage_dimension(forms, main));
+    forms.etudep = application->Keep(new Tetudep(main));
+    forms.tab_val = application->Keep(new Ttab_val(forms, main));
+    forms.Nb_dev = application->Keep(new TNb_dev(forms, main));
+    forms.integrateur = application->Keep(new Tintegrateur(forms, main));
+    forms.calcul = application->Keep(new Tcalcul(forms));
+    forms.hexa = application->Keep(new Thexa(main));
+    forms.sys3 = application->Keep(new Tsys3(main));
+    forms.bin = application->Keep(new Tbin(main));
+    forms.Sys1 = application->Keep(new TSys1(main));
+    forms.Sys4 = application->Keep(new TSys4(main));
+    forms.calculateur_para = application->Keep(new Tcalculateur_para(forms));
+    forms.Zonecalcul = application->Keep(new TZonecalcul(main));
+    forms.binhex = application->Keep(new Tbinhex(main));
+
+    // The main window, maximised, comes up before the settings panel: the
+    // panel's first activation draws the first graph, which needs the graph
+    // window at its real size inside the frame. Without a window manager
+    // nothing maximises it, so it is first given the whole screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        main->setGeometry(screen->availableGeometry());
+    main->showMaximized();
+
+    // 8. The settings panel appears; its first activation sets the parameter
+    // range and the standard view and draws the first graph.
+    main->CheckBox1->setChecked(true);
+    main->CheckBox1Click();
+
+    // 9. The tangent window is visible from its creation.
+    forms.tangente = application->Keep(new Ttangente(forms, main));
+    forms.tangente->show();
+
+    return application;
+}
+
+int RunCourbix(QApplication& app)
+{
+    PrepareApplication(app);
+    std::unique_ptr<Application> application = CreateApplication(StartupOptions{});
+    return app.exec();
+}

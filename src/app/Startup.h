@@ -1,0 +1,52 @@
+#pragma once
+// The start-up block: every window of the program made once, in a fixed
+// order, and the one reference to each. The program and the tests build the
+// windows through the same code; the tests skip only the splash wait and the
+// event loop.
+#include <memory>
+#include <vector>
+
+#include "workspace/Forms.h"
+
+class QApplication;
+class QObject;
+class QWidget;
+
+struct StartupOptions {
+    bool waitForSplash = true;  // show the splash modally until its timer closes it
+};
+
+class Application {
+public:
+    Application() = default;
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    Forms forms;
+    // The first of the two binary/hexadecimal windows, never shown.
+    QWidget* firstBinhex = nullptr;
+
+    // Takes a window; windows go in the reverse order of their creation.
+    template <class Window>
+    Window* Keep(Window* window)
+    {
+        windows_.emplace_back(window);
+        return window;
+    }
+
+private:
+    std::vector<std::unique_ptr<QObject>> windows_;
+};
+
+// What the program sets before any window: the application's title, French
+// for Qt's own texts (buttons, file and print dialogs), and the pictures
+// compiled into the program. Running it again changes nothing.
+void PrepareApplication(QApplication& app);
+
+// Steps 1 to 9 of start-up, and the main window shown maximised.
+std::unique_ptr<Application> CreateApplication(const StartupOptions& options);
+
+// The whole program: prepare, create, run the event loop until the main
+// window closes.
+int RunCourbix(QApplication& app);
