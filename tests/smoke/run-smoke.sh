@@ -22,6 +22,10 @@ for file in para.bmp "f(x).bmp" essaide1.html; do
     [ -f "$folder/$file" ] || fail "$file is missing beside the program"
 done
 
+# The test suite runs the window tests on Qt's offscreen platform; this one
+# needs the real X11 platform on the virtual display.
+unset QT_QPA_PLATFORM
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
