@@ -5,6 +5,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPointer>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -99,6 +102,20 @@ public:
             return;
         }
         ShowHelpWindow(document);
+    }
+
+    void PrinterSetup(QPrinter& printer) override
+    {
+        // The dialog writes the chosen printer and page into printer itself
+        // when accepted; the program does not look at its result.
+        QPageSetupDialog dialog(&printer, QApplication::activeWindow());
+        dialog.exec();
+    }
+
+    bool Print(QPrinter& printer) override
+    {
+        QPrintDialog dialog(&printer, QApplication::activeWindow());
+        return dialog.exec() == QDialog::Accepted;
     }
 
 private:

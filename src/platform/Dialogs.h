@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <optional>
 
+class QPrinter;
+
 enum class DialogAnswer { Yes, No, Cancel };
 
 struct FileDialogRequest {
@@ -31,6 +33,11 @@ public:
     virtual std::optional<QString> SaveFileName(const FileDialogRequest& request) = 0;
     // Shows the help document helpFile (command and data as the old help call).
     virtual void Help(const QString& helpFile, int command, int data) = 0;
+    // The printer set-up dialog: what is chosen there is written into
+    // printer, for the next printing to use.
+    virtual void PrinterSetup(QPrinter& printer) = 0;
+    // The print dialog for printer; true when the student confirmed it.
+    virtual bool Print(QPrinter& printer) = 0;
 };
 
 // The dialogs in use: the real Qt ones unless a test installed its own.

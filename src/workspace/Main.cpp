@@ -71,6 +71,7 @@ TMainForm::TMainForm(Forms& forms, QWidget* parent) : QMainWindow(parent), forms
     setCentralWidget(frame);
 
     BuildMenu();
+    BuildPopupMenu();
     BuildToolbar();
     BuildEquationBars();
 

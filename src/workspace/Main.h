@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 #include "workspace/Forms.h"
 
@@ -16,6 +17,7 @@ class QFrame;
 class QLabel;
 class QMdiArea;
 class QMenu;
+class QPrinter;
 class QToolButton;
 class QWidget;
 
@@ -184,9 +186,29 @@ public:
     void SpeedButton8Click();
     void SpeedButton2Click();
 
-    // "&Fermer", the preview and the printing items are bound by the graph
-    // window's preview and printing commands when they exist; until then
-    // those items do nothing.
+    // --- The graph window's popup menu, the preview and printing ------------
+    // (MainPreview.cpp)
+    QMenu* PopupMenugraphe = nullptr;
+    QAction* Changerlespropritsdelafentre1 = nullptr;
+    QAction* N9 = nullptr;
+    QAction* Aperuavantimpression2 = nullptr;
+    QMenu* Imprimerlafentre1 = nullptr;
+    QAction* Imprimerlafentre2 = nullptr;
+    QAction* Configurerlimprimante1 = nullptr;
+    QAction* N7 = nullptr;
+    QAction* Fermerlafentre1 = nullptr;
+    // The printer and page settings the set-up dialog chooses and every
+    // printing uses (PrinterSetupDialog and PrintDialog work on it).
+    std::shared_ptr<QPrinter> Printer;
+
+    void FileCloseItemClick();
+    void Aperuavantimpression1Click();
+    void Aperuavantimpression2Click();
+    void Fermerlafentre1Click();
+    void Imprimerlafentre3Click();
+    void Imprimerlafentre2Click();
+    void Configurationdelimprimante1Click();
+    void Imprimerlegraphiqueaveclescourbes1Click();
 
     // --- Equation lists and files (EquationFiles.cpp) -----------------------
     // Enter in the equation box (Key 13): normalise, add and draw the equation.
@@ -206,6 +228,7 @@ private:
     void BuildEquationBars();     // MainToolbar.cpp
     void BuildStatusLine();
     void BuildMenu();             // MainMenu.cpp
+    void BuildPopupMenu();        // MainPreview.cpp
     void ConnectHandlers();
     // Save As that tells whether a file was written (New needs to know).
     bool SaveAsCompleted();

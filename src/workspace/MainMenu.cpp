@@ -44,9 +44,6 @@ constexpr MenuEntry Separator(const char* name, QAction* M::*member)
     return {1, Kind::Separator, nullptr, member, name, "-", "", nullptr};
 }
 
-// "&Fermer", the preview and the printing items act on the graph window's
-// preview and printer, which that window's unit provides; until it does they
-// are shown but do nothing, like the items that never had a handler.
 const MenuEntry kMainMenu[] = {
     Menu("File1", &M::File1, "&Fichier", "Quitter cette application"),
     Item(1, "FileNewItem", &M::FileNewItem, "&Nouveau", "Créer un nouveau fichier", &M::FileNewItemClick),
@@ -55,14 +52,17 @@ const MenuEntry kMainMenu[] = {
          &M::FileSaveItemClick),
     Item(1, "FileSaveAsItem", &M::FileSaveAsItem, "En&registrer sous...",
          "Enregistrer le fichier en cours sous...", &M::FileSaveAsItemClick),
-    Item(1, "FileCloseItem", &M::FileCloseItem, "&Fermer", "Fermer le fichier en cours"),
+    Item(1, "FileCloseItem", &M::FileCloseItem, "&Fermer", "Fermer le fichier en cours",
+         &M::FileCloseItemClick),
     Separator("N1", &M::N1),
-    Item(1, "Aperuavantimpression1", &M::Aperuavantimpression1, "A&perçu avant impression"),
+    Item(1, "Aperuavantimpression1", &M::Aperuavantimpression1, "A&perçu avant impression", "",
+         &M::Aperuavantimpression1Click),
     Submenu(1, "Imprimer1", &M::Imprimer1, "I&mprimer..."),
-    Item(2, "Imprimerlafentre3", &M::Imprimerlafentre3, "Imprimer le graphique"),
+    Item(2, "Imprimerlafentre3", &M::Imprimerlafentre3, "Imprimer le graphique", "", &M::Imprimerlafentre3Click),
     Item(2, "Imprimerlegraphiqueaveclescourbes1", &M::Imprimerlegraphiqueaveclescourbes1,
-         "Imprimer le graphique avec les éqautions"),
-    Item(2, "Configurationdelimprimante1", &M::Configurationdelimprimante1, "Configuration de l'imprimante"),
+         "Imprimer le graphique avec les éqautions", "", &M::Imprimerlegraphiqueaveclescourbes1Click),
+    Item(2, "Configurationdelimprimante1", &M::Configurationdelimprimante1, "Configuration de l'imprimante", "",
+         &M::Configurationdelimprimante1Click),
     Item(2, "Miseenpage1", &M::Miseenpage1, "Mise en page"),
     Separator("N2", &M::N2),
     Item(1, "FileExitItem", &M::FileExitItem, "&Quitter", "Quitter l'application", &M::FileExitItemClick),

@@ -20,6 +20,7 @@
 #include "platform/NumberFormat.h"
 #include "platform/NumberReaders.h"
 #include "workspace/Calculat.h"
+#include "workspace/Main.h"
 #include "workspace/PagedimPictures.h"
 #include "workspace/Tracing.h"
 #include "workspace/Viewport.h"
@@ -56,6 +57,17 @@ const QString kYFactorNotPositive =
 // The Enter key reads "." as the separator, and the comma as well, so what
 // the panel wrote in a French locale reads back unchanged. Never fails.
 long double ReadEnterKey(const QLineEdit* edit) { return ReadPlainNumber(ToUtf8(edit->text())); }
+
+// A graduation is kept at double precision. The old run-time trapped a value
+// too large for that as it was stored, so nothing changed; an infinite
+// graduation would otherwise stay and break every later drawing.
+double AsGraduation(long double value)
+{
+    const double graduation = static_cast<double>(value);
+    if (!std::isfinite(graduation))
+        ThrowOverflowFault();
+    return graduation;
+}
 
 // The buttons read with the user's separator; the other one is taken too, so
 // a value typed with a point in a French locale is not refused. A text that
@@ -195,6 +207,8 @@ void TPage_dimension::ConnectHandlers()
         {SpeedButton5, &TPage_dimension::SpeedButton5Click},
         {SpeedButton11, &TPage_dimension::SpeedButton11Click},
         {SpeedButton12, &TPage_dimension::SpeedButton12Click},
+        {SpeedButton13, &TPage_dimension::SpeedButton13Click},
+        {SpeedButton14, &TPage_dimension::SpeedButton14Click},
     };
     for (const auto& [button, handler] : clicked)
         connect(button, &QToolButton::clicked, this,
@@ -293,7 +307,7 @@ void TPage_dimension::EnterGraduation(QLineEdit* edit, char key, double& member)
     if (key != kEnter)
         return;
     // Stored, and therefore tested, at double precision.
-    const double value = static_cast<double>(ReadEnterKey(edit));
+    const double value = AsGraduation(ReadEnterKey(edit));
     if (!(value > 0.0)) {
         Dialogs().Warning(kMustBePositive);
         edit->clear();
@@ -321,10 +335,10 @@ void TPage_dimension::SpeedButton4Click()
     TViewport next = Viewport;
     next.XMin = ReadCommand(Edit1);
     next.XMax = ReadCommand(Edit2);
-    next.XGraduation = static_cast<double>(ReadCommand(Edit3));
+    next.XGraduation = AsGraduation(ReadCommand(Edit3));
     next.YMin = ReadCommand(Edit4);
     next.YMax = ReadCommand(Edit5);
-    next.YGraduation = static_cast<double>(ReadCommand(Edit6));
+    next.YGraduation = AsGraduation(ReadCommand(Edit6));
     next.TStart = ReadCommand(Edit9);
     next.TEnd = ReadCommand(Edit10);
     next.TStep = ReadCommand(Edit11);
@@ -433,6 +447,20 @@ void TPage_dimension::SpeedButton2Click()
 }
 
 void TPage_dimension::SpeedButton5Click() { RedrawGraph(forms_); }
+
+// The printer and the preview belong to the main window; these buttons run
+// its commands.
+void TPage_dimension::SpeedButton13Click()
+{
+    if (forms_.MainForm != nullptr)
+        forms_.MainForm->Imprimerlafentre3Click();
+}
+
+void TPage_dimension::SpeedButton14Click()
+{
+    if (forms_.MainForm != nullptr)
+        forms_.MainForm->Aperuavantimpression2Click();
+}
 
 void TPage_dimension::anglesClick()
 {

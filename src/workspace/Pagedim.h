@@ -83,6 +83,8 @@ public:
     void SpeedButton5Click();   // redraw
     void SpeedButton11Click();  // zoom in
     void SpeedButton12Click();  // zoom out
+    void SpeedButton13Click();  // print the graph window
+    void SpeedButton14Click();  // full-screen preview
 
 protected:
     void showEvent(QShowEvent* event) override;

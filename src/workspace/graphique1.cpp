@@ -1,20 +1,34 @@
 #include "workspace/graphique1.h"
 
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QShowEvent>
 
 #include "platform/ErrorReport.h"
+#include "workspace/Main.h"
+#include "workspace/Preview.h"
 #include "workspace/Tracing.h"
 #include "workspace/Viewport.h"
 
+namespace {
+constexpr char kEscape = 27;
+}
+
 Tgraph::Tgraph(Forms& forms, QWidget* parent) : QWidget(parent), forms_(forms)
 {
+    setObjectName(QStringLiteral("graph"));
     setWindowTitle(QStringLiteral("Graphique"));
     setAutoFillBackground(true);
     QPalette background = palette();
     background.setColor(QPalette::Window, Qt::white);
     setPalette(background);
+    // Escape must reach the window, which has no control to hold the focus.
+    setFocusPolicy(Qt::StrongFocus);
     Image.Resize(width(), height());
 }
 
@@ -22,9 +36,11 @@ bool Tgraph::Minimised() const
 {
     if (isMinimized())
         return true;
-    // Inside the document area it is the frame around the window that minimises.
+    // Inside the document area it is the frame around the window that
+    // minimises; it hides us first and then shrinks us to nothing, before
+    // it reports the new state.
     const auto* frame = qobject_cast<const QMdiSubWindow*>(parentWidget());
-    return frame != nullptr && frame->isMinimized();
+    return frame != nullptr && (frame->isMinimized() || isHidden());
 }
 
 void Tgraph::FormResize()
@@ -40,6 +56,60 @@ void Tgraph::FormResize()
     update();
 }
 
+void Tgraph::FormKeyPress(char& Key)
+{
+    if (Key == kEscape)
+        LeavePreviewOrCloseDocument(forms_);
+}
+
+QSize Tgraph::sizeHint() const
+{
+    return {480, 360};
+}
+
+QMdiSubWindow* Tgraph::Document() const
+{
+    return document_;
+}
+
+void Tgraph::RemoveTitleBarButtons()
+{
+    minimiseAllowed_ = false;
+    if (document_ != nullptr)
+        document_->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
+void Tgraph::CloseDocument()
+{
+    if (minimiseAllowed_ && document_ != nullptr)
+        document_->showMinimized();
+}
+
+bool Tgraph::event(QEvent* event)
+{
+    if (event->type() == QEvent::ParentChange) {
+        // Watch the frame that takes us in: its close box must minimise, not
+        // destroy. Leaving the frame for the preview keeps it as our way back.
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()); frame != nullptr && frame != document_) {
+            if (document_ != nullptr)
+                document_->removeEventFilter(this);
+            document_ = frame;
+            document_->installEventFilter(this);
+        }
+    }
+    return QWidget::event(event);
+}
+
+bool Tgraph::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == document_ && event->type() == QEvent::Close) {
+        event->ignore();
+        guarded([this] { CloseDocument(); })();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void Tgraph::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -50,4 +120,43 @@ void Tgraph::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     guarded([this] { FormResize(); })();
+}
+
+void Tgraph::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The frame hides us while minimised and shows us again on restoring,
+    // possibly at the size we already had: no resize then, so redraw here.
+    if (!event->spontaneous())
+        guarded([this] { FormResize(); })();
+}
+
+void Tgraph::keyPressEvent(QKeyEvent* event)
+{
+    const QString text = event->text();
+    if (event->key() == Qt::Key_Escape || (!text.isEmpty() && text.front().unicode() < 256)) {
+        char key = event->key() == Qt::Key_Escape ? kEscape : static_cast<char>(text.front().unicode());
+        guarded([this, &key] { FormKeyPress(key); })();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Tgraph::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (forms_.MainForm != nullptr && forms_.MainForm->PopupMenugraphe != nullptr)
+        forms_.MainForm->PopupMenugraphe->popup(event->globalPos());
+}
+
+void Tgraph::closeEvent(QCloseEvent* event)
+{
+    // The preview has no close box, but the window system may still ask it
+    // to close (a key of its own): that leaves the preview, as Escape does,
+    // instead of losing the graph window.
+    if (isWindow() && document_ != nullptr) {
+        event->ignore();
+        guarded([this] { LeavePreviewOrCloseDocument(forms_); })();
+        return;
+    }
+    QWidget::closeEvent(event);
 }

@@ -2,11 +2,14 @@
 // Tgraph: the graph window. It holds nothing but the graph image, keeps the
 // image the size of its client area and redraws the graph when resized. A
 // plain QWidget, so it can live inside the main window's document area or
-// stand alone.
+// stand alone as the full-screen preview.
+#include <QPointer>
 #include <QWidget>
 
 #include "platform/GraphImage.h"
 #include "workspace/Forms.h"
+
+class QMdiSubWindow;
 
 class Tgraph : public QWidget {
     Q_OBJECT
@@ -19,13 +22,38 @@ public:
     // The window's size changed: the image takes the client size, and once
     // start-up has drawn its first axes the whole graph is redrawn.
     void FormResize();
+    // A character typed in the window: Escape (27) runs "&Fermer la fenêtre".
+    void FormKeyPress(char& Key);
+
+    // The frame that holds the window in the document area, kept while the
+    // preview has taken the window out of it. Null before the first one.
+    QMdiSubWindow* Document() const;
+    // Closing the document minimises it until the first preview; from then
+    // on the title bar offers nothing and a close does nothing.
+    bool MinimiseAllowed() const { return minimiseAllowed_; }
+    // The preview's doing: no system menu, no minimise, maximise or close box
+    // on the frame, for the rest of the run.
+    void RemoveTitleBarButtons();
+
+    // The size the frame gives the window at normal size: the student must
+    // see a graph after "&Fermer la fenêtre", not a bare title bar.
+    QSize sizeHint() const override;
 
 protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     bool Minimised() const;
+    void CloseDocument();
 
     Forms& forms_;
+    QPointer<QMdiSubWindow> document_;
+    bool minimiseAllowed_ = true;
 };

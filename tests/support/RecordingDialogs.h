@@ -3,13 +3,14 @@
 // been shown and answers from scripted queues. Install it for a test's scope
 // with ScopedDialogs.
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "platform/Dialogs.h"
 
 struct ShownDialog {
-    enum Kind { Error, Warning, Confirm, Message, ErrorReport, Open, Save, Help } kind;
+    enum Kind { Error, Warning, Confirm, Message, ErrorReport, Open, Save, Help, PrinterSetup, Print } kind;
     QString text;     // message text; for ErrorReport the text, for Help the file name
     QString caption;  // ErrorReport only
 };
@@ -23,6 +24,10 @@ public:
     std::vector<FileDialogRequest> fileRequests;
     int helpCommand = -1;
     int helpData = -1;
+    // What the student does in the printer set-up and print dialogs: change
+    // the printer given (e.g. choose a PDF file), and confirm or cancel.
+    std::function<void(QPrinter&)> printerChoice;
+    std::deque<bool> printAnswers;  // empty: cancelled
 
     void Error(const QString& text) override { shown.push_back({ShownDialog::Error, text, {}}); }
     void Warning(const QString& text) override { shown.push_back({ShownDialog::Warning, text, {}}); }
@@ -57,6 +62,24 @@ public:
         shown.push_back({ShownDialog::Help, helpFile, {}});
         helpCommand = command;
         helpData = data;
+    }
+
+    void PrinterSetup(QPrinter& printer) override
+    {
+        shown.push_back({ShownDialog::PrinterSetup, {}, {}});
+        if (printerChoice)
+            printerChoice(printer);
+    }
+    bool Print(QPrinter& printer) override
+    {
+        shown.push_back({ShownDialog::Print, {}, {}});
+        if (printerChoice)
+            printerChoice(printer);
+        if (printAnswers.empty())
+            return false;
+        const bool answer = printAnswers.front();
+        printAnswers.pop_front();
+        return answer;
     }
 
     // The texts of the boxes of one kind, in order.

@@ -85,6 +85,8 @@ TEST_F(GraphWindowTest, ShowsItsImageOneToOne)
 TEST_F(GraphWindowTest, MinimisedDocumentKeepsItsImage)
 {
     AxisDrawCount = 5;
+    Viewport.XGraduation = 1;
+    Viewport.YGraduation = 1;
     QMdiArea area;
     area.resize(300, 200);
     auto* graph = new Tgraph(w.forms);

@@ -1,0 +1,354 @@
+// The graph window's states in the whole program as start-up builds it: a
+// document of the frame (maximised, normal, minimised) or the full-screen
+// preview, and the commands and keys that move it between them.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QScreen>
+#include <QToolButton>
+#include <functional>
+
+#include "app/Startup.h"
+#include "support/RecordingDialogs.h"
+#include "workspace/Main.h"
+#include "workspace/Pagedim.h"
+#include "workspace/Preview.h"
+#include "workspace/Viewport.h"
+#include "workspace/graphique1.h"
+
+namespace {
+
+void Settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+const char* Name(GraphWindowState state)
+{
+    switch (state) {
+    case GraphWindowState::ChildMaximised: return "child maximised";
+    case GraphWindowState::ChildNormal: return "child normal";
+    case GraphWindowState::ChildMinimised: return "child minimised";
+    case GraphWindowState::Preview: return "preview";
+    }
+    return "?";
+}
+
+class GraphStates : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        PrepareApplication(*qApp);
+        app = CreateApplication(StartupOptions{.waitForSplash = false});
+        Settle();
+    }
+    void TearDown() override { app.reset(); }
+
+    Forms& forms() { return app->forms; }
+    TMainForm& main() { return *app->forms.MainForm; }
+    Tgraph& graph() { return *app->forms.graph; }
+    TPage_dimension& panel() { return *app->forms.Page_dimension; }
+    QMdiSubWindow* document() { return graph().Document(); }
+    GraphWindowState State() { return CurrentGraphWindowState(graph()); }
+
+    void Escape()
+    {
+        char key = 27;
+        graph().FormKeyPress(key);
+        Settle();
+    }
+    void Preview()
+    {
+        main().Aperuavantimpression2Click();
+        Settle();
+    }
+    void CloseItem()
+    {
+        main().FileCloseItem->setEnabled(true);
+        main().FileCloseItem->trigger();
+        Settle();
+    }
+    // The frame's own close box.
+    void CloseBox()
+    {
+        document()->close();
+        Settle();
+    }
+
+    // The graph window is a document of the frame again, at normal size, the
+    // main window maximised and the settings panel shown.
+    void ExpectBackInTheFrame()
+    {
+        EXPECT_EQ(State(), GraphWindowState::ChildNormal) << Name(State());
+        EXPECT_EQ(graph().parentWidget(), document());
+        EXPECT_TRUE(document()->isVisible());
+        EXPECT_TRUE(main().isMaximized());
+        EXPECT_TRUE(panel().isVisible());
+        EXPECT_TRUE(main().FileSaveItem->isEnabled());
+    }
+
+    std::unique_ptr<Application> app;
+    RecordingDialogs dialogs;
+    ScopedDialogs scoped{dialogs};
+};
+
+TEST_F(GraphStates, StartsMaximisedInTheFrame)
+{
+    EXPECT_EQ(State(), GraphWindowState::ChildMaximised) << Name(State());
+    EXPECT_TRUE(graph().MinimiseAllowed());
+    ASSERT_NE(document(), nullptr);
+    EXPECT_EQ(document()->widget(), &graph());
+}
+
+// Right after start-up Escape restores the window inside the frame; with
+// the focus back on it a second Escape minimises it.
+TEST_F(GraphStates, EscapeTwiceFromStartup)
+{
+    panel().hide();
+    Escape();
+    ExpectBackInTheFrame();
+    Escape();
+    EXPECT_EQ(State(), GraphWindowState::ChildMinimised) << Name(State());
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// Closing before the first preview minimises, from either size; "&Fermer la
+// fenêtre" from maximised restores instead.
+TEST_F(GraphStates, ClosingBeforeThePreviewMinimises)
+{
+    struct Case {
+        const char* name;
+        bool maximisedFirst;
+        std::function<void(GraphStates&)> close;
+    };
+    const Case cases[] = {
+        {"Fermer from maximised", true, [](GraphStates& t) { t.CloseItem(); }},
+        {"close box from maximised", true, [](GraphStates& t) { t.CloseBox(); }},
+        {"Fermer from normal", false, [](GraphStates& t) { t.CloseItem(); }},
+        {"close box from normal", false, [](GraphStates& t) { t.CloseBox(); }},
+        {"Fermer la fenetre from normal", false, [](GraphStates& t) { t.main().Fermerlafentre1->trigger(); }},
+        {"Escape from normal", false, [](GraphStates& t) { t.Escape(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.maximisedFirst)
+            document()->showMaximized();
+        else
+            document()->showNormal();
+        Settle();
+        c.close(*this);
+        EXPECT_EQ(State(), GraphWindowState::ChildMinimised) << Name(State());
+        EXPECT_EQ(document()->widget(), &graph()) << "never destroyed";
+        // Restoring through the frame brings it back.
+        document()->showNormal();
+        Settle();
+        EXPECT_EQ(State(), GraphWindowState::ChildNormal) << Name(State());
+    }
+}
+
+// The preview from each state, and the way back.
+class PreviewFrom : public GraphStates, public ::testing::WithParamInterface<GraphWindowState> {};
+
+TEST_P(PreviewFrom, EntersAndLeaves)
+{
+    switch (GetParam()) {
+    case GraphWindowState::ChildMaximised: break;
+    case GraphWindowState::ChildNormal: document()->showNormal(); break;
+    case GraphWindowState::ChildMinimised: document()->showMinimized(); break;
+    case GraphWindowState::Preview: Preview(); break;
+    }
+    Settle();
+    ASSERT_EQ(State(), GetParam()) << Name(State());
+    ASSERT_EQ(panel().isVisible(), GetParam() != GraphWindowState::Preview);
+
+    Preview();
+    EXPECT_EQ(State(), GraphWindowState::Preview) << Name(State());
+    EXPECT_TRUE(graph().isWindow());
+    EXPECT_TRUE(graph().isVisible());
+    EXPECT_TRUE(graph().windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(main().isMinimized());
+    EXPECT_FALSE(panel().isVisible());
+    EXPECT_FALSE(graph().MinimiseAllowed());
+    // It fills the screen, and the resize drew the graph at that size.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(graph().geometry(), screen);
+    EXPECT_EQ(graph().Image.Width(), screen.width());
+    EXPECT_EQ(graph().Image.Height(), screen.height());
+    EXPECT_EQ(graph().Image.Pixel(Viewport.AxisColumn, 0), 0x000000u) << "the y axis drawn";
+    // The frame counts no document.
+    for (QAction* item : {main().FileCloseItem, main().FileSaveItem, main().FileSaveAsItem, main().CutItem,
+                          main().CopyItem, main().PasteItem})
+        EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
+    for (QToolButton* button : {main().SaveBtn, main().CutBtn, main().CopyBtn, main().PasteBtn})
+        EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+
+    Escape();
+    ExpectBackInTheFrame();
+    EXPECT_FALSE(document()->windowFlags().testFlag(Qt::WindowCloseButtonHint)) << "no close box any more";
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(States, PreviewFrom,
+                         ::testing::Values(GraphWindowState::ChildMaximised, GraphWindowState::ChildNormal,
+                                           GraphWindowState::ChildMinimised, GraphWindowState::Preview),
+                         [](const auto& info) {
+                             std::string name = Name(info.param);
+                             std::erase(name, ' ');
+                             return name;
+                         });
+
+// After the first preview nothing closes the graph window.
+TEST_F(GraphStates, AfterThePreviewClosingDoesNothing)
+{
+    Preview();
+    main().Fermerlafentre1->trigger();
+    Settle();
+    ExpectBackInTheFrame();
+    const std::function<void()> closes[] = {
+        [&] { CloseItem(); },
+        [&] { CloseBox(); },
+        [&] { Escape(); },
+        [&] { main().Fermerlafentre1->trigger(); },
+    };
+    for (const auto& close : closes) {
+        close();
+        EXPECT_EQ(State(), GraphWindowState::ChildNormal) << Name(State());
+        EXPECT_EQ(document()->widget(), &graph());
+    }
+}
+
+// The preview hides the panel even when the check box had already hidden
+// it, and leaving shows it without touching the box.
+TEST_F(GraphStates, PanelShownAfterThePreviewWhateverTheCheckBox)
+{
+    main().CheckBox1->setChecked(false);
+    Settle();
+    ASSERT_FALSE(panel().isVisible());
+    Preview();
+    EXPECT_FALSE(panel().isVisible());
+    Escape();
+    EXPECT_TRUE(panel().isVisible());
+    EXPECT_FALSE(main().CheckBox1->isChecked());
+}
+
+// Every way in and out: the menu, the popup, the panel's screen button and
+// the keys the window system delivers.
+TEST_F(GraphStates, CommandsAndKeysReachThePreview)
+{
+    struct Way {
+        const char* name;
+        std::function<void(GraphStates&)> enter;
+        std::function<void(GraphStates&)> leave;
+    };
+    const auto escapeKey = [](GraphStates& t) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+        QCoreApplication::sendEvent(&t.graph(), &press);
+        Settle();
+    };
+    const Way ways[] = {
+        {"main menu", [](GraphStates& t) { t.main().Aperuavantimpression1->trigger(); },
+         [](GraphStates& t) { t.main().Fermerlafentre1->trigger(); }},
+        {"popup", [](GraphStates& t) { t.main().Aperuavantimpression2->trigger(); }, escapeKey},
+        {"panel", [](GraphStates& t) { t.panel().SpeedButton14->click(); }, escapeKey},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        way.enter(*this);
+        Settle();
+        EXPECT_EQ(State(), GraphWindowState::Preview) << Name(State());
+        way.leave(*this);
+        Settle();
+        ExpectBackInTheFrame();
+    }
+}
+
+TEST_F(GraphStates, OtherKeysDoNothing)
+{
+    for (char key : {'a', 'Q', ' ', '\r', '\b', char(26), char(28)}) {
+        char typed = key;
+        graph().FormKeyPress(typed);
+        Settle();
+        EXPECT_EQ(State(), GraphWindowState::ChildMaximised) << int(key);
+    }
+}
+
+// Minimised, a resize leaves the image alone; restoring redraws it.
+TEST_F(GraphStates, RestoringRedrawsResizingWhileMinimisedDoesNot)
+{
+    document()->showNormal();
+    Settle();
+    document()->showMinimized();
+    Settle();
+    // A mark the next redraw would clear.
+    graph().Image.SetPenColor(0x0000FF);
+    graph().Image.MoveTo(1, 1);
+    graph().Image.LineTo(3, 1);
+    ASSERT_EQ(graph().Image.Pixel(1, 1), 0x0000FFu);
+    graph().resize(graph().width() + 7, graph().height() + 5);
+    Settle();
+    EXPECT_EQ(graph().Image.Pixel(1, 1), 0x0000FFu);
+
+    document()->showNormal();
+    Settle();
+    EXPECT_EQ(State(), GraphWindowState::ChildNormal);
+    EXPECT_EQ(graph().Image.Pixel(1, 1), 0xFFFFFFu);
+    EXPECT_EQ(graph().Image.Width(), graph().width());
+}
+
+TEST_F(GraphStates, PopupMenuOfTheGraphWindow)
+{
+    const QMenu* popup = main().PopupMenugraphe;
+    ASSERT_NE(popup, nullptr);
+    struct Row {
+        const char* name;
+        const char* caption;  // "-" for a separator
+    };
+    const Row top[] = {
+        {"Changerlespropritsdelafentre1", "&Changer les propriètés de la fenêtre "},
+        {"N9", "-"},
+        {"Aperuavantimpression2", "Aperçu avant impression"},
+        {"Imprimerlafentre1", "&Imprimer..."},
+        {"N7", "-"},
+        {"Fermerlafentre1", "&Fermer la fenêtre"},
+    };
+    const Row sub[] = {
+        {"Imprimerlafentre2", "Imprimer la fenêtre "},
+        {"Configurerlimprimante1", "Configurer l'imprimante"},
+    };
+    auto check = [](const QList<QAction*>& actions, const auto& rows) {
+        ASSERT_EQ(actions.size(), qsizetype(std::size(rows)));
+        for (qsizetype i = 0; i < actions.size(); ++i) {
+            EXPECT_EQ(actions[i]->objectName(), QString::fromLatin1(rows[i].name));
+            if (QString::fromUtf8(rows[i].caption) == QStringLiteral("-"))
+                EXPECT_TRUE(actions[i]->isSeparator()) << rows[i].name;
+            else
+                EXPECT_EQ(actions[i]->text(), QString::fromUtf8(rows[i].caption));
+        }
+    };
+    check(popup->actions(), top);
+    check(main().Imprimerlafentre1->actions(), sub);
+
+    // The items without a command do nothing.
+    for (QAction* idle : {main().Changerlespropritsdelafentre1, main().Configurerlimprimante1})
+        idle->trigger();
+    Settle();
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(State(), GraphWindowState::ChildMaximised);
+
+    // The right mouse button on the graph window opens it.
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), graph().mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(&graph(), &click);
+    EXPECT_TRUE(main().PopupMenugraphe->isVisible());
+    main().PopupMenugraphe->hide();
+}
+
+}  // namespace
