@@ -4,7 +4,7 @@
 # ratios engine/native and engine/muParser, the geometric mean of engine/native,
 # the time of a first evaluation, and whether each goal is met. The machine's
 # load is printed with it: figures from a busy machine are only indicative.
-# Usage: scripts/run-benchmarks.sh BUILD_DIR
+# Usage: scripts/run-benchmarks.sh BUILD_DIR   (BENCH_REPETITIONS=5: runs of each, median kept)
 set -euo pipefail
 
 build_dir="${1:?usage: $0 BUILD_DIR}"
@@ -20,7 +20,9 @@ fi
 for bench in "${benches[@]}"; do
   name="$(basename "$bench")"
   echo "== $name"
-  "$bench" --benchmark_out="$results/$name.json" --benchmark_out_format=json
+  # Repeated, and the median kept: other work on the machine makes single runs jumpy.
+  "$bench" --benchmark_out="$results/$name.json" --benchmark_out_format=json \
+    --benchmark_repetitions="${BENCH_REPETITIONS:-5}" --benchmark_report_aggregates_only=true
 done
 
 if [ -f "$results/engine_bench.json" ]; then
@@ -35,10 +37,12 @@ with open(sys.argv[1]) as f:
 # Nanoseconds per evaluation, from the items processed per second. Names are
 # "<contender>:<kind>:<expression>", kind T (transcendental) or A (arithmetic).
 times, kinds = {}, {}
-for run in runs:
-    if run.get("run_type", "iteration") != "iteration" or "items_per_second" not in run:
+# With repetitions only the medians are used; a single run is taken as it is.
+medians = [r for r in runs if r.get("run_type") == "aggregate" and r.get("aggregate_name") == "median"]
+for run in medians or runs:
+    if "items_per_second" not in run or (not medians and run.get("run_type", "iteration") != "iteration"):
         continue
-    contender, kind, case = run["name"].split(":", 2)
+    contender, kind, case = run.get("run_name", run["name"]).split(":", 2)
     times.setdefault(case, {})[contender] = 1e9 / run["items_per_second"]
     kinds[case] = kind
 

@@ -3,8 +3,10 @@
 // known and the host is not asked: the recording must not be seen from outside.
 // A text the loop does not accept (a syntax error, an error mark, an invalid
 // literal, a full stack) is marked for the exact path.
+#include <cmath>
 #include <utility>
 
+#include "engine/Arithmetic.h"
 #include "engine/Parser.h"
 #include "engine/ParserTables.h"
 
@@ -52,6 +54,16 @@ OpCode WithConstantRight(OpCode code)
     }
 }
 
+OpCode WithVariableRight(OpCode code)
+{
+    switch (code) {
+    case OpCode::Add: return OpCode::AddVariable;
+    case OpCode::Subtract: return OpCode::SubtractVariable;
+    case OpCode::Multiply: return OpCode::MultiplyVariable;
+    default: return OpCode::DivideVariable;
+    }
+}
+
 // A binary operator whose right operand is a literal read just after its left
 // operand was set aside takes the literal directly. Same operation, same
 // operands, same order: nothing a host can see changes.
@@ -61,8 +73,28 @@ void EmitBinary(Program& program, OpCode code, std::uint16_t position)
     const std::size_t n = steps.size();
     if (n >= 2 && steps[n - 2].Code == OpCode::Push && steps[n - 1].Code == OpCode::Constant) {
         const long double literal = steps[n - 1].Constant;
+        // The power rule's checks of a literal exponent are made here, once;
+        // an exponent out of the finite range keeps the general rule.
+        if (code == OpCode::Power && !std::isfinite(literal)) {
+            steps.push_back(Instruction{0.0L, code, {}, position, 0});
+            return;
+        }
+        Instruction fused{literal, WithConstantRight(code), {}, position, 0};
+        if (code == OpCode::Power) {
+            const engine::LiteralExponent exponent = engine::DescribeExponent(literal);
+            fused.ConstantHasFraction = exponent.HasFraction;
+            fused.ConstantEven = exponent.Even;
+        }
         steps.pop_back();
-        steps.back() = Instruction{literal, WithConstantRight(code), {}, position, 0};
+        steps.back() = fused;
+        return;
+    }
+    // Likewise a word: the host is asked at the same moment, with the same
+    // running value, and the rule computed right after.
+    if (n >= 1 && steps[n - 1].Code == OpCode::PushVariable && code != OpCode::Power &&
+        code != OpCode::Remainder) {
+        steps.back().Code = WithVariableRight(code);
+        steps.back().Position = position;
         return;
     }
     steps.push_back(Instruction{0.0L, code, {}, position, 0});
@@ -108,7 +140,7 @@ bool TMathParser::Compile(Program& program)
         case ActionKind::Accept:
             program.Code.push_back(Instruction{0.0L, OpCode::Finish, {}, Position, 0});
             program.EndPosition = Position;
-            program.Runnable = true;
+            program.Runnable = program.Depth <= engine::kMostPending;
             return true;
         case ActionKind::Shift:
             // A unary minus shifts to a state of its own and sets nothing aside.
@@ -131,10 +163,14 @@ bool TMathParser::Compile(Program& program)
                 --pending;
                 break;
             case 9: EmitNegate(program, Position); break;
-            case 16:
-                program.Code.push_back(Instruction{0.0L, OpCode::Function,
-                                                   Stack[StackTop - 4].Function, Position, 0});
+            case 16: {
+                const engine::FunctionId function = Stack[StackTop - 4].Function;
+                OpCode code = OpCode::Function;
+                if (function == engine::FunctionId::ABS) code = OpCode::AbsoluteValue;
+                if (function == engine::FunctionId::SQRT) code = OpCode::SquareRoot;
+                program.Code.push_back(Instruction{0.0L, code, function, Position, 0});
                 break;
+            }
             default: break;
             }
             StackTop = static_cast<std::uint8_t>(StackTop - entries);
@@ -172,7 +208,14 @@ void TMathParser::EmitOperandRead(Program& program)
         word.Shape.States[i] = Stack[i].State;
         word.Shape.Functions[i] = Stack[i].Function;
     }
-    program.Code.push_back(Instruction{0.0L, OpCode::Variable, {},
-                                       Position, static_cast<std::uint16_t>(program.Words.size())});
+    // A word read just after a left operand was set aside: one step for both.
+    Instruction ask{0.0L, OpCode::Variable, {}, Position,
+                    static_cast<std::uint16_t>(program.Words.size())};
+    if (!program.Code.empty() && program.Code.back().Code == OpCode::Push) {
+        ask.Code = OpCode::PushVariable;
+        program.Code.back() = ask;
+    } else {
+        program.Code.push_back(ask);
+    }
     program.Words.push_back(std::move(word));
 }

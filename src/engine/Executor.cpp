@@ -1,7 +1,10 @@
-// RunProgram: replays a compiled text. The running value stays in a local
-// long double (x87 keeps it in a register across the switch), the pending left
-// operands in a small local array; nothing is allocated.
+// RunProgram: replays a compiled text. The running value is a local that is
+// never handed out by address, so that the x87 unit can keep it in a register
+// from step to step; the host writes its answer into a separate slot. The
+// pending left operands sit in a small local array; nothing is allocated.
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 
@@ -16,31 +19,58 @@ using engine::StackEntry;
 
 namespace {
 
-// The deepest pile of pending operands a 15-entry parser stack can hold.
-constexpr std::size_t kMostPending = 8;
+using engine::kMostPending;
 
-bool SameText(const std::string& text, const std::string& compiled)
+// The rules that call into the library, out of line and in place: operands[1]
+// (the right operand, or the function's argument) receives the result, or
+// keeps its value when the rule fails. The running value is then read back
+// from memory after the call, never held across it: a value live across a
+// call would send it to memory at every step of the loop.
+[[gnu::noinline]] bool PowerInPlace(long double* operands)
 {
-    return text.size() == compiled.size() &&
-           std::memcmp(text.data(), compiled.data(), text.size()) == 0;
+    const std::optional<long double> r = engine::Power(operands[0], operands[1]);
+    if (r) operands[1] = *r;
+    return r.has_value();
 }
+
+[[gnu::noinline]] bool RemainderInPlace(long double* operands)
+{
+    const std::optional<long double> r = engine::Remainder(operands[0], operands[1]);
+    if (r) operands[1] = *r;
+    return r.has_value();
+}
+
+[[gnu::noinline]] bool FunctionInPlace(engine::FunctionId function, std::uint16_t angles,
+                                       long double* argument)
+{
+    const std::optional<long double> r = engine::ApplyFunction(function, *argument, angles);
+    if (r) *argument = *r;
+    return r.has_value();
+}
+
+// Tells the compiler that `slot` may have changed, so that it reads it again
+// instead of keeping a copy in a register across the call before.
+inline void KeepInMemory(long double& slot) { asm("" : "+m"(slot)); }
 
 }  // namespace
 
-// Asks the host for a variable word into `value`. False when the exact parser
-// had to take over (and has finished the evaluation).
-bool TMathParser::AskHost(const Program& program, const Instruction& step,
-                          const long double* pending, std::size_t depth, long double& value,
-                          bool calcError)
+// Asks the host for `word` into `answer`, which holds the running value on
+// entry. False when the exact parser had to take over (and has finished the
+// evaluation).
+[[gnu::always_inline]] inline bool TMathParser::AskHost(const Program& program,
+                                                         const engine::VariableWord& word,
+                                                         long double& answer,
+                                                         const long double* pending,
+                                                         std::size_t depth, bool calcError)
 {
-    const engine::VariableWord& word = program.Words[step.Word];
     Position = word.End;
     bool found = false;
-    if (OnGetVar) OnGetVar(*this, word.Name, value, found);
+    if (OnGetVar) OnGetVar(*this, word.Name, answer, found);
     // The host may refuse the word, or move the scanner or change the text
     // from inside its handler: the parser goes on from here.
-    if (!found || Position != word.End || !SameText(ParseString, program.Text)) [[unlikely]] {
-        HandOverToParser(word, pending, depth, value, found, calcError);
+    if (!found || Position != word.End || !engine::SameText(ParseString, program.Text))
+        [[unlikely]] {
+        HandOverToParser(word, pending, depth, answer, found, calcError);
         return false;
     }
     return true;
@@ -53,19 +83,58 @@ void TMathParser::RunProgram(const Program& program)
     Failed = false;
 
     long double value = 0.0L;  // the parser's Lookahead value
-    long double pending[kMostPending];
+    long double pending[kMostPending + 2];  // and room for a rule's operands above them
     std::size_t depth = 0;
     bool calcError = false;
+    // Set while a fault would come from the host or the exact parser, not from
+    // a rule of this program: Position is then left as they left it.
+    bool positionTaken = false;
     const Instruction* step = program.Code.data();
+    const engine::VariableWord* const words = program.Words.data();
 
     try {
         for (;; ++step) {
             switch (step->Code) {
             case OpCode::Constant: value = step->Constant; break;
             case OpCode::Push: pending[depth++] = value; break;
-            case OpCode::Variable:
-                if (!AskHost(program, *step, pending, depth, value, calcError)) return;
+            case OpCode::PushVariable: pending[depth++] = value; [[fallthrough]];
+            case OpCode::Variable: {
+                long double answer = value;
+                positionTaken = true;
+                if (!AskHost(program, words[step->Word], answer, pending, depth, calcError))
+                    return;
+                positionTaken = false;
+                value = answer;
                 break;
+            }
+            // A binary rule whose right operand is a word: the left operand
+            // waits in the pending slot only while the host answers.
+            case OpCode::AddVariable:
+            case OpCode::SubtractVariable:
+            case OpCode::MultiplyVariable:
+            case OpCode::DivideVariable: {
+                pending[depth] = value;
+                long double answer = value;
+                positionTaken = true;
+                if (!AskHost(program, words[step->Word], answer, pending, depth + 1, calcError))
+                    return;
+                positionTaken = false;
+                // Read back from memory, not carried across the call in a register.
+                KeepInMemory(pending[depth]);
+                const long double left = pending[depth];
+                switch (step->Code) {
+                case OpCode::AddVariable: value = engine::CheckedAdd(left, answer); break;
+                case OpCode::SubtractVariable: value = engine::CheckedSubtract(left, answer); break;
+                case OpCode::MultiplyVariable: value = engine::CheckedMultiply(left, answer); break;
+                default: {
+                    const std::optional<long double> r = engine::Divide(left, answer);
+                    value = r ? *r : answer;
+                    calcError |= !r;
+                    break;
+                }
+                }
+                break;
+            }
             case OpCode::Negate: value = -value; break;
             case OpCode::Add: value = engine::CheckedAdd(pending[--depth], value); break;
             case OpCode::Subtract: value = engine::CheckedSubtract(pending[--depth], value); break;
@@ -80,39 +149,57 @@ void TMathParser::RunProgram(const Program& program)
             // A rule that fails leaves the running value as it was: the right
             // operand, which the exact parser carries on with as well.
             case OpCode::Divide: {
-                const std::optional<long double> r = engine::Divide(pending[--depth], value);
-                if (r) value = *r; else calcError = true;
+                const long double right = value;
+                const std::optional<long double> r = engine::Divide(pending[--depth], right);
+                value = r ? *r : right;
+                calcError |= !r;
                 break;
             }
             case OpCode::Power: {
-                const std::optional<long double> r = engine::Power(pending[--depth], value);
-                if (r) value = *r; else calcError = true;
+                pending[depth--] = value;  // just above the left operand
+                calcError |= !PowerInPlace(&pending[depth]);
+                value = pending[depth + 1];
                 break;
             }
             case OpCode::Remainder: {
-                const std::optional<long double> r = engine::Remainder(pending[--depth], value);
-                if (r) value = *r; else calcError = true;
+                pending[depth--] = value;
+                calcError |= !RemainderInPlace(&pending[depth]);
+                value = pending[depth + 1];
                 break;
             }
             case OpCode::DivideConstant: {
                 const std::optional<long double> r = engine::Divide(value, step->Constant);
-                if (r) value = *r; else { value = step->Constant; calcError = true; }
+                value = r ? *r : step->Constant;
+                calcError |= !r;
                 break;
             }
             case OpCode::PowerConstant: {
-                const std::optional<long double> r = engine::Power(value, step->Constant);
-                if (r) value = *r; else { value = step->Constant; calcError = true; }
+                const engine::LiteralExponent exponent{step->Constant, step->ConstantHasFraction,
+                                                       step->ConstantEven};
+                const std::optional<long double> r = engine::PowerOfLiteral(value, exponent);
+                value = r ? *r : step->Constant;
+                calcError |= !r;
                 break;
             }
             case OpCode::RemainderConstant: {
-                const std::optional<long double> r = engine::Remainder(value, step->Constant);
-                if (r) value = *r; else { value = step->Constant; calcError = true; }
+                pending[depth] = value;
+                pending[depth + 1] = step->Constant;
+                const bool held = RemainderInPlace(&pending[depth]);
+                calcError |= !held;
+                value = pending[depth + 1];
                 break;
             }
+            // Two functions with no library call behind them, computed in the
+            // loop exactly as ApplyFunction computes them.
+            case OpCode::AbsoluteValue: value = std::fabs(value); break;
+            case OpCode::SquareRoot:
+                engine::RequireOrdered(value);
+                if (value < 0.0L) calcError = true; else value = std::sqrt(value);
+                break;
             case OpCode::Function: {
-                const std::optional<long double> r =
-                    engine::ApplyFunction(step->Function, value, Angles);
-                if (r) value = *r; else calcError = true;
+                pending[depth] = value;
+                calcError |= !FunctionInPlace(step->Function, Angles, &pending[depth]);
+                value = pending[depth];
                 break;
             }
             case OpCode::Finish:
@@ -125,7 +212,7 @@ void TMathParser::RunProgram(const Program& program)
     } catch (...) {
         // A fault from a host handler leaves Position where the handler left it;
         // one from a rule leaves it where the scanner stood at that reduction.
-        if (step->Code != OpCode::Variable) Position = step->Position;
+        if (!positionTaken) Position = step->Position;
         throw;
     }
 }

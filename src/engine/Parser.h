@@ -72,8 +72,8 @@ private:
     bool Compile(engine::Program& program);
     void EmitOperandRead(engine::Program& program);
     void RunProgram(const engine::Program& program);
-    bool AskHost(const engine::Program& program, const engine::Instruction& step,
-                 const long double* pending, std::size_t depth, long double& value,
+    bool AskHost(const engine::Program& program, const engine::VariableWord& word,
+                 long double& answer, const long double* pending, std::size_t depth,
                  bool calcError);
     void HandOverToParser(const engine::VariableWord& word, const long double* pending,
                           std::size_t pendingCount, long double value, bool found, bool calcError);

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ enum class OpCode : std::uint8_t {
     Constant,           // value := a literal
     Variable,           // value := the host's answer for a word (given value on entry)
     Push,               // the value becomes the left operand of a pending operator
+    PushVariable,       // Push, then Variable: a right operand that is a word
+    // Left operand the value, right operand a word asked of the host.
+    AddVariable, SubtractVariable, MultiplyVariable, DivideVariable,
     Negate,
     // Left operand popped, right operand the value.
     Add, Subtract, Multiply, Divide, Power, Remainder,
@@ -26,6 +30,7 @@ enum class OpCode : std::uint8_t {
     AddConstant, SubtractConstant, MultiplyConstant, DivideConstant, PowerConstant,
     RemainderConstant,
     Function,
+    AbsoluteValue, SquareRoot,  // Function for ABS and SQRT
     Finish,
 };
 
@@ -37,6 +42,9 @@ struct Instruction {
     // reads if the step faults.
     std::uint16_t Position = 0;
     std::uint16_t Word = 0;  // Variable: index into Program::Words
+    // PowerConstant: what the power rule needs to know of its literal exponent.
+    bool ConstantHasFraction = false;
+    bool ConstantEven = false;
 };
 
 // The parser stack as the scanner meets a variable word, so that the exact
@@ -63,6 +71,10 @@ struct Program {
     std::size_t Depth = 0;          // deepest pile of pending left operands
 };
 
+// The deepest pile of pending left operands the compiled path makes room for;
+// a 15-entry parser stack holds fewer.
+inline constexpr std::size_t kMostPending = 8;
+
 // The parser states that follow a binary operator: the entry beneath one of
 // them holds a pending left operand.
 inline bool IsBinaryOperatorState(std::uint8_t state)
@@ -73,15 +85,52 @@ inline bool IsBinaryOperatorState(std::uint8_t state)
     }
 }
 
+// Whether a text is still the one a program was compiled from. Asked at every
+// evaluation and after every answer of the host, so it compares eight bytes at
+// a time without a call; texts are short.
+inline bool SameText(const std::string& text, const std::string& compiled)
+{
+    const std::size_t size = text.size();
+    if (size != compiled.size()) return false;
+    const char* a = text.data();
+    const char* b = compiled.data();
+    // Two reads from each end cover any length between one and two words.
+    const auto sameEnds = [a, b, size](auto word) {
+        decltype(word) a0, a1, b0, b1;
+        constexpr std::size_t n = sizeof word;
+        std::memcpy(&a0, a, n);
+        std::memcpy(&b0, b, n);
+        std::memcpy(&a1, a + size - n, n);
+        std::memcpy(&b1, b + size - n, n);
+        return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+    };
+    if (size >= 8) {
+        std::uint64_t x, y;
+        for (std::size_t i = 0; i + 8 < size; i += 8) {
+            std::memcpy(&x, a + i, 8);
+            std::memcpy(&y, b + i, 8);
+            if (x != y) return false;
+        }
+        // The last eight bytes, which cover any part word left over.
+        std::memcpy(&x, a + size - 8, 8);
+        std::memcpy(&y, b + size - 8, 8);
+        return x == y;
+    }
+    if (size >= 4) return sameEnds(std::uint32_t{});
+    if (size >= 2) return sameEnds(std::uint16_t{});
+    return size == 0 || a[0] == b[0];
+}
+
 // A few compiled texts per parser: the intersection search evaluates two
 // curves alternately with one parser, and each must stay compiled.
 class ProgramCache {
 public:
     const Program* Find(const std::string& text)
     {
-        if (filled_[last_] && entries_[last_].Text == text) return &entries_[last_];
+        if (filled_[last_] && SameText(text, entries_[last_].Text)) [[likely]]
+            return &entries_[last_];
         for (std::size_t i = 0; i < kEntries; ++i) {
-            if (filled_[i] && entries_[i].Text == text) {
+            if (filled_[i] && SameText(text, entries_[i].Text)) {
                 last_ = i;
                 return &entries_[i];
             }

@@ -1,6 +1,8 @@
 #pragma once
 // The tests' view of which path an evaluation takes: the first evaluation of a
 // text parses it (the exact path) and records it; later ones replay the record.
+#include <vector>
+
 #include "engine/Parser.h"
 
 struct TMathParserProbe {
@@ -15,6 +17,16 @@ struct TMathParserProbe {
         const std::uint16_t position = parser.Position;
         parser.Compile(parser.Programs.Replace(parser.ParseString));
         parser.Position = position;
+    }
+
+    // The steps recorded for ParseString (empty when it has none).
+    static std::vector<engine::OpCode> CompiledSteps(TMathParser& parser)
+    {
+        std::vector<engine::OpCode> steps;
+        const engine::Program* program = parser.Programs.Find(parser.ParseString);
+        if (program != nullptr)
+            for (const engine::Instruction& step : program->Code) steps.push_back(step.Code);
+        return steps;
     }
 
     // Whether the next Evaluate of ParseString replays a record.
