@@ -7,7 +7,7 @@ BUILD_BENCH ?= build-bench
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: all deps build run test test-main test-sanitize bench clean
+.PHONY: all deps build run test test-main test-sanitize bench fuzz clean
 
 all: build
 
@@ -39,6 +39,11 @@ bench:
 	cmake -S . -B $(BUILD_BENCH) -DCMAKE_BUILD_TYPE=Release -DCOURBIX_BENCH=ON
 	cmake --build $(BUILD_BENCH) -j $(JOBS)
 	bash scripts/run-benchmarks.sh $(BUILD_BENCH)
+
+# The libFuzzer targets (clang-14, ASan and UBSan), each run FUZZ_SECONDS.
+FUZZ_SECONDS ?= 60
+fuzz:
+	FUZZ_SECONDS=$(FUZZ_SECONDS) bash scripts/fuzz.sh run
 
 clean:
 	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_BENCH)

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "engine/ArithmeticFault.h"
 #include "platform/ErrorReport.h"
 #include "platform/Locale.h"
 #include "tools/ToolTexts.h"
@@ -34,6 +35,10 @@ IntegralResult ForwardTrapezoidSum(long double low, long double high, const Samp
 {
     IntegralResult result;
     result.step = StripWidth(low, high);
+    // The old run-time trapped an overflow instead of carrying an infinity
+    // into the result box; an interval too wide for the type is that case.
+    if (!std::isfinite(result.step))
+        ThrowOverflowFault();
     long double x = low;
     std::optional<long double> y0 = f(x);
     if (!y0) {
@@ -57,6 +62,8 @@ IntegralResult ForwardTrapezoidSum(long double low, long double high, const Samp
             return result;
         }
         result.sum = ((*y1 + *y0) * 0.5L) * result.step + result.sum;
+        if (!std::isfinite(result.sum))
+            ThrowOverflowFault();
         ++result.strips;
         y0 = y1;
     } while (x < high);

@@ -1,0 +1,620 @@
+// Hostile texts typed into every box of every calculator window, then the
+// window's commands run: each must end with what the rules say for that kind
+// of text, no unknown report, and the window must still answer a plain input.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "algebra/Etudep2.h"
+#include "algebra/Hexadecimal.h"
+#include "algebra/Systeme1.h"
+#include "algebra/binaire.h"
+#include "algebra/binhexa.h"
+#include "algebra/systeme3.h"
+#include "algebra/systeme4.h"
+#include "algebra/zone_cal.h"
+#include "platform/Locale.h"
+#include "support/HostileTexts.h"
+#include "support/RecordingDialogs.h"
+
+namespace {
+
+const QString kTooLarge = QStringLiteral("Ce nombre est trop grand ");
+const QString kInvalidOperation = QStringLiteral("Opération flottante incorrecte.");
+
+QString FloatError(const QString& text)
+{
+    return QStringLiteral("'%1' n'est pas une valeur flottante correcte.").arg(text);
+}
+
+QString IntegerError(const QString& text)
+{
+    return QStringLiteral("'%1' n'est pas une valeur entière correcte.").arg(text);
+}
+
+void ReportCount(const char* window, int inputs)
+{
+    testing::Test::RecordProperty(std::string("inputs_") + window, inputs);
+    std::printf("[ sweep    ] %s: %d hostile inputs tried\n", window, inputs);
+}
+
+// What one run left behind: the window's texts and the boxes it showed.
+struct Outcome {
+    QStringList shown;
+    std::vector<std::pair<int, QString>> dialogs;
+};
+
+Outcome Gather(const QWidget& window, const QLineEdit* typedInto, const RecordingDialogs& dialogs)
+{
+    Outcome outcome{hostile::ShownTexts(window, typedInto), {}};
+    for (const ShownDialog& d : dialogs.shown)
+        outcome.dialogs.emplace_back(d.kind, d.text);
+    return outcome;
+}
+
+// ---- Windows that read their boxes with the plain reader ----
+//
+// Such a window must treat a hostile text exactly as the plain number the
+// reader makes of it; for the texts no plain number stands for, it may only
+// show a number or a floating-point fault report that leaves the window as it
+// was.
+
+template <class Window>
+struct PlainWindow {
+    const char* name;
+    std::function<void(Window&)> fill;                      // known, solvable values
+    std::function<std::vector<QLineEdit*>(Window&)> boxes;  // every box the student types into
+    std::function<void(Window&)> run;                       // the window's commands
+    std::function<void(Window&)> checkShown;                // what any outcome must satisfy
+    std::function<void(Window&, RecordingDialogs&)> checkStillAnswers;  // a plain input afterwards
+};
+
+template <class Window>
+Outcome RunTyped(const PlainWindow<Window>& sweep, std::size_t box, const QString& text,
+                 Outcome* before = nullptr)
+{
+    RecordingDialogs dialogs;
+    ScopedDialogs scope{dialogs};
+    Window window;
+    sweep.fill(window);
+    QLineEdit* typed = sweep.boxes(window)[box];
+    if (before)
+        *before = Gather(window, typed, dialogs);
+    typed->setText(text);
+    sweep.run(window);
+    Outcome outcome = Gather(window, typed, dialogs);
+    sweep.checkShown(window);
+    dialogs.shown.clear();
+    sweep.checkStillAnswers(window, dialogs);
+    EXPECT_TRUE(dialogs.shown.empty()) << "a plain input after the hostile one showed a box";
+    return outcome;
+}
+
+template <class Window>
+int SweepPlainWindow(const PlainWindow<Window>& sweep)
+{
+    int inputs = 0;
+    std::size_t boxCount = 0;
+    {
+        Window probe;
+        boxCount = sweep.boxes(probe).size();
+    }
+    for (std::size_t box = 0; box < boxCount; ++box) {
+        for (const hostile::Text& hostileText : hostile::Texts()) {
+            SCOPED_TRACE(testing::Message() << sweep.name << " box " << box << ": " << hostileText.name);
+            Outcome before;
+            const Outcome typed = RunTyped(sweep, box, hostileText.text, &before);
+            ++inputs;
+            if (hostileText.plain) {
+                const Outcome plain = RunTyped(sweep, box, QString::fromLatin1(hostileText.plain));
+                EXPECT_EQ(typed.shown, plain.shown);
+                EXPECT_EQ(typed.dialogs, plain.dialogs);
+                continue;
+            }
+            bool reported = false;
+            for (const auto& [kind, text] : typed.dialogs) {
+                EXPECT_EQ(kind, ShownDialog::ErrorReport) << text.toStdString();
+                EXPECT_TRUE(hostile::IsKnownReport(text)) << text.left(200).toStdString();
+                reported = true;
+            }
+            if (reported) {
+                EXPECT_EQ(typed.shown, before.shown) << "a fault must leave the window as it was";
+            }
+            for (const QString& text : typed.shown)
+                EXPECT_FALSE(hostile::ShowsNonNumber(text)) << text.toStdString();
+        }
+    }
+    return inputs;
+}
+
+class AlgebraBadInput : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetDecimalSeparator(',');
+        ResetZoneState();
+    }
+    void TearDown() override { ResetZoneState(); }
+};
+
+void SetTexts(const std::vector<QLineEdit*>& boxes, const QStringList& texts)
+{
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        boxes[i]->setText(texts.value(static_cast<qsizetype>(i)));
+}
+
+// The sentence must agree with the sign of the discriminant shown, the roots
+// with the sentence, and every number must be a well-formed number text.
+void CheckQuadraticConsistent(Tetudep& w)
+{
+    if (w.Label6->text().isEmpty())
+        return;  // nothing computed yet
+    const QString d = w.Label6->text();
+    ASSERT_TRUE(hostile::IsGeneralNumber(d)) << d.toStdString();
+    const QString number = QStringLiteral("-?\\d+(,\\d+)?(E-?\\d+)?");
+    const QRegularExpression derivative(
+        QRegularExpression::anchoredPattern(number + QStringLiteral("X \\+ ") + number));
+    EXPECT_TRUE(derivative.match(w.Label12->text()).hasMatch()) << w.Label12->text().toStdString();
+    if (d == QStringLiteral("0")) {
+        EXPECT_TRUE(w.Label7->text().contains(QStringLiteral("nul")));
+        EXPECT_EQ(w.Label13->text(), w.Label14->text());
+        EXPECT_TRUE(hostile::IsGeneralNumber(w.Label13->text())) << w.Label13->text().toStdString();
+    } else if (d.startsWith(QLatin1Char('-'))) {
+        EXPECT_TRUE(w.Label7->text().contains(QStringLiteral("négatif")));
+        const QRegularExpression complex(QRegularExpression::anchoredPattern(
+            number + QStringLiteral(" [+-] ") + number + QStringLiteral("i")));
+        EXPECT_TRUE(complex.match(w.Label13->text()).hasMatch()) << w.Label13->text().toStdString();
+        EXPECT_TRUE(complex.match(w.Label14->text()).hasMatch()) << w.Label14->text().toStdString();
+    } else {
+        EXPECT_TRUE(w.Label7->text().contains(QStringLiteral("positif")));
+        EXPECT_TRUE(hostile::IsGeneralNumber(w.Label13->text())) << w.Label13->text().toStdString();
+        EXPECT_TRUE(hostile::IsGeneralNumber(w.Label14->text())) << w.Label14->text().toStdString();
+    }
+}
+
+TEST_F(AlgebraBadInput, QuadraticStudy)
+{
+    const PlainWindow<Tetudep> sweep{
+        "Tetudep",
+        [](Tetudep& w) { SetTexts({w.valeur_A, w.Valeur_B, w.Valeur_C}, {"1", "-3", "2"}); },
+        [](Tetudep& w) { return std::vector<QLineEdit*>{w.valeur_A, w.Valeur_B, w.Valeur_C}; },
+        [](Tetudep&) {},  // the study follows the typing
+        [](Tetudep& w) { CheckQuadraticConsistent(w); },
+        [](Tetudep& w, RecordingDialogs& dialogs) {
+            // Every change reads all three boxes, so emptying them may still
+            // report what is left in the others; only the answer counts.
+            SetTexts({w.valeur_A, w.Valeur_B, w.Valeur_C}, {"", "", ""});
+            dialogs.shown.clear();
+            SetTexts({w.Valeur_B, w.Valeur_C, w.valeur_A}, {"2", "5", "1"});
+            EXPECT_EQ(w.Label6->text(), QStringLiteral("-16"));
+            EXPECT_EQ(w.Label13->text(), QStringLiteral("-1 + 2i"));
+        }};
+    ReportCount("Tetudep", SweepPlainWindow(sweep));
+}
+
+void CheckSystemShown(const std::vector<QLabel*>& results, const QLabel* message,
+                      const QStringList& messages)
+{
+    EXPECT_TRUE(messages.contains(message->text())) << message->text().toStdString();
+    for (const QLabel* result : results)
+        EXPECT_TRUE(result->text().isEmpty() || hostile::IsGeneralNumber(result->text()))
+            << result->text().toStdString();
+}
+
+TEST_F(AlgebraBadInput, TwoEquations)
+{
+    const PlainWindow<TSys1> sweep{
+        "TSys1",
+        [](TSys1& w) { SetTexts({w.A_1, w.B_1, w.C_1, w.A_2, w.B_2, w.C_2}, {"1", "1", "3", "1", "-1", "1"}); },
+        [](TSys1& w) { return std::vector<QLineEdit*>{w.A_1, w.B_1, w.C_1, w.A_2, w.B_2, w.C_2}; },
+        [](TSys1& w) { w.calcul->click(); },
+        [](TSys1& w) {
+            CheckSystemShown({w.Label10, w.Label11}, w.Label7,
+                             {QString(), QStringLiteral("résolution de système impossible")});
+        },
+        [](TSys1& w, RecordingDialogs&) {
+            SetTexts({w.A_1, w.B_1, w.C_1, w.A_2, w.B_2, w.C_2}, {"3", "0", "1", "0", "1", "0"});
+            w.calcul->click();
+            EXPECT_EQ(w.Label10->text(), QStringLiteral("0,3333333333"));
+            EXPECT_EQ(w.Label11->text(), QStringLiteral("0"));
+        }};
+    ReportCount("TSys1", SweepPlainWindow(sweep));
+}
+
+TEST_F(AlgebraBadInput, ThreeEquations)
+{
+    const auto boxes = [](Tsys3& w) {
+        return std::vector<QLineEdit*>{w.A_1, w.B_1, w.C_1, w.D_1, w.A_2, w.B_2,
+                                       w.C_2, w.D_2, w.A_3, w.B_3, w.C_3, w.D_3};
+    };
+    const PlainWindow<Tsys3> sweep{
+        "Tsys3",
+        [boxes](Tsys3& w) { SetTexts(boxes(w), {"1", "1", "1", "6", "1", "-1", "1", "2", "1", "1", "-1", "0"}); },
+        boxes,
+        [](Tsys3& w) { w.calcul->click(); },
+        [](Tsys3& w) {
+            CheckSystemShown({w.Label10, w.Label11, w.Label15}, w.Label16,
+                             {QString(), QStringLiteral("Résultats"),
+                              QStringLiteral("impossible de calculer ce système")});
+        },
+        [boxes](Tsys3& w, RecordingDialogs&) {
+            SetTexts(boxes(w), {"1", "1", "1", "6", "1", "-1", "1", "2", "1", "1", "-1", "0"});
+            w.calcul->click();
+            EXPECT_EQ(QStringList({w.Label10->text(), w.Label11->text(), w.Label15->text()}),
+                      QStringList({"1", "2", "3"}));
+        }};
+    ReportCount("Tsys3", SweepPlainWindow(sweep));
+}
+
+TEST_F(AlgebraBadInput, FourEquations)
+{
+    const auto boxes = [](TSys4& w) {
+        return std::vector<QLineEdit*>{w.A_1, w.B_1, w.C_1, w.E_1, w.D_1, w.A_2, w.B_2,
+                                       w.C_2, w.E_2, w.D_2, w.A_3, w.B_3, w.C_3, w.E_3,
+                                       w.D_3, w.A_4, w.B_4, w.C_4, w.E_4, w.D_4};
+    };
+    const QStringList known = {"1", "1", "1", "1", "10", "2", "1", "1", "1", "11",
+                               "1", "2", "1", "1", "12", "1", "1", "2", "1", "13"};
+    const PlainWindow<TSys4> sweep{
+        "TSys4",
+        [boxes, known](TSys4& w) { SetTexts(boxes(w), known); },
+        boxes,
+        [](TSys4& w) { w.calcul->click(); },
+        [](TSys4& w) {
+            CheckSystemShown({w.Label10, w.Label11, w.Label15, w.Label24}, w.Label25,
+                             {QString(), QStringLiteral("résultats"),
+                              QStringLiteral("impossible de calculer ce système")});
+        },
+        [boxes, known](TSys4& w, RecordingDialogs&) {
+            SetTexts(boxes(w), known);
+            w.calcul->click();
+            EXPECT_EQ(QStringList({w.Label10->text(), w.Label11->text(), w.Label15->text(),
+                                   w.Label24->text()}),
+                      QStringList({"1", "2", "3", "4"}));
+        }};
+    ReportCount("TSys4", SweepPlainWindow(sweep));
+}
+
+// ---- The base converters: every hostile text has its own answer ----
+
+// What a converter half shows for one text: a result, a report, a warning.
+struct Expected {
+    enum Kind { Result, Report, TooLarge } kind;
+    QString text;  // the result label, or the report
+};
+
+Expected Result(const QString& text) { return {Expected::Result, text}; }
+Expected Report(const QString& text) { return {Expected::Report, text}; }
+
+// Runs one half: types the text, checks the label and the boxes shown. A
+// report leaves the label as it was; the warning resets the box to "0".
+void CheckHalf(QLineEdit* box, QLabel* result, const QString& text, const Expected& expected,
+               const QString& afterTooLarge)
+{
+    {
+        // A box only reacts to a change: it first holds a plain "2".
+        RecordingDialogs ignored;
+        ScopedDialogs scope{ignored};
+        box->setText(QStringLiteral("2"));
+    }
+    RecordingDialogs dialogs;
+    ScopedDialogs scope{dialogs};
+    const QString previous = QStringLiteral("précédent");
+    result->setText(previous);
+    box->setText(text);
+    switch (expected.kind) {
+    case Expected::Result:
+        EXPECT_EQ(result->text(), expected.text);
+        EXPECT_TRUE(dialogs.shown.empty()) << dialogs.shown.front().text.left(200).toStdString();
+        break;
+    case Expected::Report:
+        EXPECT_EQ(result->text(), previous);
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].kind, ShownDialog::ErrorReport);
+        EXPECT_EQ(dialogs.shown[0].text, expected.text);
+        break;
+    case Expected::TooLarge:
+        EXPECT_EQ(dialogs.Texts(ShownDialog::Warning), QStringList{kTooLarge});
+        EXPECT_EQ(result->text(), afterTooLarge.isNull() ? previous : afterTooLarge);
+        EXPECT_TRUE(dialogs.Texts(ShownDialog::ErrorReport).isEmpty());
+        break;
+    }
+    EXPECT_TRUE(hostile::UnknownReports(dialogs).isEmpty());
+}
+
+using Answers = std::map<std::string, Expected>;
+
+// Every hostile text must have an answer: a new text in the table must be
+// thought through for each converter.
+const Expected& AnswerFor(const Answers& answers, const hostile::Text& text)
+{
+    const auto found = answers.find(text.name);
+    if (found == answers.end())
+        throw std::logic_error(std::string("no expected answer for ") + text.name);
+    return found->second;
+}
+
+// The sum of the hexadecimal reading for each text: a-f, A-F and 1-9 have a
+// digit value, every other character counts 0, every character but '0' has a
+// place value, and a place of 8 or more no longer fits in 32 bits. (Upper-case
+// digits count as lower-case ones: the converters write upper case, and must
+// read back what they write.)
+const std::map<std::string, std::optional<int>>& HexSums()
+{
+    static const std::map<std::string, std::optional<int>> sums = {
+        {"empty", 0},
+        {"spaces", 0},
+        {"lone minus", 0},
+        {"lone plus", 0},
+        {"exponent without digits", 0x1e},
+        {"comma for a point", 0x105},            // 1 , 5
+        {"two points", 0x10505},                 // 1 . 5 . 5
+        {"letters", 0xabc},
+        {"tab", 0},
+        {"forty nines", std::nullopt},
+        {"beyond double", 0x1E4932},
+        {"negative zero", 0},
+        {"exclamation mark", 0},
+        {"unclosed parenthesis", 0x102},         // ( ( 1 + 2
+        {"unopened parenthesis", 0x10200},       // 1 + 2 ) )
+        {"ten thousand sevens", std::nullopt},
+        {"ten thousand characters", std::nullopt},
+    };
+    return sums;
+}
+
+// The sum of the binary reading: each '1' adds its place value; a '1' at
+// place 31 or further left no longer fits.
+const std::map<std::string, std::optional<int>>& BinarySums()
+{
+    static const std::map<std::string, std::optional<int>> sums = {
+        {"empty", 0},
+        {"spaces", 0},
+        {"lone minus", 0},
+        {"lone plus", 0},
+        {"exponent without digits", 2},
+        {"comma for a point", 4},
+        {"two points", 16},
+        {"letters", 0},
+        {"tab", 0},
+        {"forty nines", 0},
+        {"beyond double", 32},
+        {"negative zero", 0},
+        {"exclamation mark", 0},
+        {"unclosed parenthesis", 4},
+        {"unopened parenthesis", 16},
+        {"ten thousand sevens", 0},
+        {"ten thousand characters", std::nullopt},  // ones up to place 9998
+    };
+    return sums;
+}
+
+template <class Map>
+const typename Map::mapped_type& SumFor(const Map& sums, const hostile::Text& text)
+{
+    const auto found = sums.find(text.name);
+    if (found == sums.end())
+        throw std::logic_error(std::string("no expected sum for ") + text.name);
+    return found->second;
+}
+
+// The binary writing of a sum: its digits, "0" for zero, nothing when negative.
+QString Binary(int value) { return value >= 0 ? QString::number(value, 2) : QString(); }
+QString Hex6(int value) { return QStringLiteral("%1").arg(value, 6, 16, QLatin1Char('0')).toUpper(); }
+
+TEST_F(AlgebraBadInput, HexadecimalConverter)
+{
+    // The decimal half reads with the locale's reader (the comma here).
+    const Expected floatError{Expected::Report, {}};
+    const Expected tooLarge{Expected::TooLarge, {}};
+    const Answers decimal = {
+        {"empty", floatError},
+        {"spaces", floatError},
+        {"lone minus", floatError},
+        {"lone plus", floatError},
+        {"exponent without digits", floatError},
+        {"comma for a point", Report(IntegerError("1,5"))},
+        {"two points", floatError},
+        {"letters", floatError},
+        {"tab", floatError},
+        {"forty nines", tooLarge},
+        {"beyond double", tooLarge},
+        {"negative zero", Result("000000")},
+        {"exclamation mark", floatError},
+        {"unclosed parenthesis", floatError},
+        {"unopened parenthesis", floatError},
+        {"ten thousand sevens", floatError},  // past the extended range: not a number
+        {"ten thousand characters", floatError},
+    };
+    int inputs = 0;
+    Thexa w;
+    for (const hostile::Text& text : hostile::Texts()) {
+        SCOPED_TRACE(text.name);
+        Expected expected = AnswerFor(decimal, text);
+        if (expected.kind == Expected::Report && expected.text.isEmpty())
+            expected.text = FloatError(text.text);
+        CheckHalf(w.decimal, w.Label4, text.text, expected, QStringLiteral("000000"));
+        if (expected.kind == Expected::TooLarge) {
+            EXPECT_EQ(w.decimal->text(), QStringLiteral("0"));
+        }
+        const std::optional<int> sum = SumFor(HexSums(), text);
+        CheckHalf(w.hexa, w.Label8, text.text,
+                  sum ? Result(QString::number(*sum)) : Report(kInvalidOperation), {});
+        inputs += 2;
+    }
+    w.decimal->setText(QStringLiteral("255"));
+    w.hexa->setText(QStringLiteral("ff"));
+    EXPECT_EQ(w.Label4->text(), QStringLiteral("0000FF"));
+    EXPECT_EQ(w.Label8->text(), QStringLiteral("255"));
+    ReportCount("Thexa", inputs);
+}
+
+TEST_F(AlgebraBadInput, BinaryConverter)
+{
+    int inputs = 0;
+    Tbin w;
+    for (const hostile::Text& text : hostile::Texts()) {
+        SCOPED_TRACE(text.name);
+        // The decimal half reads with the plain reader: the text must show
+        // what its plain number shows, with no box.
+        if (text.plain) {
+            Tbin plain;
+            plain.decimal->setText(QString::fromLatin1(text.plain));
+            CheckHalf(w.decimal, w.Label4, text.text, Result(plain.Label4->text()), {});
+        } else {
+            RecordingDialogs dialogs;
+            ScopedDialogs scope{dialogs};
+            w.decimal->setText(text.text);
+            EXPECT_TRUE(hostile::UnknownReports(dialogs).isEmpty());
+            EXPECT_TRUE(dialogs.Texts(ShownDialog::Warning).isEmpty());
+            if (dialogs.shown.empty()) {
+                static const QRegularExpression binary(QStringLiteral("^1[01]*$"));
+                EXPECT_TRUE(binary.match(w.Label4->text()).hasMatch());
+            }
+        }
+        const std::optional<int> sum = SumFor(BinarySums(), text);
+        CheckHalf(w.binaire, w.Label8, text.text,
+                  sum ? Result(QString::number(*sum)) : Report(kInvalidOperation), {});
+        inputs += 2;
+    }
+    w.decimal->setText(QStringLiteral("6"));
+    w.binaire->setText(QStringLiteral("101"));
+    EXPECT_EQ(w.Label4->text(), QStringLiteral("110"));
+    EXPECT_EQ(w.Label8->text(), QStringLiteral("5"));
+    ReportCount("Tbin", inputs);
+}
+
+TEST_F(AlgebraBadInput, BinaryHexadecimalConverter)
+{
+    int inputs = 0;
+    Tbinhex w;
+    for (const hostile::Text& text : hostile::Texts()) {
+        SCOPED_TRACE(text.name);
+        const std::optional<int> hexSum = SumFor(HexSums(), text);
+        CheckHalf(w.hexadecimal, w.Label4, text.text,
+                  hexSum ? Result(Binary(*hexSum)) : Report(kInvalidOperation), {});
+        // A one beyond place 30 makes a value above the 32-bit range: this
+        // half warns and keeps its label and box.
+        const std::optional<int> binarySum = SumFor(BinarySums(), text);
+        CheckHalf(w.binaire, w.Label8, text.text,
+                  binarySum ? Result(Hex6(*binarySum)) : Expected{Expected::TooLarge, {}}, {});
+        inputs += 2;
+    }
+    w.hexadecimal->setText(QStringLiteral("1a"));
+    w.binaire->setText(QStringLiteral("11111111"));
+    EXPECT_EQ(w.Label4->text(), QStringLiteral("11010"));
+    EXPECT_EQ(w.Label8->text(), QStringLiteral("0000FF"));
+    ReportCount("Tbinhex", inputs);
+}
+
+// ---- The calculation zone ----
+
+struct ZoneAnswer {
+    QString result;        // "Error" or the number shown
+    QString parseMessage;  // the one error box expected; "*" any of the seven; empty none
+};
+
+TEST_F(AlgebraBadInput, CalculationZone)
+{
+    const QString any = QStringLiteral("*");
+    const QString error = QStringLiteral("Error");
+    const std::map<std::string, ZoneAnswer> expression = {
+        {"empty", {error, QStringLiteral("Expected expression.")}},
+        {"spaces", {error, QStringLiteral("Expected expression.")}},
+        {"lone minus", {error, any}},
+        {"lone plus", {error, any}},
+        {"exponent without digits", {error, QStringLiteral("Invalidad numeric expression.")}},
+        {"comma for a point", {error, any}},
+        {"two points", {error, any}},
+        {"letters", {error, any}},
+        {"tab", {error, any}},
+        {"forty nines", {QStringLiteral("1E40"), {}}},
+        {"beyond double", {QStringLiteral("1E4932"), {}}},
+        {"negative zero", {QStringLiteral("0"), {}}},
+        {"exclamation mark", {error, {}}},  // the error mark: a calculation error
+        {"unclosed parenthesis", {error, any}},
+        {"unopened parenthesis", {error, any}},
+        {"ten thousand sevens", {error, any}},  // an 80-digit number, then another
+        {"ten thousand characters", {QStringLiteral("5000"), {}}},
+    };
+    int inputs = 0;
+    TZonecalcul w;
+    for (const hostile::Text& text : hostile::Texts()) {
+        SCOPED_TRACE(text.name);
+        const auto found = expression.find(text.name);
+        ASSERT_NE(found, expression.end());
+        const ZoneAnswer& answer = found->second;
+        {
+            RecordingDialogs dialogs;
+            ScopedDialogs scope{dialogs};
+            w.enter->setText(text.text);
+            w.Button1->click();
+            EXPECT_EQ(w.result->text(), answer.result);
+            const QStringList errors = dialogs.Texts(ShownDialog::Error);
+            if (answer.parseMessage.isEmpty()) {
+                EXPECT_TRUE(dialogs.shown.empty());
+            } else {
+                ASSERT_EQ(errors.size(), 1);
+                EXPECT_EQ(dialogs.shown.size(), 1u);
+                if (answer.parseMessage == any)
+                    EXPECT_TRUE(hostile::ParseMessages().contains(errors[0])) << errors[0].toStdString();
+                else
+                    EXPECT_EQ(errors[0], answer.parseMessage);
+            }
+        }
+        ++inputs;
+
+        // The value box uses the plain reader: X must be what the plain
+        // number makes it, with no box shown.
+        if (text.plain) {
+            RecordingDialogs dialogs;
+            ScopedDialogs scope{dialogs};
+            w.enter->setText(QStringLiteral("X"));
+            w.vx->setText(QString::fromLatin1(text.plain));
+            w.Button1->click();
+            const QString plainResult = w.result->text();
+            w.vx->setText(text.text);
+            w.Button1->click();
+            EXPECT_EQ(w.result->text(), plainResult);
+            EXPECT_TRUE(dialogs.shown.empty());
+        } else {
+            RecordingDialogs dialogs;
+            ScopedDialogs scope{dialogs};
+            w.enter->setText(QStringLiteral("X"));
+            w.vx->setText(text.text);
+            w.Button1->click();
+            EXPECT_TRUE(hostile::UnknownReports(dialogs).isEmpty());
+            if (dialogs.shown.empty()) {
+                EXPECT_TRUE(hostile::IsGeneralNumber(w.result->text()) || w.result->text() == error)
+                    << w.result->text().left(100).toStdString();
+            }
+        }
+        ++inputs;
+
+        // The nine further rows are read by nothing.
+        {
+            RecordingDialogs dialogs;
+            ScopedDialogs scope{dialogs};
+            w.vx->setText(QStringLiteral("2.5"));
+            w.enter->setText(QStringLiteral("X+1"));
+            for (QLineEdit* row : {w.Edit1, w.Edit2, w.Edit3, w.Edit4, w.Edit5, w.Edit6, w.Edit7,
+                                   w.Edit8, w.Edit9}) {
+                row->setText(text.text);
+                w.Button1->click();
+                EXPECT_EQ(w.result->text(), QStringLiteral("3,5"));
+                ++inputs;
+            }
+            EXPECT_TRUE(dialogs.shown.empty());
+        }
+    }
+    ReportCount("TZonecalcul", inputs);
+}
+
+} // namespace

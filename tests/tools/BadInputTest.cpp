@@ -1,0 +1,648 @@
+// Hostile texts typed into every box of every analysis tool, then the tool's
+// commands run. What each must show is derived from the tool's rules and from
+// what the engine alone makes of the text; no unknown report may appear and
+// the tool must still answer a plain question afterwards.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Startup.h"
+#include "platform/ErrorReport.h"
+#include "platform/Locale.h"
+#include "platform/NumberReaders.h"
+#include "support/HostileTexts.h"
+#include "support/RecordingDialogs.h"
+#include "tools/Racine.h"
+#include "tools/StringGrid.h"
+#include "tools/ToolWindowTestSupport.h"
+#include "tools/ToolTexts.h"
+#include "tools/integral.h"
+#include "tools/inter2.h"
+#include "tools/nb_deviree.h"
+#include "tools/tabvaleur.h"
+#include "tools/tangent.h"
+
+namespace {
+
+const QString kPrevious = QStringLiteral("précédent");
+
+void ReportCount(const char* window, int inputs)
+{
+    testing::Test::RecordProperty(std::string("inputs_") + window, inputs);
+    std::printf("[ sweep    ] %s: %d hostile inputs tried\n", window, inputs);
+}
+
+void PressEnter(QWidget* box)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(box, &press);
+}
+
+QString Positioned(int error, int position)
+{
+    return hostile::ParseMessages().value(error - 1) + QStringLiteral(" Position in string: ") +
+           QString::number(position);
+}
+
+std::vector<std::pair<int, QString>> Shown(const RecordingDialogs& dialogs)
+{
+    std::vector<std::pair<int, QString>> shown;
+    for (const ShownDialog& d : dialogs.shown)
+        shown.emplace_back(d.kind, d.text.left(300));
+    return shown;
+}
+
+// The report of an engine fault, as the top-level report shows it.
+std::vector<std::pair<int, QString>> FaultReport(const std::string& fault)
+{
+    return {{ShownDialog::ErrorReport, ErrorReportText(QString::fromStdString(fault))}};
+}
+
+std::vector<std::pair<int, QString>> Boxes(int count, const QString& text)
+{
+    return std::vector<std::pair<int, QString>>(static_cast<std::size_t>(count),
+                                                {ShownDialog::Error, text});
+}
+
+// The locale reader's verdict on a box: its value, or its refusal.
+struct LocaleReading {
+    std::optional<long double> value;
+    QString refusal;  // the report, full stop added
+};
+
+LocaleReading ReadLocale(const QString& text)
+{
+    try {
+        return {ReadLocaleFloat(ToUtf8(text), DecimalSeparator()), {}};
+    } catch (const ConversionError& error) {
+        return {std::nullopt, ErrorReportText(QString::fromUtf8(error.what()))};
+    }
+}
+
+// The hostile texts hold no X, so a text the engine reads as a number is the
+// same number at every x: the sweeps below rely on it.
+void ExpectConstant(const QString& text)
+{
+    const hostile::Verdict a = hostile::Judge(text, 0.0L);
+    const hostile::Verdict b = hostile::Judge(text, 1.7L);
+    ASSERT_EQ(a.parseError, b.parseError);
+    ASSERT_EQ(a.failed, b.failed);
+    ASSERT_EQ(a.fault, b.fault);
+    if (!a.failed && !a.fault && a.parseError == 0) {
+        ASSERT_EQ(a.value, b.value);
+    }
+}
+
+class ToolsBadInput : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetDecimalSeparator('.');
+        ResetTableState();
+        ResetDerivativeState();
+        ResetIntegralState();
+        ResetTangentState();
+        ResetIntersectionState();
+        ResetRootState();
+        ScopedDialogs quiet{startup};
+        app = CreateApplication(StartupOptions{false});
+    }
+
+    RecordingDialogs startup;
+    std::unique_ptr<Application> app;
+};
+
+// ---- Root and intersection: the sign-change search ----
+
+// What the search shows for an expression of constant value (or none), on an
+// interval starting at 0: the first sample is exactly 0.
+void ExpectSearchOutcome(const hostile::Verdict& verdict, const RecordingDialogs& dialogs,
+                         const QLabel* result)
+{
+    if (verdict.fault) {
+        EXPECT_EQ(Shown(dialogs), FaultReport(*verdict.fault));
+        EXPECT_EQ(result->text(), kPrevious);
+    } else if (verdict.parseError) {
+        EXPECT_EQ(Shown(dialogs), Boxes(1, hostile::ParseMessages().value(verdict.parseError - 1)));
+        EXPECT_EQ(result->text(), QStringLiteral("Error"));
+    } else if (verdict.failed) {
+        EXPECT_TRUE(dialogs.shown.empty());
+        EXPECT_EQ(result->text(), QStringLiteral("Error"));
+    } else {
+        EXPECT_TRUE(dialogs.shown.empty());
+        EXPECT_EQ(result->text(), verdict.value == 0.0L ? QStringLiteral("0")
+                                                       : QStringLiteral("Il n'y a pas de solution"));
+    }
+}
+
+// The root of x² − 2 searched on [low, high] when one end is hostile.
+void ExpectIntervalOutcome(const QString& text, bool lowEnd, const RecordingDialogs& dialogs,
+                           const QLabel* result)
+{
+    const LocaleReading reading = ReadLocale(text);
+    if (!reading.value) {
+        EXPECT_EQ(reading.refusal, QStringLiteral("'%1' n'est pas une valeur flottante correcte.").arg(text));
+        EXPECT_EQ(Shown(dialogs), (std::vector<std::pair<int, QString>>{
+                                      {ShownDialog::ErrorReport, reading.refusal.left(300)}}));
+        EXPECT_EQ(result->text(), kPrevious);
+        return;
+    }
+    EXPECT_TRUE(dialogs.shown.empty());
+    const long double v = *reading.value;
+    const long double low = lowEnd ? v : 0.0L;
+    const long double high = lowEnd ? 2.0L : v;
+    if (high < low)
+        EXPECT_EQ(result->text(), QStringLiteral("erreur d'interval"));
+    else if (low <= 1.41L && high >= 1.42L)
+        EXPECT_EQ(result->text(), QStringLiteral("1.414213562"));
+    else
+        EXPECT_EQ(result->text(), QStringLiteral("Il n'y a pas de solution"));
+}
+
+TEST_F(ToolsBadInput, RootFinder)
+{
+    Trracine& w = *app->forms.racine;
+    int inputs = 0;
+    for (const hostile::Text& text : hostile::Texts()) {
+        SCOPED_TRACE(text.name);
+        ExpectConstant(text.text);
+        {
+            RecordingDialogs dialogs;
+            ScopedDialogs scope{dialogs};
+            w.courbe1->setText(text.text);
+            w.vxmini->setText(QStringLiteral("0"));
+            w.vxmaxi->setText(QStringLiteral("2"));
+            w.Label9->setText(kPrevious);
+            w.Button1->click();
+            ExpectSearchOutcome(hostile::Judge(text.text, 0.0L), dialogs, w.Label9);
+        }
+        for (QLineEdit* end : {w.vxmini, w.vxmaxi}) {
+            RecordingDialogs dialogs;
+            ScopedDialogs scope{dialogs};
+            w.courbe1->setText(QStringLiteral("X*X-2"));
+            w.vxmini->setText(QStringLiteral("0"));
+            w.vxmaxi->setText(QStringLiteral("2"));
+            end->setText(text.text);
+            w.Label9->setText(kPrevious);
+            w.Button1->click();
+            ExpectIntervalOutcome(text.text, end == w.vxmini, dialogs, w.Label9);
+        }
+        inputs += 3;
+    }
+    RecordingDialogs dialogs;
+    ScopedDialogs scope{dialogs};
+    w.courbe1->setText(QStringLiteral("0.5-X"));
+    w.vxmini->setText(QStringLiteral("0"));
+    w.vxmaxi->setText(QStringLiteral("1"));
+    w.Button1->click();
+    EXPECT_EQ(w.Label9->text(), QStringLiteral("0.5"));
+    ReportCount("Trracine", inputs);
+}
+
+TEST_F(ToolsBadInput, Intersection)
+{
+    TIntersection& w = *app->forms.Intersection;
+    int inputs = 0;
+    for (const hostile::Text& text : hostile::Texts()) {
+        SCOPED_TRACE(text.name);
+        ExpectConstant(text.text);
+        // Either curve hostile, the other the line y = 0.
+        for (int curve = 0; curve < 2; ++curve) {
+            RecordingDialogs dialogs;
+            ScopedDialogs scope{dialogs};
+            w.courbe1->setText(curve == 0 ? text.text : QStringLiteral("0"));
+            w.courbe2->setText(curve == 1 ? text.text : QStringLiteral("0"));
+            w.vxmini->setText(QStringLiteral("0"));
+            w.vxmaxi->setText(QStringLiteral("2"));
+            w.Label9->setText(kPrevious);
+            w.Button1->click();
+            ExpectSearchOutcome(hostile::Judge(text.text, 0.0L), dialogs, w.Label9);
+        }
+        for (QLineEdit* end : {w.vxmini, w.vxmaxi}) {
+            RecordingDialogs dialogs;
+            ScopedDialogs scope{dialogs};
+            w.courbe1->setText(QStringLiteral("X*X"));
+            w.courbe2->setText(QStringLiteral("2"));
+            w.vxmini->setText(QStringLiteral("0"));
+            w.vxmaxi->setText(QStringLiteral("2"));
+            end->setText(text.text);
+            w.Label9->setText(kPrevious);
+            w.Button1->click();
+            ExpectIntervalOutcome(text.text, end == w.vxmini, dialogs, w.Label9);
+        }
+        inputs += 4;
+    }
+    RecordingDialogs dialogs;
+    ScopedDialogs scope{dialogs};
+    w.courbe1->setText(QStringLiteral("X"));
+    w.courbe2->setText(QStringLiteral("2-X"));
+    w.vxmini->setText(QStringLiteral("0"));
+    w.vxmaxi->setText(QStringLiteral("3"));
+    w.Button1->click();
+    EXPECT_EQ(w.Label9->text(), QStringLiteral("1"));
+    ReportCount("TIntersection", inputs);
+}
+
+// ---- Derivative, integral, tangent ----
+
+TEST_F(ToolsBadInput, Derivative)
+{
+    int inputs = 0;
+    for (const hostile::Text& text : hostile::Texts()) {
+        SCOPED_TRACE(text.name);
+        ExpectConstant(text.text);
+        {
+            TNb_dev w(app->forms);
+            RecordingDialogs dialogs;
+            ScopedDialogs scope{dialogs};
+            w.enter->setText(text.text);
+            w.pointx->setText(QStringLiteral("2"));
+            w.pointx->setText(QStringLiteral("1"));
+            w.Result->setText(kPrevious);
+            w.calcule->click();
+            const hostile::Verdict verdict = hostile::Judge(text.text, 1.0L);
+            if (verdict.fault) {
+                EXPECT_EQ(Shown(dialogs), FaultReport(*verdict.fault));
+                EXPECT_EQ(w.Result->text(), kPrevious);
+            } else if (verdict.parseError) {
+                EXPECT_EQ(Shown(dialogs), Boxes(2, Positioned(verdict.parseError, verdict.position)));
+                EXPECT_EQ(w.Result->text(), QStringLiteral("#Error"));
+            } else if (verdict.failed) {
+                EXPECT_TRUE(dialogs.shown.empty());
+                EXPECT_EQ(w.Result->text(), QStringLiteral("#Error"));
+            } else {
+                EXPECT_TRUE(dialogs.shown.empty());
+                EXPECT_EQ(w.Result->text(), QStringLiteral("0"));  // a constant has no slope
+                EXPECT_TRUE(hostile::IsGeneralNumber(w.Edit1->text())) << w.Edit1->text().toStdString();
+            }
+        }
+        // The point box uses the plain reader.
+        const auto run = [this](const QString& point) {
+            TNb_dev w(app->forms);
+            RecordingDialogs dialogs;
+            ScopedDialogs scope{dialogs};
+            w.enter->setText(QStringLiteral("X*X"));
+            w.pointx->setText(QStringLiteral("2"));  // a box only reacts to a change
+            w.pointx->setText(point);
+            w.calcule->click();
+            return std::make_pair(QStringList{w.Result->text(), w.Edit1->text(), w.Edit2->text()},
+                                  Shown(dialogs));
+        };
+        const auto typed = run(text.text);
+        if (text.plain) {
+            EXPECT_EQ(typed, run(QString::fromLatin1(text.plain)));
+        } else {
+            for (const auto& [kind, shown] : typed.second)
+                EXPECT_TRUE(kind == ShownDialog::ErrorReport && hostile::IsKnownReport(shown))
+                    << shown.toStdString();
+            if (typed.second.empty()) {
+                EXPECT_TRUE(hostile::IsGeneralNumber(typed.first[0]) || typed.first[0] == QStringLiteral("#Error"))
+                    << typed.first[0].toStdString();
+            }
+        }
+        inputs += 2;
+    }
+    TNb_dev w(app->forms);
+    w.enter->setText(QStringLiteral("X^3"));
+    w.pointx->setText(QStringLiteral("2"));
+    w.calcule->click();
+    EXPECT_EQ(w.Result->text(), QStringLiteral("12"));
+    ReportCount("TNb_dev", inputs);
+}
+
+TEST_F(ToolsBadInput, Integral)
+{
+    long double areaOfOne = 0.0L;
+    {
+        const IntegralResult one = TrapezoidSum(0.0L, 1.0L, [](long double) -> std::optional<long double> {
+            return 1.0L;
+        });
+        ASSERT_EQ(one.end, IntegralEnd::Done);
+        areaOfOne = one.sum;
+        ASSERT_NEAR(static_cast<double>(areaOfOne), 1.0, 1e-3);
+    }
+    int inputs = 0;
+    for (const hostile::Text& text : hostile::Texts()) {
+        SCOPED_TRACE(text.name);
+        ExpectConstant(text.text);
+        {
+            Tintegrateur w(app->forms);
+            RecordingDialogs dialogs;
+            ScopedDialogs scope{dialogs};
+            w.Equation->setText(text.text);
+            w.PointBas->setText(QStringLiteral("2"));
+            w.PointHaut->setText(QStringLiteral("2"));
+            w.PointBas->setText(QStringLiteral("0"));
+            w.PointHaut->setText(QStringLiteral("1"));
+            w.Resultat->setText(kPrevious);
+            w.BitBtn1->click();
+            const hostile::Verdict verdict = hostile::Judge(text.text, 0.0L);
+            if (verdict.fault) {
+                EXPECT_EQ(Shown(dialogs), FaultReport(*verdict.fault));
+                EXPECT_EQ(w.Resultat->text(), kPrevious);
+            } else if (verdict.parseError) {
+                EXPECT_EQ(Shown(dialogs), Boxes(1, Positioned(verdict.parseError, verdict.position)));
+                EXPECT_EQ(w.Resultat->text(), QStringLiteral("#Error"));
+            } else if (verdict.failed) {
+                EXPECT_TRUE(dialogs.shown.empty());
+                EXPECT_EQ(w.Resultat->text(), QStringLiteral("#Error"));
+            } else if (std::isinf(verdict.value + verdict.value)) {
+                // Two neighbouring heights no longer add up: the old run-time
+                // trapped that overflow, and so must we.
+                EXPECT_EQ(Shown(dialogs), FaultReport("Débordement flottant"));
+                EXPECT_EQ(w.Resultat->text(), kPrevious);
+            } else {
+                // The sum is linear: a constant c gives c times what the
+                // constant 1 gives over the same strips.
+                EXPECT_TRUE(dialogs.shown.empty());
+                EXPECT_EQ(w.Resultat->text(), FixedText(verdict.value * areaOfOne, 5, 3));
+            }
+        }
+        for (int end = 0; end < 2; ++end) {
+            const auto run = [this, end](const QString& point) {
+                Tintegrateur w(app->forms);
+                RecordingDialogs dialogs;
+                ScopedDialogs scope{dialogs};
+                w.Equation->setText(QStringLiteral("X"));
+                // Each box first holds a plain number: a box only reacts to a change.
+                w.PointBas->setText(QStringLiteral("2"));
+                w.PointHaut->setText(QStringLiteral("2"));
+                w.PointBas->setText(end == 0 ? point : QStringLiteral("0"));
+                w.PointHaut->setText(end == 1 ? point : QStringLiteral("1"));
+                w.BitBtn1->click();
+                return std::make_pair(w.Resultat->text(), Shown(dialogs));
+            };
+            const auto typed = run(text.text);
+            if (text.plain) {
+                EXPECT_EQ(typed, run(QString::fromLatin1(text.plain)));
+            } else {
+                for (const auto& [kind, shown] : typed.second)
+                    EXPECT_TRUE(kind == ShownDialog::ErrorReport && hostile::IsKnownReport(shown))
+                        << shown.toStdString();
+                EXPECT_FALSE(hostile::ShowsNonNumber(typed.first)) << typed.first.toStdString();
+            }
+        }
+        inputs += 3;
+    }
+    Tintegrateur w(app->forms);
+    w.Equation->setText(QStringLiteral("X*X"));
+    w.PointBas->setText(QStringLiteral("0"));
+    w.PointHaut->setText(QStringLiteral("1"));
+    w.BitBtn1->click();
+    EXPECT_EQ(w.Resultat->text(), QStringLiteral("0.333"));
+    ReportCount("Tintegrateur", inputs);
+}
+
+TEST_F(ToolsBadInput, Tangent)
+{
+    Ttangente& w = *app->forms.tangente;
+    int inputs = 0;
+    for (const hostile::Text& text : hostile::Texts()) {
+        SCOPED_TRACE(text.name);
+        ExpectConstant(text.text);
+        {
+            RecordingDialogs dialogs;
+            ScopedDialogs scope{dialogs};
+            w.equation->setText(text.text);
+            w.pointx->setText(QStringLiteral("1"));
+            w.result->setText(kPrevious);
+            w.Button2->click();
+            const hostile::Verdict verdict = hostile::Judge(text.text, 1.0L);
+            if (verdict.fault) {
+                EXPECT_EQ(Shown(dialogs), FaultReport(*verdict.fault));
+                EXPECT_EQ(w.result->text(), kPrevious);
+            } else if (verdict.parseError) {
+                EXPECT_EQ(Shown(dialogs), Boxes(2, Positioned(verdict.parseError, verdict.position)));
+                EXPECT_EQ(w.result->text(), QStringLiteral("Error"));
+                EXPECT_EQ(w.Edit1->text(), QStringLiteral("#Error"));
+                EXPECT_EQ(w.Edit2->text(), QStringLiteral("#Error"));
+            } else if (verdict.failed) {
+                EXPECT_TRUE(dialogs.shown.empty());
+                EXPECT_EQ(w.result->text(), QStringLiteral("Error"));
+            } else {
+                // A constant c: slope 0, intercept c.
+                EXPECT_TRUE(dialogs.shown.empty());
+                const QString expected =
+                    verdict.value == 0.0L
+                        ? QStringLiteral("0.000000*x")
+                        : QStringLiteral("0.000000 * x + ") + FixedText(verdict.value, 8, 6);
+                EXPECT_EQ(w.result->text(), expected);
+            }
+        }
+        {
+            // "&Tracer" hands whatever the result is to the main window.
+            RecordingDialogs dialogs;
+            ScopedDialogs scope{dialogs};
+            w.Button1->click();
+            // The tangent is computed again first, so its own positioned
+            // messages may show before the main window's plain ones.
+            static const QRegularExpression position(QStringLiteral(" Position in string: \\d+$"));
+            for (const ShownDialog& d : dialogs.shown)
+                EXPECT_TRUE((d.kind == ShownDialog::Error &&
+                             hostile::ParseMessages().contains(QString(d.text).remove(position))) ||
+                            (d.kind == ShownDialog::ErrorReport && hostile::IsKnownReport(d.text)))
+                    << d.text.left(200).toStdString();
+        }
+        {
+            RecordingDialogs dialogs;
+            ScopedDialogs scope{dialogs};
+            w.equation->setText(QStringLiteral("X*X"));
+            w.pointx->setText(text.text);
+            w.result->setText(kPrevious);
+            w.Button2->click();
+            const LocaleReading reading = ReadLocale(text.text);
+            if (!reading.value) {
+                EXPECT_EQ(Shown(dialogs), (std::vector<std::pair<int, QString>>{
+                                              {ShownDialog::ErrorReport, reading.refusal.left(300)}}));
+                EXPECT_EQ(w.result->text(), kPrevious);
+            } else {
+                const hostile::Verdict square = hostile::Judge(QStringLiteral("X*X"), *reading.value);
+                if (square.fault) {
+                    EXPECT_EQ(Shown(dialogs), FaultReport(*square.fault));
+                } else {
+                    EXPECT_TRUE(dialogs.shown.empty());
+                    static const QRegularExpression line(QStringLiteral(
+                        "^-?\\d+(\\.\\d{6}|E-?\\d+)( \\* x [+-] \\d+(\\.\\d{6}|E-?\\d+)|\\*x)$"));
+                    EXPECT_TRUE(line.match(w.result->text()).hasMatch()) << w.result->text().toStdString();
+                }
+            }
+        }
+        inputs += 3;
+    }
+    RecordingDialogs dialogs;
+    ScopedDialogs scope{dialogs};
+    w.equation->setText(QStringLiteral("X^2"));
+    w.pointx->setText(QStringLiteral("1"));
+    w.Button2->click();
+    EXPECT_EQ(w.result->text(), QStringLiteral("2.000000 * x - 1.000000"));
+    ReportCount("Ttangente", inputs);
+}
+
+// ---- Table of values ----
+
+// What the table may warn about: a step not above zero, and the two stops
+// that keep a table from running away.
+const QStringList& TableWarnings()
+{
+    static const QStringList warnings = {
+        QStringLiteral("Ce nombre doit être supérieur à zéro."),
+        QStringLiteral("Le tableau est limité à %1 lignes : les valeurs suivantes ne sont pas calculées.")
+            .arg(kMaxTableRows),
+        QStringLiteral("Le pas est trop petit pour ces valeurs : X n'avance plus, le tableau s'arrête là."),
+    };
+    return warnings;
+}
+
+QStringList GridTexts(const Ttab_val& w)
+{
+    QStringList cells;
+    for (int row = 0; row < w.StringGrid1->RowCount(); ++row)
+        for (int column = 0; column < w.StringGrid1->ColCount(); ++column)
+            cells << w.StringGrid1->Cells(column, row).left(300);
+    return cells;
+}
+
+TEST_F(ToolsBadInput, TableOfValues)
+{
+    int inputs = 0;
+    for (const hostile::Text& text : hostile::Texts()) {
+        SCOPED_TRACE(text.name);
+        ExpectConstant(text.text);
+        {
+            // An equation typed and confirmed with Enter; rows x = 0 to 5.
+            Ttab_val w(app->forms);
+            RecordingDialogs dialogs;
+            ScopedDialogs scope{dialogs};
+            guarded([&w] { w.FormActivate(); })();
+            w.liste_equa->setEditText(text.text);
+            PressEnter(w.liste_equa->lineEdit());
+            const hostile::Verdict verdict = hostile::Judge(text.text, 0.0L);
+            const int rows = 6;
+            if (verdict.fault) {
+                EXPECT_EQ(Shown(dialogs), FaultReport(*verdict.fault));
+            } else if (verdict.parseError == 3) {
+                EXPECT_TRUE(dialogs.shown.empty());
+                EXPECT_EQ(w.liste_equa->count(), 0) << "the empty equation is taken out again";
+                EXPECT_EQ(w.StringGrid1->Cells(1, 1), QStringLiteral("#Error"));
+            } else if (verdict.parseError) {
+                EXPECT_EQ(Shown(dialogs), Boxes(rows, Positioned(verdict.parseError, verdict.position)));
+                for (int row = 1; row <= rows; ++row)
+                    EXPECT_EQ(w.StringGrid1->Cells(1, row), QStringLiteral("#Error")) << row;
+            } else {
+                EXPECT_TRUE(dialogs.shown.empty());
+                const QString cell = verdict.failed ? QStringLiteral("#Error") : GeneralText(verdict.value, 15);
+                for (int row = 1; row <= rows; ++row)
+                    EXPECT_EQ(w.StringGrid1->Cells(1, row), cell) << row;
+            }
+            ++inputs;
+        }
+        // The start, end, step and insert boxes use the plain reader: a text
+        // must build the table its plain number builds, and every run ends.
+        const auto run = [this](int box, const QString& typed) {
+            Ttab_val w(app->forms);
+            RecordingDialogs dialogs;
+            ScopedDialogs scope{dialogs};
+            guarded([&w] { w.FormActivate(); })();
+            w.liste_equa->setEditText(QStringLiteral("X*2"));
+            PressEnter(w.liste_equa->lineEdit());
+            QLineEdit* boxes[] = {w.Edit1, w.Edit3, w.Edit4, w.Edit2};
+            boxes[box]->setText(typed);
+            if (box == 2)
+                PressEnter(w.Edit4);
+            if (box == 3)
+                w.Inserer->click();
+            QStringList cells = GridTexts(w);
+            if (box == 3) {
+                // The inserted row shows the text as typed.
+                EXPECT_TRUE(w.StringGrid1->Cells(0, w.StringGrid1->RowCount() - 1) == typed);
+                cells.removeAt((w.StringGrid1->RowCount() - 1) * w.StringGrid1->ColCount());
+            }
+            return std::make_pair(cells, Shown(dialogs));
+        };
+        for (int box = 0; box < 4; ++box) {
+            SCOPED_TRACE(box);
+            const auto typed = run(box, text.text);
+            if (text.plain) {
+                EXPECT_EQ(typed, run(box, QString::fromLatin1(text.plain)));
+            } else {
+                for (const auto& [kind, shown] : typed.second)
+                    EXPECT_TRUE((kind == ShownDialog::ErrorReport && hostile::IsKnownReport(shown)) ||
+                                (kind == ShownDialog::Warning && TableWarnings().contains(shown)))
+                        << shown.toStdString();
+                for (const QString& cell : typed.first)
+                    EXPECT_FALSE(hostile::ShowsNonNumber(cell)) << cell.toStdString();
+            }
+            ++inputs;
+        }
+    }
+    Ttab_val w(app->forms);
+    guarded([&w] { w.FormActivate(); })();
+    w.Edit3->setText(QStringLiteral("1"));
+    w.Edit4->setText(QStringLiteral("0.25"));
+    EXPECT_EQ(w.StringGrid1->Cells(0, 5), QStringLiteral("1"));
+    ReportCount("Ttab_val", inputs);
+}
+
+// ---- Every computation ends ----
+
+struct TableBound {
+    const char* name;
+    const char* start;
+    const char* end;
+    const char* step;
+    int warning;  // index into TableWarnings(), -1 none
+    int rows;     // rows of values below the header
+};
+
+void PrintTo(const TableBound& bound, std::ostream* os) { *os << bound.name; }
+
+class TableBounds : public ToolsBadInput, public testing::WithParamInterface<TableBound> {};
+
+TEST_P(TableBounds, EndsAndSaysWhy)
+{
+    const TableBound& bound = GetParam();
+    Ttab_val w(app->forms);
+    RecordingDialogs dialogs;
+    ScopedDialogs scope{dialogs};
+    guarded([&w] { w.FormActivate(); })();
+    w.liste_equa->setEditText(QStringLiteral("X"));
+    PressEnter(w.liste_equa->lineEdit());
+    dialogs.shown.clear();
+    // The step first, so that no intermediate range is a runaway of its own.
+    w.Edit4->setText(QString::fromLatin1(bound.step));
+    w.Edit1->setText(QString::fromLatin1(bound.start));
+    dialogs.shown.clear();
+    w.Edit3->setText(QString::fromLatin1(bound.end));
+    const QStringList expected =
+        bound.warning < 0 ? QStringList() : QStringList{TableWarnings().value(bound.warning)};
+    EXPECT_EQ(dialogs.Texts(ShownDialog::Warning), expected);
+    EXPECT_EQ(w.StringGrid1->RowCount(), bound.rows + 1);
+    // The column of values follows the x column down to its last row.
+    EXPECT_EQ(w.StringGrid1->Cells(1, bound.rows), w.StringGrid1->Cells(0, bound.rows));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, TableBounds,
+    testing::Values(
+        // 0, 1, ... 10 : within every limit.
+        TableBound{"Ordinary", "0", "10", "1", -1, 11},
+        // A million rows asked for: the table stops at its row limit.
+        TableBound{"MillionRows", "0", "1000000", "1", 1, kMaxTableRows},
+        // A step far below the range: the same limit.
+        TableBound{"TinyStep", "0", "1", "1e-30", 1, kMaxTableRows},
+        // Adding 1 to 1E30 changes nothing: one row, and the table says why.
+        TableBound{"StuckX", "1e30", "2e30", "1", 2, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
