@@ -5,6 +5,7 @@
 
 #include "platform/FloatFaults.h"
 #include "platform/GraphImage.h"
+#include "platform/Locale.h"
 #include "workspace/Calculat.h"
 #include "workspace/CurveLists.h"
 #include "workspace/Main.h"
@@ -58,11 +59,15 @@ void TraceCurve(Forms& forms, int index)
     const std::int32_t width = image.Width();
     const std::int32_t height = image.Height();
 
+    // The list cannot change while a curve is traced (a parse error's box is
+    // modal, and the removal ends the trace), so the text is taken and
+    // converted once rather than at every column.
+    const std::string equation = ToCp1252(ItemText(*forms.MainForm->Liste_equation, index));
     CurveValues.CurveError = false;
     CurveValues.PenDown = false;
     for (std::int32_t column = 1; column <= width; ++column) {
         CurveValues.CurrentX = ColumnToX(column);
-        evaluator.EvaluateCurve(index);
+        evaluator.EvaluateText(equation);
         const bool drawable = StrictlyInside(CurveValues.ResultY, Viewport.YMin, Viewport.YMax) &&
                               evaluator.Edit1->text().isEmpty();
         if (drawable)
