@@ -16,9 +16,14 @@ namespace engine {
 
 // An infinite result from finite operands is an overflow fault; a NaN result
 // from operands that are not NaN is an invalid-operation fault.
+// Finite exactly when subtracting it from itself gives zero: an infinity or a
+// NaN gives a NaN. Unlike std::isfinite this loads no 80-bit constant, which
+// the x87 unit reads slowly, at every operation.
+inline bool IsFinite(long double value) { return value - value == 0.0L; }
+
 inline long double CheckResult(long double left, long double right, long double result)
 {
-    if (!std::isfinite(result)) [[unlikely]] {
+    if (!IsFinite(result)) [[unlikely]] {
         const bool overflow = std::isinf(result) && std::isfinite(left) && std::isfinite(right);
         const bool invalid = std::isnan(result) && !std::isnan(left) && !std::isnan(right);
         if (overflow || invalid) ThrowResultFault(left, right, result);

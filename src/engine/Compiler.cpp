@@ -166,8 +166,15 @@ bool TMathParser::Compile(Program& program)
             case 16: {
                 const engine::FunctionId function = Stack[StackTop - 4].Function;
                 OpCode code = OpCode::Function;
-                if (function == engine::FunctionId::ABS) code = OpCode::AbsoluteValue;
-                if (function == engine::FunctionId::SQRT) code = OpCode::SquareRoot;
+                switch (function) {
+                case engine::FunctionId::ABS: code = OpCode::AbsoluteValue; break;
+                case engine::FunctionId::SQRT: code = OpCode::SquareRoot; break;
+                case engine::FunctionId::SIN: code = OpCode::Sine; break;
+                case engine::FunctionId::COS: code = OpCode::Cosine; break;
+                case engine::FunctionId::EXP: code = OpCode::Exponential; break;
+                case engine::FunctionId::LN: code = OpCode::NaturalLogarithm; break;
+                default: break;
+                }
                 program.Code.push_back(Instruction{0.0L, code, function, Position, 0});
                 break;
             }

@@ -67,8 +67,8 @@ inline void KeepInMemory(long double& slot) { asm("" : "+m"(slot)); }
     bool found = false;
     if (OnGetVar) OnGetVar(*this, word.Name, answer, found);
     // The host may refuse the word, or move the scanner or change the text
-    // from inside its handler: the parser goes on from here.
-    if (!found || Position != word.End || !engine::SameText(ParseString, program.Text))
+    // ahead of it from inside its handler: the parser goes on from here.
+    if (!found || Position != word.End || !engine::SameRest(ParseString, program.Text, word.End - 1))
         [[unlikely]] {
         HandOverToParser(word, pending, depth, answer, found, calcError);
         return false;
@@ -196,6 +196,24 @@ void TMathParser::RunProgram(const Program& program)
                 engine::RequireOrdered(value);
                 if (value < 0.0L) calcError = true; else value = std::sqrt(value);
                 break;
+            // The library's own routine called with the running value, as
+            // native code would call it; nothing else is live across the call.
+            case OpCode::Sine:
+                engine::RequireOrdered(value);
+                calcError |= !engine::SineInPlace(value, Angles);
+                break;
+            case OpCode::Cosine:
+                engine::RequireOrdered(value);
+                calcError |= !engine::CosineInPlace(value, Angles);
+                break;
+            case OpCode::Exponential:
+                engine::RequireOrdered(value);
+                calcError |= !engine::ExponentialInPlace(value);
+                break;
+            case OpCode::NaturalLogarithm:
+                engine::RequireOrdered(value);
+                calcError |= !engine::NaturalLogarithmInPlace(value);
+                break;
             case OpCode::Function: {
                 pending[depth] = value;
                 calcError |= !FunctionInPlace(step->Function, Angles, &pending[depth]);
@@ -207,6 +225,10 @@ void TMathParser::RunProgram(const Program& program)
                 Failed = calcError;
                 ResultValue = calcError ? 0.0L : value;
                 return;
+            default:
+                // Every step the compiler writes is handled above; saying so
+                // spares a range check at every step.
+                __builtin_unreachable();
             }
         }
     } catch (...) {

@@ -35,7 +35,8 @@ inline constexpr long double kSquareLimit = 1E2466L;
 
 inline bool IsAngleUnit(std::uint16_t angles) { return angles <= kGrades; }
 
-inline bool Within(long double value, long double limit) { return value >= -limit && value <= limit; }
+// One comparison instead of two; a NaN is outside either way.
+inline bool Within(long double value, long double limit) { return std::fabs(value) <= limit; }
 
 // The argument is multiplied by pi first, then by the unit's fraction.
 inline long double ToRadians(long double angle, std::uint16_t angles)
@@ -55,6 +56,40 @@ std::optional<long double> Tangent(long double v, std::uint16_t angles);
 
 }  // namespace function_detail
 
+// The four functions curves use most, as in-place steps: false (the argument
+// left as it was) when the argument is outside the function's domain. The
+// argument is never a NaN here (RequireOrdered comes first). ApplyFunction
+// computes them through these same lines, so both paths agree to the bit.
+inline bool SineInPlace(long double& v, std::uint16_t angles)
+{
+    using namespace function_detail;
+    if (!Within(v, kTrigonometryLimit)) return false;
+    if (IsAngleUnit(angles)) v = std::sin(ToRadians(v, angles));
+    return true;
+}
+
+inline bool CosineInPlace(long double& v, std::uint16_t angles)
+{
+    using namespace function_detail;
+    if (!Within(v, kTrigonometryLimit)) return false;
+    if (IsAngleUnit(angles)) v = std::cos(ToRadians(v, angles));
+    return true;
+}
+
+inline bool ExponentialInPlace(long double& v)
+{
+    if (!function_detail::Within(v, function_detail::kExpLimit)) return false;
+    v = std::exp(v);
+    return true;
+}
+
+inline bool NaturalLogarithmInPlace(long double& v)
+{
+    if (v <= 0.0L) return false;
+    v = std::log(v);
+    return true;
+}
+
 // The function of `argument`; empty when the argument is outside its domain.
 // `angles` is the unit of SIN, COS, TAN, ASIN, ACOS and ATAN; any other value
 // than the three units leaves their (checked) argument unchanged.
@@ -69,15 +104,14 @@ inline std::optional<long double> ApplyFunction(FunctionId function, long double
     case FunctionId::ACOS: return ArcCosine(v, angles);
     case FunctionId::ASIN: return ArcSine(v, angles);
     case FunctionId::COS:
-        if (!Within(v, kTrigonometryLimit)) return std::nullopt;
-        if (!IsAngleUnit(angles)) return v;
-        return std::cos(ToRadians(v, angles));
+        if (!CosineInPlace(v, angles)) return std::nullopt;
+        return v;
     case FunctionId::EXP:
-        if (!Within(v, kExpLimit)) return std::nullopt;
-        return std::exp(v);
+        if (!ExponentialInPlace(v)) return std::nullopt;
+        return v;
     case FunctionId::LN:
-        if (v <= 0.0L) return std::nullopt;
-        return std::log(v);
+        if (!NaturalLogarithmInPlace(v)) return std::nullopt;
+        return v;
     case FunctionId::LOG:
         if (v <= 0.0L) return std::nullopt;
         return std::log(v) / std::log(10.0L);
@@ -85,9 +119,8 @@ inline std::optional<long double> ApplyFunction(FunctionId function, long double
         if (!Within(v, kRoundLimit)) return std::nullopt;
         return std::nearbyint(v);
     case FunctionId::SIN:
-        if (!Within(v, kTrigonometryLimit)) return std::nullopt;
-        if (!IsAngleUnit(angles)) return v;
-        return std::sin(ToRadians(v, angles));
+        if (!SineInPlace(v, angles)) return std::nullopt;
+        return v;
     case FunctionId::SQRT:
         if (v < 0.0L) return std::nullopt;
         return std::sqrt(v);

@@ -43,20 +43,24 @@ void TMathParser::Evaluate()
     const bool previousFailed = Failed;
     try {
         const engine::Program* program = Programs.Find(ParseString);
-        if (program == nullptr) {
-            // The first evaluation of a text parses it; the recording made
-            // beforehand serves the evaluations that follow.
-            Compile(Programs.Replace(ParseString));
-            Parse();
-        } else if (program->Runnable) {
+        if (program != nullptr && program->Runnable) [[likely]]
             RunProgram(*program);
-        } else {
-            Parse();
-        }
+        else
+            EvaluateWithoutProgram(program == nullptr);
     } catch (...) {
         Failed = previousFailed;
         throw;
     }
+}
+
+// Out of line, so that the common case above stays a lookup and a call.
+[[gnu::noinline]] void TMathParser::EvaluateWithoutProgram(bool firstTime)
+{
+    // The first evaluation of a text parses it; the recording made beforehand
+    // serves the evaluations that follow. A text the recording cannot serve is
+    // parsed every time.
+    if (firstTime) Compile(Programs.Replace(ParseString));
+    Parse();
 }
 
 void TMathParser::Parse()

@@ -49,6 +49,7 @@ private:
 
     // Parser (Parser.cpp).
     void Parse();
+    void EvaluateWithoutProgram(bool firstTime);
     void RunParser();
     void ShiftTo(std::uint8_t state);
     void Reduce(std::uint8_t rule);

@@ -30,7 +30,8 @@ enum class OpCode : std::uint8_t {
     AddConstant, SubtractConstant, MultiplyConstant, DivideConstant, PowerConstant,
     RemainderConstant,
     Function,
-    AbsoluteValue, SquareRoot,  // Function for ABS and SQRT
+    // Function for ABS, SQRT, SIN, COS, EXP and LN, computed in the loop.
+    AbsoluteValue, SquareRoot, Sine, Cosine, Exponential, NaturalLogarithm,
     Finish,
 };
 
@@ -85,40 +86,53 @@ inline bool IsBinaryOperatorState(std::uint8_t state)
     }
 }
 
-// Whether a text is still the one a program was compiled from. Asked at every
-// evaluation and after every answer of the host, so it compares eight bytes at
-// a time without a call; texts are short.
-inline bool SameText(const std::string& text, const std::string& compiled)
+// Whether n bytes are the same. Asked at every evaluation and after every
+// answer of the host, so it compares eight bytes at a time without a call;
+// texts are short.
+inline bool SameBytes(const char* a, const char* b, std::size_t n)
 {
-    const std::size_t size = text.size();
-    if (size != compiled.size()) return false;
-    const char* a = text.data();
-    const char* b = compiled.data();
     // Two reads from each end cover any length between one and two words.
-    const auto sameEnds = [a, b, size](auto word) {
+    const auto sameEnds = [a, b, n](auto word) {
         decltype(word) a0, a1, b0, b1;
-        constexpr std::size_t n = sizeof word;
-        std::memcpy(&a0, a, n);
-        std::memcpy(&b0, b, n);
-        std::memcpy(&a1, a + size - n, n);
-        std::memcpy(&b1, b + size - n, n);
+        constexpr std::size_t size = sizeof word;
+        std::memcpy(&a0, a, size);
+        std::memcpy(&b0, b, size);
+        std::memcpy(&a1, a + n - size, size);
+        std::memcpy(&b1, b + n - size, size);
         return ((a0 ^ b0) | (a1 ^ b1)) == 0;
     };
-    if (size >= 8) {
+    if (n > 16) [[unlikely]] {
         std::uint64_t x, y;
-        for (std::size_t i = 0; i + 8 < size; i += 8) {
+        for (std::size_t i = 0; i + 8 < n; i += 8) {
             std::memcpy(&x, a + i, 8);
             std::memcpy(&y, b + i, 8);
             if (x != y) return false;
         }
         // The last eight bytes, which cover any part word left over.
-        std::memcpy(&x, a + size - 8, 8);
-        std::memcpy(&y, b + size - 8, 8);
+        std::memcpy(&x, a + n - 8, 8);
+        std::memcpy(&y, b + n - 8, 8);
         return x == y;
     }
-    if (size >= 4) return sameEnds(std::uint32_t{});
-    if (size >= 2) return sameEnds(std::uint16_t{});
-    return size == 0 || a[0] == b[0];
+    if (n >= 8) return sameEnds(std::uint64_t{});
+    if (n >= 4) return sameEnds(std::uint32_t{});
+    if (n >= 2) return sameEnds(std::uint16_t{});
+    return n == 0 || a[0] == b[0];
+}
+
+// Whether a text is still the one a program was compiled from.
+inline bool SameText(const std::string& text, const std::string& compiled)
+{
+    return text.size() == compiled.size() && SameBytes(text.data(), compiled.data(), text.size());
+}
+
+// Whether the scanner, standing at index `from` of `text`, has the same text
+// before it as it had in `compiled`: same length, same bytes from there on.
+// What lies behind the scanner it never reads again, so a host that changes
+// only that part leaves the rest of the evaluation as it was.
+inline bool SameRest(const std::string& text, const std::string& compiled, std::size_t from)
+{
+    const std::size_t size = text.size();
+    return size == compiled.size() && SameBytes(text.data() + from, compiled.data() + from, size - from);
 }
 
 // A few compiled texts per parser: the intersection search evaluates two

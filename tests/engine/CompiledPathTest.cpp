@@ -140,7 +140,11 @@ INSTANTIATE_TEST_SUITE_P(HostRewritesTheText, ScriptedHostTest, ::testing::Value
     ScriptCase{"SameLength", "X+1", {{.rewrite = "X+2"}}},
     ScriptCase{"Longer", "X*Y", {{.rewrite = "X*Y*Y+SQRT(Y)"}}},
     ScriptCase{"Shorter", "X*Y+1", {{.rewrite = "X"}}},
-    ScriptCase{"IntoAnError", "X+1", {{.rewrite = "X+("}}}));
+    ScriptCase{"IntoAnError", "X+1", {{.rewrite = "X+("}}},
+    // Only what the scanner has already read changes: the rest reads the same.
+    ScriptCase{"BehindTheScanner", "X+Y*2", {{.rewrite = "Q+Y*2"}}},
+    ScriptCase{"BehindTheScannerThenAhead", "X+Y*2", {{.rewrite = "Q+Y*2"}, {.rewrite = "Q+Y*3"}}},
+    ScriptCase{"JustAfterTheWord", "X+Y*2", {{.rewrite = "X-Y*2"}}}));
 
 // A host that claims a word without giving a value: the word reads the value
 // the parser held at that moment, the last literal or rule computed.

@@ -1,7 +1,8 @@
 // The compiled path does some rules in one step: a rule whose right operand is
-// a word or a literal, a power with a literal exponent, ABS and SQRT without a
-// call. Each such text runs on both paths over values that reach every branch
-// of the rule (success, a refused operand, a fault), and must agree bit for bit.
+// a word or a literal, a power with a literal exponent, ABS, SQRT, SIN, COS,
+// EXP and LN in the loop itself. Each such text runs on both paths over values
+// that reach every branch of the rule (success, a refused operand, a fault),
+// under every angle unit and one that is none, and must agree bit for bit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -52,7 +53,7 @@ TEST_P(FusedStepTest, AgreesWithTheExactPathForEveryKindOfOperand)
             TestHost host(parser);
             host.Bind("X", x);
             host.Bind("Y", y);
-            for (std::uint16_t angles : {0, 1}) {
+            for (std::uint16_t angles : {0, 1, 2, 7}) {
                 SCOPED_TRACE(testing::Message() << c.text << " X=" << static_cast<double>(x)
                                                 << " Y=" << static_cast<double>(y)
                                                 << " angles=" << angles);
@@ -105,7 +106,11 @@ INSTANTIATE_TEST_SUITE_P(FunctionsWithoutACall, FusedStepTest, ::testing::Values
     FusedCase{"SQRT(X)", OpCode::SquareRoot},
     FusedCase{"SQRT(ABS(X))+Y", OpCode::SquareRoot},
     FusedCase{"SQRT(X)^Y", OpCode::SquareRoot},
-    FusedCase{"SIN(X)*COS(Y)", OpCode::Function}));
+    FusedCase{"SIN(X)*Y", OpCode::Sine},
+    FusedCase{"COS(X/Y)", OpCode::Cosine},
+    FusedCase{"EXP(X)-EXP(-Y)", OpCode::Exponential},
+    FusedCase{"LN(X)+LN(Y)", OpCode::NaturalLogarithm},
+    FusedCase{"TAN(X)*LOG(Y)", OpCode::Function}));
 
 // The text check after each answer compares in words of several sizes: every
 // length, every byte that can differ, and texts in distinct buffers.
@@ -122,6 +127,24 @@ TEST(SameTextTest, FindsADifferenceAtAnyPlaceOfAnyLength)
             changed[at] = 'b';
             EXPECT_FALSE(engine::SameText(changed, text)) << length << " at " << at;
             EXPECT_FALSE(engine::SameText(text, changed)) << length << " at " << at;
+        }
+    }
+}
+
+// After an answer only the text from the scanner on is compared: a change
+// behind it is not one, a change at or after it, or of the length, is.
+TEST(SameTextTest, TheRestOfTheTextFromTheScanner)
+{
+    const std::string compiled = "(X-1)*(X+2)*(X-3)/(X*X+1)";
+    for (std::size_t from = 0; from <= compiled.size(); ++from) {
+        EXPECT_TRUE(engine::SameRest(compiled, compiled, from)) << from;
+        EXPECT_FALSE(engine::SameRest(compiled + " ", compiled, from)) << from;
+        EXPECT_FALSE(engine::SameRest(compiled.substr(1), compiled, from)) << from;
+        for (std::size_t at = 0; at < compiled.size(); ++at) {
+            std::string changed = compiled;
+            changed[at] = '#';
+            EXPECT_EQ(engine::SameRest(changed, compiled, from), at < from)
+                << "from " << from << " at " << at;
         }
     }
 }
