@@ -1,11 +1,15 @@
 // Time per evaluation of typical curve expressions: the engine (the text
 // unchanged from point to point, as the curve tracer evaluates it), the same
 // expressions written natively in long double following the engine's own rules,
-// and muParser; and the first evaluation of a text the engine has not seen.
+// and muParser; the host's answers alone (OnGetVar called once per word of the
+// text, as every evaluation must call it, and nothing else), which no
+// evaluation can go below; and the first evaluation of a text the engine has
+// not seen.
 // Benchmark names are "<contender>:<case>"; scripts/run-benchmarks.sh pairs them.
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -113,6 +117,49 @@ void Engine(benchmark::State& state, const Case& c)
     state.SetItemsProcessed(state.iterations() * kPoints);
 }
 
+// How many times an evaluation of the text asks the host: once per word that
+// is not a function name.
+int WordsOf(const std::string& text)
+{
+    int words = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        if (!std::isalpha(static_cast<unsigned char>(text[i]))) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < text.size() && std::isalpha(static_cast<unsigned char>(text[end]))) ++end;
+        if (end >= text.size() || text[end] != '(') ++words;
+        i = end;
+    }
+    return words;
+}
+
+// The host's share of an evaluation: the same handler, asked the same number
+// of times with the same name, the answer read back as the engine reads it.
+void HostAlone(benchmark::State& state, const Case& c)
+{
+    const std::vector<long double> xs = CurvePoints();
+    long double currentX = 0.0L;
+    TMathParser parser;
+    BindX(parser, currentX);
+    const std::string name = "X";
+    const int words = WordsOf(c.name);
+    for (auto _ : state) {
+        for (long double x : xs) {
+            currentX = x;
+            for (int w = 0; w < words; ++w) {
+                long double value = 0.0L;
+                bool found = false;
+                parser.OnGetVar(parser, name, value, found);
+                benchmark::DoNotOptimize(value);
+                benchmark::DoNotOptimize(found);
+            }
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kPoints);
+}
+
 void Native(benchmark::State& state, const Case& c)
 {
     const std::vector<long double> xs = CurvePoints();
@@ -169,6 +216,7 @@ void RegisterAll()
         benchmark::RegisterBenchmark(("engine:" + suffix).c_str(), Engine, c);
         benchmark::RegisterBenchmark(("native:" + suffix).c_str(), Native, c);
         benchmark::RegisterBenchmark(("muparser:" + suffix).c_str(), MuParser, c);
+        benchmark::RegisterBenchmark(("host:" + suffix).c_str(), HostAlone, c);
         benchmark::RegisterBenchmark(("first:" + suffix).c_str(), FirstEvaluation, c);
     }
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every *_bench executable of a build folder, then prints the engine's
-# table: time per evaluation for the engine, native C++ and muParser, the
+# table: time per evaluation for the engine, native C++, muParser and the
+# host's answers alone (the floor every evaluation pays), the
 # ratios engine/native and engine/muParser, the geometric mean of engine/native,
 # the time of a first evaluation, and whether each goal is met. The machine's
 # load is printed with it: figures from a busy machine are only indicative.
@@ -49,18 +50,21 @@ for run in medians or runs:
 def verdict(ok):
     return "oui" if ok else "NON"
 
-header = (f'{"expression":<28} {"engine":>8} {"native":>8} {"muparser":>9} {"eng/nat":>8} '
-          f'{"eng/mu":>7} {"goal":>14} {"met":>4} {"1st eval":>9} {"met":>4}')
+header = (f'{"expression":<28} {"engine":>8} {"native":>8} {"muparser":>9} {"host":>6} {"eng/nat":>8} '
+          f'{"eng/mu":>7} {"host/mu":>8} {"goal":>14} {"met":>4} {"1st eval":>9} {"met":>4}')
 print()
 print("Times in ns per evaluation; 1st eval: a text the parser has not met, in microseconds.")
+print("host: the OnGetVar calls alone that every evaluation of the text must make (one per word);")
+print("no evaluation can take less, so host/mu above a goal's ratio means that goal is out of reach.")
 print(header)
 print("-" * len(header))
 native_ratios = []
 all_met = True
 for case, t in times.items():
-    if not all(k in t for k in ("engine", "native", "muparser", "first")):
+    if not all(k in t for k in ("engine", "native", "muparser", "host", "first")):
         continue
     rn, rm = t["engine"] / t["native"], t["engine"] / t["muparser"]
+    rh = t["host"] / t["muparser"]
     native_ratios.append(rn)
     if kinds[case] == "T":
         goal, ok = "eng/nat<=1.1", rn <= 1.1
@@ -69,13 +73,13 @@ for case, t in times.items():
     first_us = t["first"] / 1000.0
     first_ok = first_us < 20.0
     all_met = all_met and ok and first_ok
-    print(f'{case:<28} {t["engine"]:>8.1f} {t["native"]:>8.1f} {t["muparser"]:>9.1f} {rn:>8.2f} '
-          f'{rm:>7.2f} {goal:>14} {verdict(ok):>4} {first_us:>9.2f} {verdict(first_ok):>4}')
+    print(f'{case:<28} {t["engine"]:>8.1f} {t["native"]:>8.1f} {t["muparser"]:>9.1f} {t["host"]:>6.1f} '
+          f'{rn:>8.2f} {rm:>7.2f} {rh:>8.2f} {goal:>14} {verdict(ok):>4} {first_us:>9.2f} {verdict(first_ok):>4}')
 
 geo = math.exp(sum(math.log(v) for v in native_ratios) / len(native_ratios)) if native_ratios else float("nan")
 geo_ok = geo <= 1.8
 print("-" * len(header))
-print(f'{"geometric mean":<28} {"":>8} {"":>8} {"":>9} {geo:>8.2f} {"":>7} {"eng/nat<=1.8":>14} {verdict(geo_ok):>4}')
+print(f'{"geometric mean":<28} {"":>8} {"":>8} {"":>9} {"":>6} {geo:>8.2f} {"":>7} {"":>8} {"eng/nat<=1.8":>14} {verdict(geo_ok):>4}')
 print(f'All goals met: {verdict(all_met and geo_ok)}')
 PY
 fi

@@ -1,12 +1,14 @@
-// RunProgram: replays a compiled text. The running value is a local that is
-// never handed out by address, so that the x87 unit can keep it in a register
-// from step to step; the host writes its answer into a separate slot. The
-// pending left operands sit in a small local array; nothing is allocated.
+// Evaluate, and RunProgram which replays a compiled text. The running value is
+// a local that is never handed out by address, so that the x87 unit can keep
+// it in a register from step to step; the host writes its answer into a
+// separate slot. The pending left operands sit in a small local array;
+// nothing is allocated.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <stdexcept>
 
 #include "engine/Arithmetic.h"
 #include "engine/Functions.h"
@@ -76,7 +78,7 @@ inline void KeepInMemory(long double& slot) { asm("" : "+m"(slot)); }
     return true;
 }
 
-void TMathParser::RunProgram(const Program& program)
+[[gnu::always_inline]] inline void TMathParser::RunProgram(const Program& program)
 {
     // What the exact path resets, as a handler would see it.
     Position = 1;
@@ -235,6 +237,35 @@ void TMathParser::RunProgram(const Program& program)
         // A fault from a host handler leaves Position where the handler left it;
         // one from a rule leaves it where the scanner stood at that reduction.
         if (!positionTaken) Position = step->Position;
+        throw;
+    }
+}
+
+// Here rather than with the parser, so that the replay is compiled into it:
+// one call, one set of saved registers per evaluation.
+void TMathParser::Evaluate()
+{
+    // The stack, the scanner's cursor and Lookahead all live in this object: an
+    // evaluation started from inside one of its own events would pull them
+    // from under the one in progress.
+    if (Evaluating)
+        throw std::logic_error("TMathParser::Evaluate called from its own event handler");
+    struct Running {
+        bool& flag;
+        explicit Running(bool& f) : flag(f) { flag = true; }
+        ~Running() { flag = false; }
+    } running(Evaluating);
+
+    // A fault leaves with the outcome of the previous evaluation still readable.
+    const bool previousFailed = Failed;
+    try {
+        const engine::Program* program = Programs.Find(ParseString);
+        if (program != nullptr && program->Runnable) [[likely]]
+            RunProgram(*program);
+        else
+            EvaluateWithoutProgram(program == nullptr);
+    } catch (...) {
+        Failed = previousFailed;
         throw;
     }
 }

@@ -1,9 +1,8 @@
-// Evaluate: the shift-reduce loop over the tokens of the scanner, computing
+// The exact path: the shift-reduce loop over the tokens of the scanner, computing
 // each rule's value as the rule is reduced.
 #include "engine/Parser.h"
 
 #include <optional>
-#include <stdexcept>
 
 #include "engine/Arithmetic.h"
 #include "engine/Functions.h"
@@ -26,34 +25,8 @@ std::string ParseErrorMessage(int ParseError)
     }
 }
 
-void TMathParser::Evaluate()
-{
-    // The stack, the scanner's cursor and Lookahead all live in this object: an
-    // evaluation started from inside one of its own events would pull them
-    // from under the one in progress.
-    if (Evaluating)
-        throw std::logic_error("TMathParser::Evaluate called from its own event handler");
-    struct Running {
-        bool& flag;
-        explicit Running(bool& f) : flag(f) { flag = true; }
-        ~Running() { flag = false; }
-    } running(Evaluating);
-
-    // A fault leaves with the outcome of the previous evaluation still readable.
-    const bool previousFailed = Failed;
-    try {
-        const engine::Program* program = Programs.Find(ParseString);
-        if (program != nullptr && program->Runnable) [[likely]]
-            RunProgram(*program);
-        else
-            EvaluateWithoutProgram(program == nullptr);
-    } catch (...) {
-        Failed = previousFailed;
-        throw;
-    }
-}
-
-// Out of line, so that the common case above stays a lookup and a call.
+// Out of line, so that the common case of Evaluate stays a lookup and the
+// replay of the recorded steps.
 [[gnu::noinline]] void TMathParser::EvaluateWithoutProgram(bool firstTime)
 {
     // The first evaluation of a text parses it; the recording made beforehand
