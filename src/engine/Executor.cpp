@@ -59,26 +59,32 @@ inline void KeepInMemory(long double& slot) { asm("" : "+m"(slot)); }
 // Asks the host for `word` into `answer`, which holds the running value on
 // entry. False when the exact parser had to take over (and has finished the
 // evaluation).
-[[gnu::always_inline]] inline bool TMathParser::AskHost(const Program& program,
-                                                         const engine::VariableWord& word,
+[[gnu::always_inline]] inline bool TMathParser::AskHost(const engine::VariableWord& word,
                                                          long double& answer,
                                                          const long double* pending,
                                                          std::size_t depth, bool calcError)
 {
     Position = word.End;
     bool found = false;
-    if (OnGetVar) OnGetVar(*this, word.Name, answer, found);
-    // The host may refuse the word, or move the scanner or change the text
-    // ahead of it from inside its handler: the parser goes on from here.
-    if (!found || Position != word.End || !engine::SameRest(ParseString, program.Text, word.End - 1))
-        [[unlikely]] {
-        HandOverToParser(word, pending, depth, answer, found, calcError);
-        return false;
+    try {
+        if (OnGetVar) OnGetVar(*this, word.Name, answer, found);
+        // The host may refuse the word, or move the scanner or change the text
+        // ahead of it from inside its handler: the parser goes on from here.
+        if (!found || Position != word.End ||
+            !engine::SameRest(ParseString, Replaying->Text, word.End - 1)) [[unlikely]] {
+            HandOverToParser(word, pending, depth, answer, found, calcError);
+            return false;
+        }
+    } catch (...) {
+        // Thrown by the host or by the exact parser: Position stays as they
+        // left it. Noted here, on the way out, so that the loop keeps no flag.
+        FaultFromOutside = true;
+        throw;
     }
     return true;
 }
 
-[[gnu::always_inline]] inline void TMathParser::RunProgram(const Program& program)
+[[gnu::noinline]] void TMathParser::RunProgram(const Program& program)
 {
     // What the exact path resets, as a handler would see it.
     Position = 1;
@@ -86,26 +92,24 @@ inline void KeepInMemory(long double& slot) { asm("" : "+m"(slot)); }
 
     long double value = 0.0L;  // the parser's Lookahead value
     long double pending[kMostPending + 2];  // and room for a rule's operands above them
-    std::size_t depth = 0;
+    long double* top = pending;  // the first free slot above the pending operands
     bool calcError = false;
-    // Set while a fault would come from the host or the exact parser, not from
-    // a rule of this program: Position is then left as they left it.
-    bool positionTaken = false;
+    FaultFromOutside = false;
     const Instruction* step = program.Code.data();
-    const engine::VariableWord* const words = program.Words.data();
+    // Reached through the object rather than held in a register: it is needed
+    // only when the host is asked, and the loop is short of registers.
+    Replaying = &program;
 
     try {
         for (;; ++step) {
             switch (step->Code) {
             case OpCode::Constant: value = step->Constant; break;
-            case OpCode::Push: pending[depth++] = value; break;
-            case OpCode::PushVariable: pending[depth++] = value; [[fallthrough]];
+            case OpCode::Push: *top++ = value; break;
+            case OpCode::PushVariable: *top++ = value; [[fallthrough]];
             case OpCode::Variable: {
                 long double answer = value;
-                positionTaken = true;
-                if (!AskHost(program, words[step->Word], answer, pending, depth, calcError))
+                if (!AskHost(Replaying->Words[step->Word], answer, pending, top - pending, calcError))
                     return;
-                positionTaken = false;
                 value = answer;
                 break;
             }
@@ -115,15 +119,14 @@ inline void KeepInMemory(long double& slot) { asm("" : "+m"(slot)); }
             case OpCode::SubtractVariable:
             case OpCode::MultiplyVariable:
             case OpCode::DivideVariable: {
-                pending[depth] = value;
+                *top = value;
                 long double answer = value;
-                positionTaken = true;
-                if (!AskHost(program, words[step->Word], answer, pending, depth + 1, calcError))
+                if (!AskHost(Replaying->Words[step->Word], answer, pending, top + 1 - pending,
+                             calcError))
                     return;
-                positionTaken = false;
                 // Read back from memory, not carried across the call in a register.
-                KeepInMemory(pending[depth]);
-                const long double left = pending[depth];
+                KeepInMemory(*top);
+                const long double left = *top;
                 switch (step->Code) {
                 case OpCode::AddVariable: value = engine::CheckedAdd(left, answer); break;
                 case OpCode::SubtractVariable: value = engine::CheckedSubtract(left, answer); break;
@@ -138,9 +141,9 @@ inline void KeepInMemory(long double& slot) { asm("" : "+m"(slot)); }
                 break;
             }
             case OpCode::Negate: value = -value; break;
-            case OpCode::Add: value = engine::CheckedAdd(pending[--depth], value); break;
-            case OpCode::Subtract: value = engine::CheckedSubtract(pending[--depth], value); break;
-            case OpCode::Multiply: value = engine::CheckedMultiply(pending[--depth], value); break;
+            case OpCode::Add: value = engine::CheckedAdd(*--top, value); break;
+            case OpCode::Subtract: value = engine::CheckedSubtract(*--top, value); break;
+            case OpCode::Multiply: value = engine::CheckedMultiply(*--top, value); break;
             case OpCode::AddConstant: value = engine::CheckedAdd(value, step->Constant); break;
             case OpCode::SubtractConstant:
                 value = engine::CheckedSubtract(value, step->Constant);
@@ -152,21 +155,21 @@ inline void KeepInMemory(long double& slot) { asm("" : "+m"(slot)); }
             // operand, which the exact parser carries on with as well.
             case OpCode::Divide: {
                 const long double right = value;
-                const std::optional<long double> r = engine::Divide(pending[--depth], right);
+                const std::optional<long double> r = engine::Divide(*--top, right);
                 value = r ? *r : right;
                 calcError |= !r;
                 break;
             }
             case OpCode::Power: {
-                pending[depth--] = value;  // just above the left operand
-                calcError |= !PowerInPlace(&pending[depth]);
-                value = pending[depth + 1];
+                *top-- = value;  // just above the left operand
+                calcError |= !PowerInPlace(top);
+                value = top[1];
                 break;
             }
             case OpCode::Remainder: {
-                pending[depth--] = value;
-                calcError |= !RemainderInPlace(&pending[depth]);
-                value = pending[depth + 1];
+                *top-- = value;
+                calcError |= !RemainderInPlace(top);
+                value = top[1];
                 break;
             }
             case OpCode::DivideConstant: {
@@ -184,11 +187,11 @@ inline void KeepInMemory(long double& slot) { asm("" : "+m"(slot)); }
                 break;
             }
             case OpCode::RemainderConstant: {
-                pending[depth] = value;
-                pending[depth + 1] = step->Constant;
-                const bool held = RemainderInPlace(&pending[depth]);
+                top[0] = value;
+                top[1] = step->Constant;
+                const bool held = RemainderInPlace(top);
                 calcError |= !held;
-                value = pending[depth + 1];
+                value = top[1];
                 break;
             }
             // Two functions with no library call behind them, computed in the
@@ -217,13 +220,13 @@ inline void KeepInMemory(long double& slot) { asm("" : "+m"(slot)); }
                 calcError |= !engine::NaturalLogarithmInPlace(value);
                 break;
             case OpCode::Function: {
-                pending[depth] = value;
-                calcError |= !FunctionInPlace(step->Function, Angles, &pending[depth]);
-                value = pending[depth];
+                *top = value;
+                calcError |= !FunctionInPlace(step->Function, Angles, top);
+                value = *top;
                 break;
             }
             case OpCode::Finish:
-                Position = program.EndPosition;
+                Position = step->Position;  // where the whole text was read
                 Failed = calcError;
                 ResultValue = calcError ? 0.0L : value;
                 return;
@@ -236,7 +239,7 @@ inline void KeepInMemory(long double& slot) { asm("" : "+m"(slot)); }
     } catch (...) {
         // A fault from a host handler leaves Position where the handler left it;
         // one from a rule leaves it where the scanner stood at that reduction.
-        if (!positionTaken) Position = step->Position;
+        if (!FaultFromOutside) Position = step->Position;
         throw;
     }
 }

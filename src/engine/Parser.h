@@ -73,13 +73,14 @@ private:
     bool Compile(engine::Program& program);
     void EmitOperandRead(engine::Program& program);
     void RunProgram(const engine::Program& program);
-    bool AskHost(const engine::Program& program, const engine::VariableWord& word,
-                 long double& answer, const long double* pending, std::size_t depth,
-                 bool calcError);
+    bool AskHost(const engine::VariableWord& word, long double& answer,
+                 const long double* pending, std::size_t depth, bool calcError);
     void HandOverToParser(const engine::VariableWord& word, const long double* pending,
                           std::size_t pendingCount, long double value, bool found, bool calcError);
 
     bool Compiling = false;  // the scanner takes every variable word as known
+    const engine::Program* Replaying = nullptr;  // the program RunProgram is replaying
+    bool FaultFromOutside = false;  // the replay's fault came from the host or the exact parser
     engine::ProgramCache Programs;
 
     friend struct TMathParserProbe;  // lets the engine tests see which path ran

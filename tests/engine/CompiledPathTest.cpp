@@ -141,6 +141,8 @@ INSTANTIATE_TEST_SUITE_P(HostRewritesTheText, ScriptedHostTest, ::testing::Value
     ScriptCase{"Longer", "X*Y", {{.rewrite = "X*Y*Y+SQRT(Y)"}}},
     ScriptCase{"Shorter", "X*Y+1", {{.rewrite = "X"}}},
     ScriptCase{"IntoAnError", "X+1", {{.rewrite = "X+("}}},
+    // The exact parser carries on and faults: Position is where it faulted.
+    ScriptCase{"IntoAFault", "X+1", {{.rewrite = "X*1E4000*1E4000"}}},
     // Only what the scanner has already read changes: the rest reads the same.
     ScriptCase{"BehindTheScanner", "X+Y*2", {{.rewrite = "Q+Y*2"}}},
     ScriptCase{"BehindTheScannerThenAhead", "X+Y*2", {{.rewrite = "Q+Y*2"}, {.rewrite = "Q+Y*3"}}},
