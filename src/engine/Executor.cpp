@@ -84,6 +84,8 @@ inline void KeepInMemory(long double& slot) { asm("" : "+m"(slot)); }
     return true;
 }
 
+// A function of its own: compiled into Evaluate, the loop ran short of
+// registers and kept its step pointer in memory.
 [[gnu::noinline]] void TMathParser::RunProgram(const Program& program)
 {
     // What the exact path resets, as a handler would see it.
@@ -244,8 +246,7 @@ inline void KeepInMemory(long double& slot) { asm("" : "+m"(slot)); }
     }
 }
 
-// Here rather than with the parser, so that the replay is compiled into it:
-// one call, one set of saved registers per evaluation.
+// Here with the replay, which is what nearly every evaluation comes down to.
 void TMathParser::Evaluate()
 {
     // The stack, the scanner's cursor and Lookahead all live in this object: an

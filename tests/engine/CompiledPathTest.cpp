@@ -128,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(HostStopsKnowingAName, ScriptedHostTest, ::testing::Val
     ScriptCase{"InsideAFunction", "3-SIN(2*(X+Y))", {{}, {.found = false}}},
     ScriptCase{"UnderPendingOperators", "((X+1)*(2+X))^2 MOD 3", {{}, {.found = false}}},
     ScriptCase{"AfterUnaryMinus", "2^-X", {{.found = false}}},
-    ScriptCase{"AfterACalculationError", "1/0+X", {{.found = false}}}));
+    ScriptCase{"AfterACalculationError", "1/0+X", {{.found = false}}},
+    ScriptCase{"RightOfALiteral", "1/X+2", {{.found = false}}}));
 
 INSTANTIATE_TEST_SUITE_P(HostMovesTheScanner, ScriptedHostTest, ::testing::Values(
     ScriptCase{"BackToTheStart", "X*3+Y", {{.moveTo = 1}}},
@@ -152,6 +153,9 @@ INSTANTIATE_TEST_SUITE_P(HostRewritesTheText, ScriptedHostTest, ::testing::Value
 // the parser held at that moment, the last literal or rule computed.
 INSTANTIATE_TEST_SUITE_P(HostGivesNoValue, ScriptedHostTest, ::testing::Values(
     ScriptCase{"AtTheStart", "Q+1", {{.setsValue = false}}},
+    ScriptCase{"AtTheStartUnderAMinus", "-Q*2", {{.setsValue = false}}},
+    ScriptCase{"AtTheStartInAFunction", "SIN(Q)", {{.setsValue = false}}},
+    ScriptCase{"RightOfALiteral", "1/Q", {{.setsValue = false}}},
     ScriptCase{"AfterALiteral", "2*Q", {{.setsValue = false}}},
     ScriptCase{"AfterAReduction", "(3+4)*Q", {{.setsValue = false}}},
     ScriptCase{"AfterAFunction", "EXP(1)-Q", {{.setsValue = false}}},
