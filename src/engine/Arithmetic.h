@@ -14,13 +14,13 @@ namespace engine {
 // Out of line, so that the common path stays a compare and a branch.
 [[noreturn]] void ThrowResultFault(long double left, long double right, long double result);
 
-// An infinite result from finite operands is an overflow fault; a NaN result
-// from operands that are not NaN is an invalid-operation fault.
 // Finite exactly when subtracting it from itself gives zero: an infinity or a
 // NaN gives a NaN. Unlike std::isfinite this loads no 80-bit constant, which
 // the x87 unit reads slowly, at every operation.
 inline bool IsFinite(long double value) { return value - value == 0.0L; }
 
+// An infinite result from finite operands is an overflow fault; a NaN result
+// from operands that are not NaN is an invalid-operation fault.
 inline long double CheckResult(long double left, long double right, long double result)
 {
     if (!IsFinite(result)) [[unlikely]] {

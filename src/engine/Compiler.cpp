@@ -138,8 +138,8 @@ bool TMathParser::Compile(Program& program)
         const engine::Action action = engine::LookUpAction(Stack[StackTop - 1].State, TokenKind);
         switch (action.Kind) {
         case ActionKind::Accept:
+            // Finish carries the Position of a complete evaluation.
             program.Code.push_back(Instruction{0.0L, OpCode::Finish, {}, Position, 0});
-            program.EndPosition = Position;
             program.Runnable = program.Depth <= engine::kMostPending;
             return true;
         case ActionKind::Shift:

@@ -68,7 +68,6 @@ struct Program {
     bool Runnable = false;   // false: the text needs the exact path every time
     std::vector<Instruction> Code;
     std::vector<VariableWord> Words;
-    std::uint16_t EndPosition = 0;  // Position after a complete evaluation
     std::size_t Depth = 0;          // deepest pile of pending left operands
 };
 
@@ -125,14 +124,15 @@ inline bool SameText(const std::string& text, const std::string& compiled)
     return text.size() == compiled.size() && SameBytes(text.data(), compiled.data(), text.size());
 }
 
-// Whether the scanner, standing at index `from` of `text`, has the same text
-// before it as it had in `compiled`: same length, same bytes from there on.
+// Whether the scanner, standing at index `from` of `text`, still has the same
+// text to read as it had in `compiled`: same length, same bytes from there on.
 // What lies behind the scanner it never reads again, so a host that changes
 // only that part leaves the rest of the evaluation as it was.
 inline bool SameRest(const std::string& text, const std::string& compiled, std::size_t from)
 {
     const std::size_t size = text.size();
-    return size == compiled.size() && SameBytes(text.data() + from, compiled.data() + from, size - from);
+    return size == compiled.size() &&
+           SameBytes(text.data() + from, compiled.data() + from, size - from);
 }
 
 // A few compiled texts per parser: the intersection search evaluates two
@@ -163,7 +163,6 @@ public:
         program.Runnable = false;
         program.Code.clear();
         program.Words.clear();
-        program.EndPosition = 0;
         program.Depth = 0;
         return program;
     }
