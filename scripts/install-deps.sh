@@ -5,9 +5,9 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-translations-l10n libgl-dev
+  qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
   libgtest-dev libgmock-dev
-  xvfb xauth x11-utils x11-apps
+  xvfb xauth x11-utils x11-apps poppler-utils
   fonts-dejavu-core
 )
 if [ "${1:-}" = "--bench" ]; then

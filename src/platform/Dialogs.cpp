@@ -78,12 +78,26 @@ public:
 
     std::optional<QString> SaveFileName(const FileDialogRequest& request) override
     {
-        QFileDialog::Options options;
+        QFileDialog dialog(QApplication::activeWindow(),
+            request.caption.isEmpty() ? QStringLiteral("Enregistrer sous") : request.caption, request.fileName,
+            request.filters.join(QStringLiteral(";;")));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
         if (!request.confirmOverwrite)
-            options |= QFileDialog::DontConfirmOverwrite;
-        const QString chosen = QFileDialog::getSaveFileName(QApplication::activeWindow(),
-            QStringLiteral("Enregistrer sous"), request.fileName, request.filters.join(QStringLiteral(";;")),
-            nullptr, options);
+            dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        if (request.suffixFromFilter) {
+            // The dialog adds the suffix before it asks about overwriting,
+            // so the question is about the file really written.
+            const auto follow = [&dialog](const QString& filter) {
+                const qsizetype star = filter.indexOf(QStringLiteral("*."));
+                dialog.setDefaultSuffix(star < 0 ? QString() : filter.mid(star + 2).section(u')', 0, 0).section(u' ', 0, 0));
+            };
+            QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
+            follow(request.filters.value(0));
+        }
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        const QString chosen = dialog.selectedFiles().constFirst();
         if (chosen.isEmpty())
             return std::nullopt;
         return chosen;

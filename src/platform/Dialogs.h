@@ -13,6 +13,10 @@ struct FileDialogRequest {
     QStringList filters;        // Qt filter texts, e.g. "fichiers graphiques (*.CBX)"
     QString fileName;           // last name chosen in this dialog, proposed again
     bool confirmOverwrite = false;
+    QString caption;            // empty: "Enregistrer sous" / "Ouvrir"
+    // Added to a name typed without an extension: the extension of the
+    // chosen filter's first pattern. Off when false.
+    bool suffixFromFilter = false;
 };
 
 class UserDialogs {

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -88,6 +89,11 @@ TMainForm::TMainForm(Forms& forms, QWidget* parent) : QMainWindow(parent), forms
     column->addWidget(Panel1);
 
     ConnectHandlers();
+
+    CopyItem->setShortcut(QKeySequence::Copy);
+    Display = LoadGraphDisplayOptions();
+    NumberedTicksItem->setChecked(Display.NumberedTicks);
+    GridItem->setChecked(Display.Grid);
 }
 
 // FormDestroy: the connections to the application's events are made with this
@@ -143,6 +149,13 @@ void TMainForm::ConnectHandlers()
     connect(SpeedButton2, &QToolButton::clicked, this, guarded([this](bool) { SpeedButton2Click(); }));
     connect(SpeedButton6, &QToolButton::clicked, this, guarded([this](bool) { SpeedButton6Click(); }));
     connect(SpeedButton8, &QToolButton::clicked, this, guarded([this](bool) { SpeedButton8Click(); }));
+    // The edit buttons act on the box that has the focus: clicking them must
+    // not take it away.
+    for (QToolButton* button : {CutBtn, CopyBtn, PasteBtn})
+        button->setFocusPolicy(Qt::NoFocus);
+    connect(CutBtn, &QToolButton::clicked, this, guarded([this](bool) { CutItemClick(); }));
+    connect(CopyBtn, &QToolButton::clicked, this, guarded([this](bool) { CopyItemClick(); }));
+    connect(PasteBtn, &QToolButton::clicked, this, guarded([this](bool) { PasteItemClick(); }));
     connect(ExitBtn, &QToolButton::clicked, this, guarded([this](bool) { FileExitItemClick(); }));
     // The old check box ran its click handler on every change of state, the
     // program's own ticking at start-up included.

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "workspace/DisplaySettings.h"
 #include "workspace/Forms.h"
 
 class QAction;
@@ -95,6 +96,7 @@ public:
     QAction* FileOpenItem = nullptr;
     QAction* FileSaveItem = nullptr;
     QAction* FileSaveAsItem = nullptr;
+    QAction* FileExportItem = nullptr;  // "E&xporter l'image..."
     QAction* FileCloseItem = nullptr;
     QAction* N1 = nullptr;
     QAction* Aperuavantimpression1 = nullptr;
@@ -121,6 +123,8 @@ public:
     QAction* Centrersur1 = nullptr;
     QAction* ZoomTout1 = nullptr;
     QAction* Repreorthonorm1 = nullptr;
+    QAction* NumberedTicksItem = nullptr;  // "Graduations numérotées", checkable
+    QAction* GridItem = nullptr;           // "Quadrillage", checkable
     QAction* N5 = nullptr;
     QAction* Attributsdefentrage1 = nullptr;
     QMenu* Solve1 = nullptr;
@@ -155,6 +159,11 @@ public:
     // The open and save dialogs remember the last name chosen in them.
     QString OpenDialogFileName;
     QString SaveDialogFileName;
+    QString ExportDialogFileName;
+
+    // What the graph shows besides the axes and curves; the check marks of
+    // "Affichage" follow it.
+    GraphDisplayOptions Display;
 
     // --- Frame handlers -----------------------------------------------------
     void ShowStatusHint(const QString& hint);
@@ -162,9 +171,15 @@ public:
     void SpeedButton1Click();
     void CheckBox1Click();
     void FileExitItemClick();
-    void CutItemClick() {}
-    void CopyItemClick() {}
-    void PasteItemClick() {}
+    // In a text box of the window they do what a text box does; over the
+    // graph Copy puts the graph's picture on the clipboard (also when the
+    // equation box has the focus but nothing selected), Cut and Paste do nothing.
+    void CutItemClick();
+    void CopyItemClick();
+    void PasteItemClick();
+    void FileExportItemClick();
+    void NumberedTicksItemClick();
+    void GridItemClick();
     void Rechercher2Click();
     void HelpAboutItemClick();
     void Retracer1Click();

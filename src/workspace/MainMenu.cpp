@@ -12,7 +12,7 @@
 
 namespace {
 
-enum class Kind { Menu, Submenu, Item, Separator };
+enum class Kind { Menu, Submenu, Item, Check, Separator };
 
 struct MenuEntry {
     int level;  // 0 menu bar, 1 in a menu, 2 in a submenu
@@ -39,6 +39,12 @@ constexpr MenuEntry Item(int level, const char* name, QAction* M::*member, const
 {
     return {level, Kind::Item, nullptr, member, name, caption, hint, handler};
 }
+// An item with a check mark that the student turns on and off.
+constexpr MenuEntry Check(int level, const char* name, QAction* M::*member, const char* caption,
+                          const char* hint, void (M::*handler)())
+{
+    return {level, Kind::Check, nullptr, member, name, caption, hint, handler};
+}
 constexpr MenuEntry Separator(const char* name, QAction* M::*member)
 {
     return {1, Kind::Separator, nullptr, member, name, "-", "", nullptr};
@@ -52,6 +58,8 @@ const MenuEntry kMainMenu[] = {
          &M::FileSaveItemClick),
     Item(1, "FileSaveAsItem", &M::FileSaveAsItem, "En&registrer sous...",
          "Enregistrer le fichier en cours sous...", &M::FileSaveAsItemClick),
+    Item(1, "FileExportItem", &M::FileExportItem, "E&xporter l'image...",
+         "Enregistrer le graphique en image PNG, SVG ou PDF", &M::FileExportItemClick),
     Item(1, "FileCloseItem", &M::FileCloseItem, "&Fermer", "Fermer le fichier en cours",
          &M::FileCloseItemClick),
     Separator("N1", &M::N1),
@@ -84,6 +92,10 @@ const MenuEntry kMainMenu[] = {
     Item(1, "Centrersur1", &M::Centrersur1, "Centrer sur..."),
     Item(1, "ZoomTout1", &M::ZoomTout1, "Zoom &Tout"),
     Item(1, "Repreorthonorm1", &M::Repreorthonorm1, "Repère orthonormé"),
+    Check(1, "NumberedTicksItem", &M::NumberedTicksItem, "Graduations numérotées",
+          "Écrire un nombre à chaque graduation des axes", &M::NumberedTicksItemClick),
+    Check(1, "GridItem", &M::GridItem, "Quadrillage", "Tracer un quadrillage aux graduations",
+          &M::GridItemClick),
     Separator("N5", &M::N5),
     Item(1, "Attributsdefentrage1", &M::Attributsdefentrage1, "Attributs de fenêtrage"),
 
@@ -162,9 +174,11 @@ void TMainForm::BuildMenu()
             this->*entry.action = separator;
             break;
         }
-        case Kind::Item: {
+        case Kind::Item:
+        case Kind::Check: {
             QAction* item = current[entry.level - 1]->addAction(caption);
             item->setObjectName(name);
+            item->setCheckable(entry.kind == Kind::Check);
             item->setStatusTip(hint);
             // An item without a hint clears the status line when highlighted.
             connect(item, &QAction::hovered, this, guarded([this, item] { ShowStatusHint(item->statusTip()); }));

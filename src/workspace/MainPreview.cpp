@@ -72,10 +72,3 @@ void TMainForm::Imprimerlafentre3Click()
 void TMainForm::Imprimerlafentre2Click() { Imprimerlafentre3Click(); }
 
 void TMainForm::Configurationdelimprimante1Click() { Dialogs().PrinterSetup(*Printer); }
-
-void TMainForm::Imprimerlegraphiqueaveclescourbes1Click()
-{
-    // Only the dialog: what it would print with the equations was never
-    // decided, so nothing is printed whichever button closes it.
-    static_cast<void>(Dialogs().Print(*Printer));
-}

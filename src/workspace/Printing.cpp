@@ -57,16 +57,21 @@ void PaintScaledToPage(QPainter& painter, const QImage& picture, QSize printable
     painter.drawImage(QRect(QPoint(0, 0), size), picture);
 }
 
-void PrintPicture(QPrinter& printer, const QImage& picture)
+void BeginPrinting(QPainter& painter, QPrinter& printer)
 {
     if (!Usable(printer))
         throw InvalidPrinter();
-    QPainter painter;
     if (!painter.begin(&printer)) {
         if (printer.outputFormat() == QPrinter::PdfFormat)
             throw FileCreateError(printer.outputFileName());
         throw InvalidPrinter();
     }
+}
+
+void PrintPicture(QPrinter& printer, const QImage& picture)
+{
+    QPainter painter;
+    BeginPrinting(painter, printer);
     // The painter's origin is the printable area's top-left corner, and the
     // printer's size is that area's, in device pixels.
     PaintScaledToPage(painter, picture, QSize(printer.width(), printer.height()));

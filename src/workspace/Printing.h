@@ -17,6 +17,11 @@ QSize PrintedSize(QSize picture, QSize printable);
 // corner of the printable area.
 void PaintScaledToPage(QPainter& painter, const QImage& picture, QSize printable);
 
+// Begins painter on printer for one page. A printer that cannot print (none
+// installed, a file that cannot be written) raises the platform error shown
+// by the top-level report.
+void BeginPrinting(QPainter& painter, QPrinter& printer);
+
 // Prints picture as one page on printer. A printer that cannot print (none
 // installed, a file that cannot be written) raises the platform error shown
 // by the top-level report; nothing is printed then.

@@ -133,6 +133,12 @@ void Tgraph::showEvent(QShowEvent* event)
 
 void Tgraph::keyPressEvent(QKeyEvent* event)
 {
+    // The main window's Ctrl+C does not reach the full-screen preview, a
+    // window of its own: the graph copies itself there.
+    if (event->matches(QKeySequence::Copy) && forms_.MainForm != nullptr) {
+        guarded([this] { forms_.MainForm->CopyItemClick(); })();
+        return;
+    }
     const QString text = event->text();
     if (event->key() == Qt::Key_Escape || (!text.isEmpty() && text.front().unicode() < 256)) {
         char key = event->key() == Qt::Key_Escape ? kEscape : static_cast<char>(text.front().unicode());

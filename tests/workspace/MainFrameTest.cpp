@@ -39,6 +39,7 @@ const MenuRow kMenuRows[] = {
     {"FileOpenItem", "File1", "&Ouvrir", "Ouvrir un fichier existant"},
     {"FileSaveItem", "File1", "&Enregistrer", "Enregistrer le fichier en cours"},
     {"FileSaveAsItem", "File1", "En&registrer sous...", "Enregistrer le fichier en cours sous..."},
+    {"FileExportItem", "File1", "E&xporter l'image...", "Enregistrer le graphique en image PNG, SVG ou PDF"},
     {"FileCloseItem", "File1", "&Fermer", "Fermer le fichier en cours"},
     {"Aperuavantimpression1", "File1", "A&perçu avant impression", ""},
     {"Imprimer1", "File1", "I&mprimer...", ""},
@@ -62,6 +63,8 @@ const MenuRow kMenuRows[] = {
     {"Centrersur1", "Window1", "Centrer sur...", ""},
     {"ZoomTout1", "Window1", "Zoom &Tout", ""},
     {"Repreorthonorm1", "Window1", "Repère orthonormé", ""},
+    {"NumberedTicksItem", "Window1", "Graduations numérotées", "Écrire un nombre à chaque graduation des axes"},
+    {"GridItem", "Window1", "Quadrillage", "Tracer un quadrillage aux graduations"},
     {"Attributsdefentrage1", "Window1", "Attributs de fenêtrage", ""},
     {"Solve1", "", "&Solveur Graphique", ""},
     {"Racine1", "Solve1", "&Racine", ""},
@@ -159,7 +162,8 @@ TEST(MainMenu, FileMenuHasItsSeparatorsWhereTheyBelong)
     QStringList entries;
     for (QAction* action : windows.main.File1->actions())
         entries << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    EXPECT_EQ(entries, (QStringList{"&Nouveau", "&Ouvrir", "&Enregistrer", "En&registrer sous...", "&Fermer", "-",
+    EXPECT_EQ(entries, (QStringList{"&Nouveau", "&Ouvrir", "&Enregistrer", "En&registrer sous...",
+                                    "E&xporter l'image...", "&Fermer", "-",
                                     "A&perçu avant impression", "I&mprimer...", "-", "&Quitter"}));
 }
 

@@ -372,18 +372,16 @@ TEST_F(PrintCommands, WithoutAPrinterTheReportAndNoPage)
     }
 }
 
-TEST_F(PrintCommands, PrintWithEquationsOnlyAsks)
+// Until now the command asked and printed nothing even when confirmed; it
+// prints its page now (GraphPicturesTest), and only Cancel prints nothing.
+TEST_F(PrintCommands, PrintWithEquationsCancelledPrintsNothing)
 {
     ChoosePdfFile();
-    for (const bool confirmed : {true, false}) {
-        SCOPED_TRACE(confirmed ? "confirmed" : "cancelled");
-        dialogs.shown.clear();
-        dialogs.printAnswers = {confirmed};
-        w.main.Imprimerlegraphiqueaveclescourbes1->trigger();
-        ASSERT_EQ(dialogs.shown.size(), 1u);
-        EXPECT_EQ(dialogs.shown.front().kind, ShownDialog::Print);
-        EXPECT_FALSE(QFile::exists(fileName)) << "nothing printed";
-    }
+    dialogs.printAnswers = {false};
+    w.main.Imprimerlegraphiqueaveclescourbes1->trigger();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown.front().kind, ShownDialog::Print);
+    EXPECT_FALSE(QFile::exists(fileName)) << "nothing printed";
 }
 
 }  // namespace

@@ -1,0 +1,387 @@
+// The graph out of the program: the clipboard, the export to PNG / SVG / PDF
+// with its safe write, the printed page with the equations, the edit commands
+// in the equation box, and the display choices remembered between runs.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrinter>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QXmlStreamReader>
+#include <functional>
+
+#include "MainTestWindows.h"
+#include "support/RecordingDialogs.h"
+#include "workspace/CurveLists.h"
+#include "workspace/DisplaySettings.h"
+#include "workspace/GraphExport.h"
+#include "workspace/Printing.h"
+#include "workspace/Tracing.h"
+
+namespace {
+
+QByteArray ReadBytes(const QString& fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<cannot read>");
+}
+
+void WriteBytes(const QString& fileName, const QByteArray& bytes)
+{
+    QFile file(fileName);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// Pixel for pixel, whatever format each image is stored in.
+bool SamePixels(const QImage& a, const QImage& b)
+{
+    return !a.isNull() && a.size() == b.size() &&
+           a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
+}
+
+// A key pressed and released where the focus is, as a student types it.
+void Type(int key, Qt::KeyboardModifiers modifiers, const QString& text = QString())
+{
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+}
+
+class GraphPictures : public ::testing::Test {
+protected:
+    MainTestWindows w{61, 47};
+    RecordingDialogs dialogs;
+    ScopedDialogs scoped{dialogs};
+    QTemporaryDir folder;
+
+    void SetUp() override
+    {
+        AppendItem(*w.main.Liste_equation, QStringLiteral("X"));
+        AppendItem(*w.main.Liste_equation, QStringLiteral("X^2/4-5"));
+        AppendItem(*w.main.ListeX, QStringLiteral("COS(T)*5"));
+        AppendItem(*w.main.listeY, QStringLiteral("SIN(T)*5"));
+        RedrawGraph(w.forms);
+        RedrawGraph(w.forms);
+        QGuiApplication::clipboard()->clear();
+    }
+
+    // The main window on screen and active, the focus on widget.
+    void FocusOn(QWidget* widget)
+    {
+        w.main.show();
+        QApplication::setActiveWindow(&w.main);
+        widget->setFocus(Qt::OtherFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), widget);
+    }
+
+    QString Path(const char* name) const { return folder.filePath(QString::fromUtf8(name)); }
+
+    void Export(const QString& fileName)
+    {
+        dialogs.saveAnswers = {fileName};
+        w.main.FileExportItem->trigger();
+    }
+};
+
+// --- The clipboard ----------------------------------------------------------
+
+TEST_F(GraphPictures, CopyPutsTheGraphsExactPixelsOnTheClipboard)
+{
+    const std::pair<const char*, std::function<void()>> routes[] = {
+        {"menu", [&] { w.main.CopyItem->trigger(); }},
+        {"toolbar", [&] { w.main.CopyBtn->click(); }},
+        {"Ctrl+C over the graph", [&] { FocusOn(w.graph); Type(Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03")); }},
+        // The equation box has the focus but nothing is selected in it.
+        {"menu, nothing selected", [&] { FocusOn(w.main.Liste_equation); w.main.CopyItem->trigger(); }},
+    };
+    for (const auto& [name, copy] : routes) {
+        SCOPED_TRACE(name);
+        QGuiApplication::clipboard()->clear();
+        copy();
+        EXPECT_TRUE(SamePixels(QGuiApplication::clipboard()->image(), w.graph->Image.Image()));
+    }
+    // The curves are on the picture, not only the axes.
+    const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    int curvePixels = 0;
+    for (int r = 0; r < copied.height(); ++r)
+        for (int c = 0; c < copied.width(); ++c)
+            curvePixels += RgbToBgr(copied.pixel(c, r)) == CurveColour(1) ? 1 : 0;
+    EXPECT_GT(curvePixels, 0);
+}
+
+TEST_F(GraphPictures, InTheEquationBoxTheEditCommandsWorkOnItsText)
+{
+    QLineEdit* box = w.main.Liste_equation->lineEdit();
+    FocusOn(w.main.Liste_equation);
+    const QStringList itemsBefore = Items(*w.main.Liste_equation);
+
+    box->setText(QStringLiteral("X^3"));
+    box->selectAll();
+    w.main.CopyItem->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("X^3"));
+    EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
+
+    w.main.CutBtn->click();
+    EXPECT_EQ(box->text(), QString());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("X^3"));
+
+    w.main.PasteItem->trigger();
+    w.main.PasteBtn->click();
+    EXPECT_EQ(box->text(), QStringLiteral("X^3X^3"));
+    EXPECT_EQ(Items(*w.main.Liste_equation), itemsBefore);
+}
+
+TEST_F(GraphPictures, OverTheGraphCutAndPasteDoNothing)
+{
+    FocusOn(w.graph);
+    QGuiApplication::clipboard()->setText(QStringLiteral("SIN(X)"));
+    const QImage before = w.graph->Image.Image().copy();
+    const QString boxBefore = BoxText(*w.main.Liste_equation);
+    const QStringList itemsBefore = Items(*w.main.Liste_equation);
+    for (const std::function<void()>& command : std::initializer_list<std::function<void()>>{
+             [&] { w.main.CutItem->trigger(); }, [&] { w.main.CutBtn->click(); },
+             [&] { w.main.PasteItem->trigger(); }, [&] { w.main.PasteBtn->click(); }}) {
+        command();
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("SIN(X)"));
+        EXPECT_TRUE(SamePixels(w.graph->Image.Image(), before));
+        EXPECT_EQ(BoxText(*w.main.Liste_equation), boxBefore);
+        EXPECT_EQ(Items(*w.main.Liste_equation), itemsBefore);
+    }
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// --- Export -----------------------------------------------------------------
+
+TEST_F(GraphPictures, TheExportDialogOffersPngSvgAndPdf)
+{
+    w.main.FileExportItem->trigger();  // cancelled
+    ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+    const FileDialogRequest& request = dialogs.fileRequests.front();
+    EXPECT_EQ(request.filters, (QStringList{QStringLiteral("Image PNG (*.png)"),
+                                            QStringLiteral("Dessin vectoriel SVG (*.svg)"),
+                                            QStringLiteral("Document PDF (*.pdf)")}));
+    EXPECT_EQ(request.caption, QStringLiteral("Exporter l'image"));
+    EXPECT_TRUE(request.confirmOverwrite);
+    EXPECT_TRUE(request.suffixFromFilter);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList());
+
+    // The menu item follows "En&registrer sous..." in "&Fichier".
+    const QList<QAction*> items = w.main.File1->actions();
+    const qsizetype saveAs = items.indexOf(w.main.FileSaveAsItem);
+    ASSERT_GE(saveAs, 0);
+    EXPECT_EQ(items.value(saveAs + 1), w.main.FileExportItem);
+    EXPECT_EQ(w.main.FileExportItem->text(), QStringLiteral("E&xporter l'image..."));
+}
+
+TEST_F(GraphPictures, PngReadsBackAsTheScreensPixels)
+{
+    for (const char* name : {"graphe.png", "GRAPHE2.PNG"}) {
+        SCOPED_TRACE(name);
+        Export(Path(name));
+        QImage back;
+        ASSERT_TRUE(back.load(Path(name), "PNG"));
+        EXPECT_TRUE(SamePixels(back, w.graph->Image.Image()));
+        EXPECT_EQ(w.main.ExportDialogFileName, Path(name));
+    }
+    EXPECT_TRUE(dialogs.Texts(ShownDialog::Error).isEmpty());
+}
+
+TEST_F(GraphPictures, PdfExportIsOnePage)
+{
+    Export(Path("graphe.pdf"));
+    const QByteArray pdf = ReadBytes(Path("graphe.pdf"));
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_EQ(pdf.count("/Type /Page\n"), 1);
+}
+
+TEST_F(GraphPictures, SvgExportIsAnSvgDrawingOfTheWindowsSize)
+{
+    Export(Path("graphe.svg"));
+    QXmlStreamReader xml(ReadBytes(Path("graphe.svg")));
+    ASSERT_TRUE(xml.readNextStartElement());
+    EXPECT_EQ(xml.name(), QStringLiteral("svg"));
+    EXPECT_EQ(xml.attributes().value(QStringLiteral("viewBox")), QStringLiteral("0 0 61 47"));
+    while (!xml.atEnd())
+        xml.readNext();
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+}
+
+TEST_F(GraphPictures, AFileThatCannotBeWrittenGivesTheMessageAndKeepsWhatWasThere)
+{
+    WriteBytes(Path("ancien.png"), "the student's old picture");
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("dossier.svg")));
+    const char* const paths[] = {"ancien.png/graphe.png", "absent/graphe.pdf", "dossier.svg"};
+    for (const char* relative : paths) {
+        SCOPED_TRACE(relative);
+        dialogs.shown.clear();
+        Export(Path(relative));
+        const QStringList errors = dialogs.Texts(ShownDialog::Error);
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_EQ(errors.front(), QStringLiteral("L'image n'a pas pu être enregistrée dans le fichier %1 : vérifiez "
+                                                 "que le dossier existe et que vous avez le droit d'y écrire.")
+                                      .arg(Path(relative)));
+        EXPECT_EQ(ReadBytes(Path("ancien.png")), QByteArray("the student's old picture"));
+        EXPECT_TRUE(QFileInfo(Path("dossier.svg")).isDir());
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("ancien.png"), QStringLiteral("dossier.svg")}));
+}
+
+TEST_F(GraphPictures, ANameOfAnotherFormatIsRefusedByName)
+{
+    Export(Path("graphe.jpg"));
+    EXPECT_EQ(dialogs.Texts(ShownDialog::Error),
+              QStringList{QStringLiteral("L'image n'a pas été enregistrée : le nom du fichier %1 doit finir par "
+                                         ".png, .svg ou .pdf.")
+                              .arg(Path("graphe.jpg"))});
+    EXPECT_FALSE(QFile::exists(Path("graphe.jpg")));
+}
+
+// --- Printing with the equations -------------------------------------------
+
+TEST(EquationPage, TheListTakesTheBottomAndTheGraphFitsAboveIt)
+{
+    struct Case {
+        QSize graph;
+        QSize printable;
+        int equations;
+    };
+    const Case cases[] = {
+        {{400, 300}, {800, 1000}, 0}, {{400, 300}, {800, 1000}, 2}, {{300, 400}, {800, 1000}, 5},
+        {{400, 300}, {800, 1000}, 50}, {{804, 585}, {9583, 13699}, 3}, {{804, 585}, {9583, 13699}, 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.equations);
+        const EquationPageLayout layout = LayOutEquationPage(c.graph, c.printable, c.equations);
+        ASSERT_GT(layout.lineHeight, 0);
+        const int listEnd = layout.firstLineTop + c.equations * layout.lineHeight;
+        if (c.equations > 0) {
+            EXPECT_LE(listEnd, c.printable.height());
+            EXPECT_GE(layout.firstLineTop, layout.graph.height());
+            // The graph keeps at least half the page.
+            EXPECT_GE(c.printable.height() - (c.equations + 1) * layout.lineHeight, c.printable.height() / 2);
+        }
+        EXPECT_EQ(layout.graph, PrintedSize(c.graph, {c.printable.width(),
+                                                      c.printable.height() - (c.equations == 0 ? 0 : (c.equations + 1) * layout.lineHeight)}));
+    }
+    // Worked by hand: lines 1000 / 45 = 22 high, the list takes 3 of them,
+    // the graph 800 x 600 in the 800 x 934 left, the first line a line below it.
+    const EquationPageLayout two = LayOutEquationPage({400, 300}, {800, 1000}, 2);
+    EXPECT_EQ(two.lineHeight, 22);
+    EXPECT_EQ(two.graph, QSize(800, 600));
+    EXPECT_EQ(two.firstLineTop, 622);
+}
+
+TEST(EquationPage, EachFunctionAndPairWithItsCurvesColour)
+{
+    const std::vector<PrintedEquation> equations = EquationsForPage(
+        {QStringLiteral("X"), QStringLiteral("SIN(X)")}, {QStringLiteral("COS(T)")}, {QStringLiteral("SIN(T)")});
+    ASSERT_EQ(equations.size(), 3u);
+    EXPECT_EQ(equations[0].text, QStringLiteral("y = X"));
+    EXPECT_EQ(equations[1].text, QStringLiteral("y = SIN(X)"));
+    EXPECT_EQ(equations[2].text, QStringLiteral("x = COS(T) ; y = SIN(T)"));
+    EXPECT_EQ(equations[0].colour, CurveColour(0));
+    EXPECT_EQ(equations[1].colour, CurveColour(1));
+    EXPECT_EQ(equations[2].colour, CurveColour(0));
+}
+
+QString PdfText(const QString& fileName)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), fileName, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(30000))
+        return QStringLiteral("<pdftotext did not finish>");
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+TEST_F(GraphPictures, PrintWithTheEquationsPrintsOnePageWithTheirTexts)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const QString fileName = Path("page.pdf");
+    dialogs.printerChoice = [&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(fileName);
+    };
+    dialogs.printAnswers = {true};
+    w.main.Imprimerlegraphiqueaveclescourbes1->trigger();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown.front().kind, ShownDialog::Print);
+    const QByteArray pdf = ReadBytes(fileName);
+    ASSERT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_EQ(pdf.count("/Type /Page\n"), 1);
+    const QString text = PdfText(fileName);
+    for (const char* expected : {"y = X", "y = X^2/4-5", "x = COS(T)*5 ; y = SIN(T)*5"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << " in:\n" << text.toStdString();
+}
+
+// --- "Affichage" ------------------------------------------------------------
+
+class DisplayChoices : public ::testing::Test {
+protected:
+    QTemporaryDir settingsFolder;
+    void SetUp() override
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+    }
+};
+
+TEST_F(DisplayChoices, OffAtFirstStartAndRememberedBetweenRuns)
+{
+    {
+        MainTestWindows first;
+        EXPECT_EQ(LoadGraphDisplayOptions(), GraphDisplayOptions{});
+        EXPECT_TRUE(first.main.NumberedTicksItem->isCheckable());
+        EXPECT_TRUE(first.main.GridItem->isCheckable());
+        EXPECT_FALSE(first.main.NumberedTicksItem->isChecked());
+        EXPECT_FALSE(first.main.GridItem->isChecked());
+        EXPECT_EQ(first.main.NumberedTicksItem->text(), QStringLiteral("Graduations numérotées"));
+        EXPECT_EQ(first.main.GridItem->text(), QStringLiteral("Quadrillage"));
+        EXPECT_TRUE(first.main.Window1->actions().contains(first.main.GridItem));
+        first.main.GridItem->trigger();
+        EXPECT_TRUE(first.main.Display.Grid);
+        EXPECT_FALSE(first.main.Display.NumberedTicks);
+    }
+    const struct {
+        const char* step;
+        QAction* TMainForm::*item;
+        bool numbered;
+        bool grid;
+    } runs[] = {
+        {"grid kept, numbers turned on", &TMainForm::NumberedTicksItem, true, true},
+        {"both kept, grid turned off", &TMainForm::GridItem, true, false},
+        {"numbers kept, numbers turned off", &TMainForm::NumberedTicksItem, false, false},
+    };
+    bool numbered = false;
+    bool grid = true;
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.step);
+        MainTestWindows next;
+        EXPECT_EQ(next.main.NumberedTicksItem->isChecked(), numbered);
+        EXPECT_EQ(next.main.GridItem->isChecked(), grid);
+        EXPECT_EQ(next.main.Display, (GraphDisplayOptions{numbered, grid}));
+        (next.main.*run.item)->trigger();
+        EXPECT_EQ(next.main.Display, (GraphDisplayOptions{run.numbered, run.grid}));
+        numbered = run.numbered;
+        grid = run.grid;
+    }
+}
+
+} // namespace
