@@ -1,5 +1,9 @@
 #include "platform/GraphImage.h"
 
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -172,6 +176,42 @@ void GraphImage::Rectangle(int x1, int y1, int x2, int y2)
         for (std::int64_t x = fromX; x <= toX; ++x)
             row[x] = edgeRow || x == left || x == right ? pen : kWhite;
     }
+}
+
+namespace {
+
+QFont TextFont()
+{
+    QFont font;
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+} // namespace
+
+void GraphImage::Text(int x, int y, const QString& text)
+{
+    if (image_.isNull() || text.isEmpty())
+        return;
+    QPainter painter(&image_);
+    const QFont font = TextFont();
+    painter.setFont(font);
+    painter.setPen(QColor::fromRgb(BgrToRgb(pen_)));
+    painter.drawText(x, y + QFontMetrics(font, &image_).ascent(), text);
+}
+
+int GraphImage::TextWidth(const QString& text) const
+{
+    if (image_.isNull())
+        return QFontMetrics(TextFont()).horizontalAdvance(text);
+    return QFontMetrics(TextFont(), &image_).horizontalAdvance(text);
+}
+
+int GraphImage::TextHeight() const
+{
+    if (image_.isNull())
+        return QFontMetrics(TextFont()).height();
+    return QFontMetrics(TextFont(), &image_).height();
 }
 
 std::uint32_t GraphImage::Pixel(int x, int y) const

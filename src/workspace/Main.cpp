@@ -36,6 +36,7 @@
 #include "tools/tangent.h"
 #include "workspace/Pagedim.h"
 #include "workspace/Tracing.h"
+#include "workspace/Viewport.h"
 #include "workspace/suppression.h"
 #include "workspace/unit3.h"
 
@@ -94,6 +95,8 @@ TMainForm::TMainForm(Forms& forms, QWidget* parent) : QMainWindow(parent), forms
     Display = LoadGraphDisplayOptions();
     NumberedTicksItem->setChecked(Display.NumberedTicks);
     GridItem->setChecked(Display.Grid);
+    AxisDecorations.Grid = Display.Grid;
+    AxisDecorations.NumberedTicks = Display.NumberedTicks;
 }
 
 // FormDestroy: the connections to the application's events are made with this

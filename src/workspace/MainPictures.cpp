@@ -15,6 +15,7 @@
 #include "workspace/GraphExport.h"
 #include "workspace/Main.h"
 #include "workspace/Tracing.h"
+#include "workspace/Viewport.h"
 #include "workspace/graphique1.h"
 
 namespace {
@@ -103,6 +104,7 @@ void TMainForm::FileExportItemClick()
 void TMainForm::NumberedTicksItemClick()
 {
     Display.NumberedTicks = NumberedTicksItem->isChecked();
+    AxisDecorations.NumberedTicks = Display.NumberedTicks;
     SaveGraphDisplayOptions(Display);
     RedrawGraph(forms_);
 }
@@ -110,6 +112,7 @@ void TMainForm::NumberedTicksItemClick()
 void TMainForm::GridItemClick()
 {
     Display.Grid = GridItem->isChecked();
+    AxisDecorations.Grid = Display.Grid;
     SaveGraphDisplayOptions(Display);
     RedrawGraph(forms_);
 }

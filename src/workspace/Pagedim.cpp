@@ -473,6 +473,8 @@ void TPage_dimension::anglesClick()
 void TPage_dimension::SetAngleUnit(int unit)
 {
     const auto angles = static_cast<std::uint16_t>(unit);
+    // The axes' numbers read as fractions of π only when the curves are in radians.
+    AxisDecorations.Radians = angles == 0;
     if (forms_.calcul != nullptr)
         forms_.calcul->Calculateur.Angles = angles;
     if (forms_.calculateur_para != nullptr) {

@@ -5,14 +5,20 @@
 
 #include "platform/FloatFaults.h"
 #include "platform/GraphImage.h"
+#include "platform/Locale.h"
+#include "workspace/TickLabels.h"
 
 TViewport Viewport;
 std::uint8_t AxisDrawCount = 1;
+TAxisDecorations AxisDecorations;
 
 namespace {
 
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kBlack = 0x000000;
+constexpr std::uint32_t kGridGrey = 0xD3D3D3;
+// Grid lines closer than this would turn the whole picture grey.
+constexpr long double kGridMinimumSpacing = 4.0L;
 constexpr int kTickHalfLength = 3;
 // Past this many ticks on one axis, and closer than a pixel apart, the ticks
 // are drawn pixel by pixel instead of multiple by multiple: a graduation typed
@@ -89,6 +95,93 @@ void DrawXTicks(GraphImage& image)
         });
 }
 
+// The lines of one direction of the grid, at the multiples of graduation
+// the ticks stand at. A graduation of zero draws none: the ticks report it.
+template <class PixelOf, class DrawAt>
+void DrawGridLines(long double min, long double max, long double graduation, std::int32_t pixelCount,
+                   PixelOf pixelOf, DrawAt drawAt)
+{
+    if (!(graduation > 0.0L) || !std::isfinite(graduation))
+        return;
+    const long double first = std::trunc(min / graduation);
+    const long double last = std::trunc(max / graduation);
+    if (!std::isfinite(first) || !std::isfinite(last) ||
+        (last - first) * kGridMinimumSpacing > static_cast<long double>(pixelCount))
+        return;
+    for (long double k = first; k <= last; k += 1.0L)
+        drawAt(pixelOf(k * graduation));
+}
+
+void DrawGrid(GraphImage& image)
+{
+    const std::int32_t width = image.Width();
+    const std::int32_t height = image.Height();
+    image.SetPenColor(kGridGrey);
+    DrawGridLines(
+        Viewport.XMin, Viewport.XMax, Viewport.XGraduation, width,
+        [&](long double x) { return XToColumn(x, width); },
+        [&](std::int32_t column) {
+            image.MoveTo(column, 0);
+            image.LineTo(column, height);
+        });
+    DrawGridLines(
+        Viewport.YMin, Viewport.YMax, Viewport.YGraduation, height,
+        [&](long double y) { return YToRow(y, height); },
+        [&](std::int32_t row) {
+            image.MoveTo(0, row);
+            image.LineTo(width, row);
+        });
+}
+
+void DrawTickLabels(GraphImage& image, bool xAxisShown, bool yAxisShown)
+{
+    const std::int32_t width = image.Width();
+    const std::int32_t height = image.Height();
+    LabelLayoutRequest request;
+    request.width = width;
+    request.height = height;
+    request.x = {xAxisShown, Viewport.AxisRow, Viewport.XMin, Viewport.XMax, Viewport.XGraduation,
+                 [width](long double x) { return XToColumn(x, width); }};
+    request.y = {yAxisShown, Viewport.AxisColumn, Viewport.YMin, Viewport.YMax, Viewport.YGraduation,
+                 [height](long double y) { return YToRow(y, height); }};
+    request.radians = AxisDecorations.Radians;
+    request.decimalSeparator = DecimalSeparator();
+    request.metrics.width = [&image](std::string_view text) {
+        return image.TextWidth(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    };
+    request.metrics.height = image.TextHeight();
+    image.SetPenColor(kBlack);
+    for (const TickLabel& label : LayOutTickLabels(request))
+        image.Text(label.box.left, label.box.top, QString::fromStdString(label.text));
+}
+
+// The axis lines and their ticks, on a graph already cleared.
+void DrawAxisLines(GraphImage& image, bool yAxisShown, bool xAxisShown)
+{
+    const std::int32_t width = image.Width();
+    const std::int32_t height = image.Height();
+    image.SetPenColor(kBlack);
+    if (yAxisShown) {
+        image.MoveTo(Viewport.AxisColumn, 0);
+        image.LineTo(Viewport.AxisColumn, height);
+        if (AxisDrawCount <= 4)
+            ++AxisDrawCount;
+        else
+            DrawYTicks(image);
+    }
+    if (!xAxisShown)
+        return;
+
+    image.MoveTo(0, Viewport.AxisRow);
+    image.LineTo(width, Viewport.AxisRow);
+    image.SetPenColor(kBlack);
+    if (AxisDrawCount <= 4) {
+        ++AxisDrawCount;
+        return;
+    }
+    DrawXTicks(image);
+}
+
 } // namespace
 
 void ResetViewportState()
@@ -99,6 +192,7 @@ void ResetViewportState()
     Viewport.YMin = -10.0L;
     Viewport.YMax = 10.0L;
     AxisDrawCount = 1;
+    AxisDecorations = TAxisDecorations{};
 }
 
 // Each field is stored as soon as it is known, so a fault part-way leaves the
@@ -130,34 +224,20 @@ void ClearGraph(GraphImage& image)
 
 void DrawAxes(GraphImage& image)
 {
-    const std::int32_t width = image.Width();
-    const std::int32_t height = image.Height();
-    const bool yAxisShown = InPixelRange(width, Viewport.AxisColumn);
-    const bool xAxisShown = InPixelRange(height, Viewport.AxisRow);
+    const bool yAxisShown = InPixelRange(image.Width(), Viewport.AxisColumn);
+    const bool xAxisShown = InPixelRange(image.Height(), Viewport.AxisRow);
     if (!yAxisShown && !xAxisShown)
         return;
 
     ClearGraph(image);
-    image.SetPenColor(kBlack);
-    if (yAxisShown) {
-        image.MoveTo(Viewport.AxisColumn, 0);
-        image.LineTo(Viewport.AxisColumn, height);
-        if (AxisDrawCount <= 4)
-            ++AxisDrawCount;
-        else
-            DrawYTicks(image);
-    }
-    if (!xAxisShown)
-        return;
-
-    image.MoveTo(0, Viewport.AxisRow);
-    image.LineTo(width, Viewport.AxisRow);
-    image.SetPenColor(kBlack);
-    if (AxisDrawCount <= 4) {
-        ++AxisDrawCount;
-        return;
-    }
-    DrawXTicks(image);
+    // The decorations come with the ticks: the start-up's first bare axes
+    // have neither.
+    const bool ticksDue = AxisDrawCount > 4;
+    if (ticksDue && AxisDecorations.Grid)
+        DrawGrid(image);
+    DrawAxisLines(image, yAxisShown, xAxisShown);
+    if (ticksDue && AxisDecorations.NumberedTicks)
+        DrawTickLabels(image, xAxisShown, yAxisShown);
 }
 
 void RefreshViewport(GraphImage& image)

@@ -34,6 +34,16 @@ extern TViewport Viewport;
 // It also tells the graph window and the settings panel that start-up is over.
 extern std::uint8_t AxisDrawCount;
 
+// What "Affichage" adds to the axes once their ticks are due: light grey lines
+// at the graduations behind everything, and a number at each tick where it
+// fits. Radians follows the curves' angle unit, for the π fractions.
+struct TAxisDecorations {
+    bool Grid = false;
+    bool NumberedTicks = false;
+    bool Radians = true;
+};
+extern TAxisDecorations AxisDecorations;
+
 // The state right after the start-up block's first step: ranges -10..10,
 // AxisDrawCount 1, everything else zero.
 void ResetViewportState();

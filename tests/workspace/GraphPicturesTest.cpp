@@ -30,6 +30,7 @@
 #include "workspace/GraphExport.h"
 #include "workspace/Printing.h"
 #include "workspace/Tracing.h"
+#include "workspace/Viewport.h"
 
 namespace {
 
@@ -381,6 +382,55 @@ TEST_F(DisplayChoices, OffAtFirstStartAndRememberedBetweenRuns)
         EXPECT_EQ(next.main.Display, (GraphDisplayOptions{run.numbered, run.grid}));
         numbered = run.numbered;
         grid = run.grid;
+    }
+}
+
+// What the two items add to the picture, drawn through the menu as a student
+// does: the grid's grey at the graduations behind the axes and curves, the
+// numbers beside the ticks, nothing of either when they are off.
+TEST_F(DisplayChoices, GridAndNumbersAppearOnThePictureOnlyWhenChosen)
+{
+    struct Case {
+        bool grid;
+        bool numbers;
+    };
+    const Case cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    constexpr std::uint32_t kGrey = 0xD3D3D3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "grid " << c.grid << ", numbers " << c.numbers);
+        SaveGraphDisplayOptions({});  // a first start each time
+        MainTestWindows w(201, 151);
+        AppendItem(*w.main.Liste_equation, QStringLiteral("X"));
+        RedrawGraph(w.forms);
+        RedrawGraph(w.forms);  // the ticks are due from here on
+        const QImage plain = w.graph->Image.Image().copy();
+        if (c.grid)
+            w.main.GridItem->trigger();
+        if (c.numbers)
+            w.main.NumberedTicksItem->trigger();
+        const GraphImage& image = w.graph->Image;
+        // x = 2 is column round(12 * 201 / 20) = 121 (rounded 120.6); y = 5 is
+        // row 150 - round(15 * 150 / 20) = 38 (112.5 ties to even, 112).
+        EXPECT_EQ(image.Pixel(121, 5) == kGrey, c.grid);
+        EXPECT_EQ(image.Pixel(5, 38) == kGrey, c.grid);
+        // The axes and the curve stay on top of the grid.
+        EXPECT_EQ(image.Pixel(Viewport.AxisColumn, 5), 0x000000u);
+        EXPECT_EQ(image.Pixel(5, Viewport.AxisRow), 0x000000u);
+        EXPECT_EQ(image.Pixel(140, YToRow(ColumnToX(140), 151)), CurveColour(0));
+
+        // The band just under the x axis, left of the y axis, is where the
+        // numbers of the negative x ticks go.
+        int inked = 0;
+        for (int r = Viewport.AxisRow + 5; r < Viewport.AxisRow + 5 + image.TextHeight(); ++r)
+            for (int col = 0; col < Viewport.AxisColumn - 5; ++col)
+                inked += image.Pixel(col, r) == 0x000000u ? 1 : 0;
+        EXPECT_EQ(inked > 0, c.numbers);
+        if (!c.grid && !c.numbers) {
+            EXPECT_TRUE(SamePixels(image.Image(), plain)) << "the picture without them is unchanged";
+        }
+        // Copy and PNG take what is shown, decorations included.
+        w.main.CopyItem->trigger();
+        EXPECT_TRUE(SamePixels(QGuiApplication::clipboard()->image(), image.Image()));
     }
 }
 
