@@ -6,6 +6,16 @@
 #include <QImage>
 #include <QString>
 #include <cstdint>
+#include <vector>
+
+// One call made on the image, kept so that the same drawing can be made again
+// on a vector surface (SVG, PDF, printer).
+struct DrawingStep {
+    enum Kind { Pen, Move, Line, Rectangle, Text } kind;
+    std::uint32_t colour = 0;  // Pen
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Move / Line / Text: (x1, y1); Rectangle: all four
+    QString text;  // Text
+};
 
 class GraphImage {
 public:
@@ -31,6 +41,10 @@ public:
     int TextWidth(const QString& text) const;
     int TextHeight() const;
 
+    // The calls that made the picture now shown, from the last time it was
+    // all covered (a resize, a rectangle over the whole image) on.
+    const std::vector<DrawingStep>& Drawing() const { return drawing_; }
+
     // The colour at (x, y) as 0xBBGGRR; kNoPixel outside the image.
     std::uint32_t Pixel(int x, int y) const;
     static constexpr std::uint32_t kNoPixel = 0xFFFFFFFF;
@@ -40,6 +54,7 @@ private:
     void Plot(int x, int y);
 
     QImage image_;
+    std::vector<DrawingStep> drawing_;
     std::uint32_t pen_ = 0x000000;
     int penX_ = 0;
     int penY_ = 0;

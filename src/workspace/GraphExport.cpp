@@ -1,6 +1,9 @@
 #include "workspace/GraphExport.h"
 
 #include <QBuffer>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QPolygonF>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
@@ -14,6 +17,7 @@
 #include "platform/GraphImage.h"
 #include "workspace/Printing.h"
 #include "workspace/Tracing.h"
+#include "workspace/graphique1.h"
 
 namespace {
 
@@ -34,7 +38,88 @@ void PaintFitted(QPainter& painter, QSize graph, QSize printable, const GraphDra
     painter.restore();
 }
 
+QPointF Centre(int x, int y)
+{
+    return {x + 0.5, y + 0.5};
+}
+
+// The font of the picture's texts at the same pixel size, whatever the
+// resolution of the device drawn on.
+QFont PictureFont(const QFont& base)
+{
+    QFont font = base;
+    font.setPixelSize(QFontInfo(QFont()).pixelSize());
+    return font;
+}
+
 } // namespace
+
+GraphDrawing GraphDrawingOf(const Tgraph& graph)
+{
+    const std::vector<DrawingStep> drawing = graph.Image.Drawing();
+    const QSize size(graph.Image.Width(), graph.Image.Height());
+    return [drawing, size](QPainter& painter) {
+        painter.save();
+        painter.setClipRect(QRect(QPoint(0, 0), size), Qt::IntersectClip);
+        PaintDrawing(painter, drawing);
+        painter.restore();
+    };
+}
+
+void PaintDrawing(QPainter& painter, const std::vector<DrawingStep>& drawing)
+{
+    painter.save();
+    painter.setFont(PictureFont(painter.font()));
+    QColor colour = Qt::black;
+    QPolygonF stretch;
+    QPoint at;
+    const auto flush = [&] {
+        if (stretch.size() > 1) {
+            painter.setPen(QPen(colour, 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawPolyline(stretch);
+        }
+        stretch.clear();
+    };
+    for (const DrawingStep& step : drawing) {
+        switch (step.kind) {
+        case DrawingStep::Pen:
+            if (QColor::fromRgb(BgrToRgb(step.colour)) != colour) {
+                flush();
+                colour = QColor::fromRgb(BgrToRgb(step.colour));
+            }
+            break;
+        case DrawingStep::Move:
+            flush();
+            at = QPoint(step.x1, step.y1);
+            break;
+        case DrawingStep::Line:
+            if (stretch.isEmpty())
+                stretch << Centre(at.x(), at.y());
+            at = QPoint(step.x1, step.y1);
+            stretch << Centre(at.x(), at.y());
+            break;
+        case DrawingStep::Rectangle: {
+            flush();
+            const QRect area = QRect(QPoint(step.x1, step.y1), QPoint(step.x2 - 1, step.y2 - 1)).normalized();
+            painter.fillRect(area, Qt::white);
+            if (colour != Qt::white) {
+                painter.setPen(QPen(colour, 1.0));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawRect(QRectF(Centre(area.left(), area.top()), Centre(area.right(), area.bottom())));
+            }
+            break;
+        }
+        case DrawingStep::Text:
+            flush();
+            painter.setPen(colour);
+            painter.drawText(QPointF(step.x1, step.y1 + QFontMetricsF(painter.font()).ascent()), step.text);
+            break;
+        }
+    }
+    flush();
+    painter.restore();
+}
 
 QStringList ExportFilters()
 {

@@ -33,13 +33,6 @@ QLineEdit* FocusedTextBox(const QWidget& window)
 
 } // namespace
 
-GraphDrawing GraphDrawingOf(const Tgraph& graph)
-{
-    // Until the graph has a drawing of its own, its pixels are the drawing.
-    const QImage image = graph.Image.Image();
-    return [image](QPainter& painter) { painter.drawImage(0, 0, image); };
-}
-
 void TMainForm::CutItemClick()
 {
     if (QLineEdit* edit = FocusedTextBox(*this))

@@ -22,6 +22,7 @@
 #include <QToolButton>
 #include <QXmlStreamReader>
 #include <functional>
+#include <map>
 
 #include "MainTestWindows.h"
 #include "support/RecordingDialogs.h"
@@ -222,6 +223,73 @@ TEST_F(GraphPictures, SvgExportIsAnSvgDrawingOfTheWindowsSize)
     while (!xml.atEnd())
         xml.readNext();
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+}
+
+// What an SVG file holds as a browser or Inkscape reads it: the polylines with
+// the stroke colour they are drawn in, and the texts.
+struct SvgContents {
+    std::map<QString, int> polylinesByStroke;
+    QStringList texts;
+    bool wellFormed = false;
+};
+
+SvgContents ReadSvg(const QByteArray& bytes)
+{
+    SvgContents contents;
+    QXmlStreamReader xml(bytes);
+    QStringList strokes{QStringLiteral("none")};
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const QString stroke = xml.attributes().hasAttribute(QStringLiteral("stroke"))
+                                       ? xml.attributes().value(QStringLiteral("stroke")).toString()
+                                       : strokes.last();
+            strokes << stroke;
+            if (xml.name() == QStringLiteral("polyline"))
+                ++contents.polylinesByStroke[stroke];
+            if (xml.name() == QStringLiteral("text")) {
+                contents.texts << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                strokes.removeLast();
+            }
+        } else if (xml.isEndElement()) {
+            strokes.removeLast();
+        }
+    }
+    contents.wellFormed = !xml.hasError();
+    return contents;
+}
+
+TEST(GraphSvg, APolylinePerCurvePieceInItsColourAndTheTickNumbers)
+{
+    QTemporaryDir folder;
+    RecordingDialogs dialogs;
+    ScopedDialogs scoped{dialogs};
+    MainTestWindows w(402, 302);
+    Viewport.TEnd = 7.0L;  // a whole circle
+    AppendItem(*w.main.Liste_equation, QStringLiteral("X"));        // blue, one piece
+    AppendItem(*w.main.Liste_equation, QStringLiteral("X^2/4-5"));  // red, leaves the top at both ends
+    AppendItem(*w.main.Liste_equation, QStringLiteral("1/X"));      // green, two branches
+    AppendItem(*w.main.ListeX, QStringLiteral("COS(T)*5"));         // blue, one loop
+    AppendItem(*w.main.listeY, QStringLiteral("SIN(T)*5"));
+    RedrawGraph(w.forms);
+    w.main.NumberedTicksItem->trigger();
+    const QString fileName = folder.filePath(QStringLiteral("graphe.svg"));
+    dialogs.saveAnswers = {fileName};
+    w.main.FileExportItem->trigger();
+
+    const SvgContents svg = ReadSvg(ReadBytes(fileName));
+    ASSERT_TRUE(svg.wellFormed);
+    const auto count = [&](const char* stroke) {
+        const auto found = svg.polylinesByStroke.find(QString::fromLatin1(stroke));
+        return found == svg.polylinesByStroke.end() ? 0 : found->second;
+    };
+    EXPECT_EQ(count("#0000ff"), 2);
+    EXPECT_EQ(count("#ff0000"), 1);
+    EXPECT_EQ(count("#008000"), 2);
+    // The axes and their ticks in black.
+    EXPECT_GT(count("#000000"), 2);
+    for (const char* number : {"-5", "5", "-2", "2"})
+        EXPECT_TRUE(svg.texts.contains(QString::fromLatin1(number))) << number << " in " << svg.texts.join(u' ').toStdString();
 }
 
 TEST_F(GraphPictures, AFileThatCannotBeWrittenGivesTheMessageAndKeepsWhatWasThere)
