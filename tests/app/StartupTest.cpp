@@ -127,7 +127,7 @@ TEST_F(Startup, TheGraphWindowIsTheOneDocumentOfTheFrameAndTheMenuFollows)
     emit m.Window1->aboutToShow();
     EXPECT_EQ(m.Window1->actions().last()->text(), QStringLiteral("&1 Graphique"));
     emit m.Window1->aboutToShow();
-    EXPECT_EQ(m.Window1->actions().size(), 12);  // ten items, the separator, one document
+    EXPECT_EQ(m.Window1->actions().size(), 14);  // twelve items (with "Graduations numérotées" and "Quadrillage"), the separator, one document
 }
 
 long double Nearest(long double value)
