@@ -23,6 +23,10 @@ namespace {
 
 using engine::kMostPending;
 
+// Replays of a text before it gets machine code: the angle unit changed since
+// its code was made counts again from 0.
+constexpr std::uint32_t kReplaysBeforeMachineCode = 3;
+
 // The rules that call into the library, out of line and in place: operands[1]
 // (the right operand, or the function's argument) receives the result, or
 // keeps its value when the rule fails. The running value is then read back
@@ -281,6 +285,23 @@ void TMathParser::Evaluate()
         engine::Program* program = Programs.Find(ParseString);
         if (program != nullptr && program->Runnable) [[likely]] {
             if (program->LinkedTo != BindingsVersion) [[unlikely]] Link(*program);
+            const engine::MachineCode::Entry code = program->Machine.Code();
+            if (code != nullptr) [[likely]] {
+                if (program->Machine.Angles() == Angles) [[likely]] {
+                    long double result;
+                    if (code(&result) == 0) [[likely]] {
+                        Position = program->Code.back().Position;
+                        Failed = false;
+                        ResultValue = result;
+                        return;
+                    }
+                } else {
+                    program->Machine.Release();  // made for another angle unit
+                    program->Replays = 0;
+                }
+            } else if (++program->Replays == kReplaysBeforeMachineCode) [[unlikely]] {
+                GenerateMachineCode(*program);
+            }
             RunProgram(*program);
         }
         else
@@ -289,6 +310,13 @@ void TMathParser::Evaluate()
         Failed = previousFailed;
         throw;
     }
+}
+
+// A text evaluated a few times (a curve, a table) gets machine code; one
+// evaluated once or twice costs no more than its replay.
+[[gnu::noinline]] void TMathParser::GenerateMachineCode(Program& program)
+{
+    if (MachineCodeAllowed) program.Machine.Generate(program, Angles);
 }
 
 // Each step that reads a word reads it from the host's storage when the word
@@ -302,6 +330,9 @@ void TMathParser::Link(Program& program)
         step.Code = step.Bound != nullptr ? engine::BoundForm(asked) : asked;
     }
     program.LinkedTo = BindingsVersion;
+    // The code read the storage of the bindings it was made with.
+    program.Machine.Release();
+    program.Replays = 0;
 }
 
 // The exact parser as it stands just after the scanner read `word`: the stack

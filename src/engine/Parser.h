@@ -88,9 +88,12 @@ private:
     // Where a bound word's value lives, or null for a word the host is asked.
     const long double* BoundAddress(std::string_view word) const;
     void Link(engine::Program& program);
+    void GenerateMachineCode(engine::Program& program);
 
     std::vector<engine::Binding> Bindings;
     std::uint32_t BindingsVersion = 1;  // counts the changes of Bindings
+
+    bool MachineCodeAllowed = true;  // off: the replay alone (the tests compare both)
 
     bool Compiling = false;  // the scanner takes every variable word as known
     const engine::Program* Replaying = nullptr;  // the program RunProgram is replaying
