@@ -273,6 +273,24 @@ void TMathParser::Evaluate()
     // from under the one in progress.
     if (Evaluating)
         throw std::logic_error("TMathParser::Evaluate called from its own event handler");
+
+    // Machine code asks no host and never faults (it gives up first), and it
+    // writes ResultValue only when it completes: nothing to guard.
+    engine::Program* program = Programs.Find(ParseString);
+    if (program != nullptr) [[likely]] {
+        const engine::MachineCode::Entry code = program->Machine.Code();
+        if (code != nullptr && program->LinkedTo == BindingsVersion &&
+            program->Machine.Angles() == Angles && code(&ResultValue) == 0) [[likely]] {
+            Position = program->Machine.FinishPosition();
+            Failed = false;
+            return;
+        }
+    }
+    EvaluateWithoutMachineCode(program);
+}
+
+[[gnu::noinline]] void TMathParser::EvaluateWithoutMachineCode(engine::Program* program)
+{
     struct Running {
         bool& flag;
         explicit Running(bool& f) : flag(f) { flag = true; }
@@ -282,30 +300,22 @@ void TMathParser::Evaluate()
     // A fault leaves with the outcome of the previous evaluation still readable.
     const bool previousFailed = Failed;
     try {
-        engine::Program* program = Programs.Find(ParseString);
         if (program != nullptr && program->Runnable) [[likely]] {
-            if (program->LinkedTo != BindingsVersion) [[unlikely]] Link(*program);
-            const engine::MachineCode::Entry code = program->Machine.Code();
-            if (code != nullptr) [[likely]] {
-                if (program->Machine.Angles() == Angles) [[likely]] {
-                    long double result;
-                    if (code(&result) == 0) [[likely]] {
-                        Position = program->Code.back().Position;
-                        Failed = false;
-                        ResultValue = result;
-                        return;
-                    }
-                } else {
+            if (program->LinkedTo != BindingsVersion) Link(*program);
+            if (program->Machine.Code() != nullptr) {
+                if (program->Machine.Angles() != Angles) {
                     program->Machine.Release();  // made for another angle unit
                     program->Replays = 0;
                 }
-            } else if (++program->Replays == kReplaysBeforeMachineCode) [[unlikely]] {
+                // Otherwise the code gave up on this evaluation: the replay
+                // finds out what happens.
+            } else if (++program->Replays == kReplaysBeforeMachineCode) {
                 GenerateMachineCode(*program);
             }
             RunProgram(*program);
-        }
-        else
+        } else {
             EvaluateWithoutProgram(program == nullptr);
+        }
     } catch (...) {
         Failed = previousFailed;
         throw;

@@ -97,7 +97,7 @@ constexpr int kFrame = 16 + 16 * kSlots;  // the argument of a call, then the sl
 
 class Generator {
 public:
-    Generator(Assembler& a, std::uint16_t angles) : a_(a), angles_(angles)
+    Generator(Assembler& a, std::uint16_t angles, bool leaf) : a_(a), angles_(angles), leaf_(leaf)
     {
         bail0_ = a_.newLabel();
         bail1_ = a_.newLabel();
@@ -107,9 +107,13 @@ public:
 
     bool Emit(const Program& program)
     {
-        a_.push(rbx);
-        a_.sub(rsp, kFrame);
-        a_.mov(rbx, rdi);
+        // A text that calls nothing keeps its slots below the stack pointer
+        // (the 128 bytes no signal handler touches) and needs no frame.
+        if (!leaf_) {
+            a_.push(rbx);
+            a_.sub(rsp, kFrame);
+            a_.mov(rbx, rdi);
+        }
         const std::vector<Instruction>& code = program.Code;
         for (std::size_t i = 0; i < code.size(); ++i) {
             const OpCode next = i + 1 < code.size() ? code[i + 1].Code : OpCode::Finish;
@@ -123,26 +127,56 @@ public:
         a_.bind(bail0_);
         a_.mov(eax, 1);
         a_.bind(exit_);
-        a_.add(rsp, kFrame);
-        a_.pop(rbx);
+        if (!leaf_) {
+            a_.add(rsp, kFrame);
+            a_.pop(rbx);
+        }
         a_.ret();
-        for (const auto& [label, value] : constants_) {
+        for (const Literal& literal : constants_) {
             a_.align(AlignMode::kData, 16);
-            a_.bind(label);
-            a_.embed(&value, 10);
+            a_.bind(literal.label);
+            if (literal.size == 4) {
+                const float narrow = static_cast<float>(literal.value);
+                a_.embed(&narrow, 4);
+            } else if (literal.size == 8) {
+                const double narrow = static_cast<double>(literal.value);
+                a_.embed(&narrow, 8);
+            } else {
+                a_.embed(&literal.value, 10);
+            }
         }
         return true;
     }
 
 private:
-    Mem Slot(int i) const { return tword_ptr(rsp, 16 + 16 * i); }
+    Mem Slot(int i) const
+    {
+        return leaf_ ? tword_ptr(rsp, -16 * (i + 1)) : tword_ptr(rsp, 16 + 16 * i);
+    }
 
-    Mem Constant(long double value)
+    // A literal in the narrowest form that holds it exactly: the x87 unit
+    // reads 32 and 64 bits faster than 80, and widens them exactly.
+    Mem Constant(long double value, bool narrow = false)
     {
         const Label label = a_.newLabel();
-        constants_.push_back({label, value});
-        return tword_ptr(label);
+        std::uint32_t size = 10;
+        if (narrow && !std::isnan(value)) {
+            if (static_cast<long double>(static_cast<float>(value)) == value) size = 4;
+            else if (static_cast<long double>(static_cast<double>(value)) == value) size = 8;
+        }
+        constants_.push_back({label, value, size});
+        const Mem memory(label, 0, size);
+        return memory;
     }
+
+    void LoadConstant(long double value)
+    {
+        if (value == 0.0L && !std::signbit(value)) a_.fldz();
+        else if (value == 1.0L) a_.fld1();
+        else a_.fld(Constant(value, true));
+    }
+
+    Gp Result() const { return leaf_ ? rdi : rbx; }
 
     // The running value in st(0): 0 before the first step that sets it.
     void NeedValue()
@@ -186,7 +220,7 @@ private:
     {
         a_.fld(st0);
         a_.fabs();
-        a_.fld(Constant(limit));
+        a_.fld(Constant(limit, true));
         a_.fucomip(st1);
         a_.jp(bail2_);
         a_.jb(bail2_);
@@ -217,7 +251,7 @@ private:
         switch (step.Code) {
         case OpCode::Constant:
             DropValue();
-            a_.fld(Constant(step.Constant));
+            LoadConstant(step.Constant);
             live_ = true;
             return true;
         case OpCode::LoadBound:
@@ -287,10 +321,17 @@ private:
         case OpCode::SubtractConstant:
         case OpCode::MultiplyConstant:
             NeedValue();
-            a_.fld(Constant(step.Constant));
-            if (step.Code == OpCode::AddConstant) a_.faddp(st1);
-            else if (step.Code == OpCode::SubtractConstant) a_.fsubp(st1);  // value - literal
-            else a_.fmulp(st1);
+            if (const Mem literal = Constant(step.Constant, true); literal.size() != 10) {
+                // The operation reads the literal itself, widened exactly.
+                if (step.Code == OpCode::AddConstant) a_.fadd(literal);
+                else if (step.Code == OpCode::SubtractConstant) a_.fsub(literal);  // value - literal
+                else a_.fmul(literal);
+            } else {
+                a_.fld(literal);
+                if (step.Code == OpCode::AddConstant) a_.faddp(st1);
+                else if (step.Code == OpCode::SubtractConstant) a_.fsubp(st1);  // value - literal
+                else a_.fmulp(st1);
+            }
             RequireFinite();
             return true;
         case OpCode::DivideConstant:
@@ -300,8 +341,12 @@ private:
                 a_.jmp(bail1_);
                 return true;
             }
-            a_.fld(Constant(step.Constant));
-            a_.fdivp(st1);  // value / literal
+            if (const Mem literal = Constant(step.Constant, true); literal.size() != 10) {
+                a_.fdiv(literal);  // value / literal
+            } else {
+                a_.fld(literal);
+                a_.fdivp(st1);  // value / literal
+            }
             RequireFinite();
             return true;
         case OpCode::Power:
@@ -382,7 +427,7 @@ private:
             return true;
         case OpCode::Finish:
             NeedValue();
-            a_.fstp(tword_ptr(rbx));
+            a_.fstp(tword_ptr(Result()));
             live_ = false;
             a_.xor_(eax, eax);
             a_.jmp(exit_);
@@ -393,13 +438,38 @@ private:
         }
     }
 
+    struct Literal {
+        Label label;
+        long double value;
+        std::uint32_t size;
+    };
+
     Assembler& a_;
     std::uint16_t angles_;
+    bool leaf_;
     Label bail0_, bail1_, bail2_, exit_;
-    std::vector<std::pair<Label, long double>> constants_;
+    std::vector<Literal> constants_;
     bool live_ = false;
     int pending_ = 0;
 };
+
+// Whether the code for `program` calls a function.
+bool CallsOut(const Program& program, std::uint16_t angles)
+{
+    for (const Instruction& step : program.Code) {
+        switch (step.Code) {
+        case OpCode::Power: case OpCode::Remainder: case OpCode::PowerConstant:
+        case OpCode::RemainderConstant: case OpCode::Function: case OpCode::Exponential:
+        case OpCode::NaturalLogarithm:
+            return true;
+        case OpCode::Sine: case OpCode::Cosine:
+            if (function_detail::IsAngleUnit(angles)) return true;
+            break;
+        default: break;
+        }
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -412,12 +482,13 @@ bool MachineCode::Generate(const Program& program, std::uint16_t angles)
     CodeHolder holder;
     if (holder.init(Runtime().environment()) != kErrorOk) return false;
     Assembler assembler(&holder);
-    Generator generator(assembler, angles);
+    Generator generator(assembler, angles, !CallsOut(program, angles) && program.Depth + 2 <= 8);
     if (!generator.Emit(program)) return false;
     Entry entry = nullptr;
     if (Runtime().add(&entry, &holder) != kErrorOk) return false;
     entry_ = entry;
     angles_ = angles;
+    finish_ = program.Code.back().Position;
     return true;
 }
 

@@ -36,6 +36,8 @@ public:
 
     Entry Code() const { return entry_; }
     std::uint16_t Angles() const { return angles_; }
+    // Position after a complete evaluation, which the code does not write.
+    std::uint16_t FinishPosition() const { return finish_; }
 
     // Whether this build can generate code at all.
     static bool Available();
@@ -43,6 +45,7 @@ public:
 private:
     Entry entry_ = nullptr;
     std::uint16_t angles_ = 0;
+    std::uint16_t finish_ = 0;
 };
 
 }  // namespace engine

@@ -56,6 +56,7 @@ private:
 
     // Parser (Parser.cpp).
     void Parse();
+    void EvaluateWithoutMachineCode(engine::Program* program);
     void EvaluateWithoutProgram(bool firstTime);
     void RunParser();
     void ShiftTo(std::uint8_t state);
@@ -94,6 +95,7 @@ private:
     std::uint32_t BindingsVersion = 1;  // counts the changes of Bindings
 
     bool MachineCodeAllowed = true;  // off: the replay alone (the tests compare both)
+    bool ReplayFirstSight = true;    // off: a text met for the first time is parsed
 
     bool Compiling = false;  // the scanner takes every variable word as known
     const engine::Program* Replaying = nullptr;  // the program RunProgram is replaying

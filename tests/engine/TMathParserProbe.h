@@ -7,7 +7,12 @@
 
 struct TMathParserProbe {
     // The next Evaluate meets its text for the first time: the exact path.
-    static void ForgetCompiledTexts(TMathParser& parser) { parser.Programs = engine::ProgramCache{}; }
+    // and parses it, rather than replaying the steps it has just recorded.
+    static void ForgetCompiledTexts(TMathParser& parser)
+    {
+        parser.Programs = engine::ProgramCache{};
+        parser.ReplayFirstSight = false;
+    }
 
     // Records ParseString now, as a first evaluation would, without evaluating
     // it: the next Evaluate replays the record when the text allows it.
@@ -52,6 +57,7 @@ struct TMathParserProbe {
     static void AllowMachineCode(TMathParser& parser, bool allowed)
     {
         parser.MachineCodeAllowed = allowed;
+        parser.ReplayFirstSight = true;
         engine::Program* program = parser.Programs.Find(parser.ParseString);
         if (!allowed && program != nullptr) program->Machine.Release();
     }
@@ -85,7 +91,7 @@ inline const char* PathName(Path path)
 inline void PrepareFor(TMathParser& parser, Path path)
 {
     TMathParserProbe::AllowMachineCode(parser, path == Path::Generated);
-    if (path == Path::Exact)
+    if (path == Path::Exact)  // after AllowMachineCode, which lets a first sight replay
         TMathParserProbe::ForgetCompiledTexts(parser);
     else if (path == Path::Compiled)
         TMathParserProbe::CompileParseString(parser);
