@@ -85,8 +85,7 @@ Ttangente::Ttangente(Forms& forms, QWidget* parent) : QDialog(parent), forms_(fo
     buttons->addWidget(Button1);
     grid->addLayout(buttons, 6, 1);
 
-    Calculateur.OnGetVar = [this](TMathParser& sender, const std::string& name, long double& value,
-                                  bool& found) { CalculateurGetVar(sender, name, value, found); };
+    Calculateur.BindVariable("X", &TangentX);
     Calculateur.OnParseError = [this](TMathParser& sender, int error) {
         CalculateurParseError(sender, error);
     };

@@ -37,8 +37,7 @@ Tcalcul::Tcalcul(Forms& forms, QWidget* parent) : QWidget(parent), forms_(forms)
     Calcule = new QPushButton(QStringLiteral("Calcule"), this);
     Calcule->move(0, Edit1->sizeHint().height());
 
-    Calculateur.OnGetVar = [this](TMathParser& sender, const std::string& name, long double& value,
-                                  bool& found) { Calcule_var(sender, name, value, found); };
+    Calculateur.BindVariable("X", &CurveValues.CurrentX);
     Calculateur.OnParseError = [this](TMathParser& sender, int code) { Calcule_error(sender, code); };
 }
 

@@ -42,11 +42,9 @@ Tcalculateur_para::Tcalculateur_para(Forms& forms, QWidget* parent) : QWidget(pa
     Edit2 = new QLineEdit(this);
     Edit2->move(0, Edit1->sizeHint().height());
 
-    calculX.OnGetVar = [this](TMathParser& sender, const std::string& name, long double& value,
-                              bool& found) { calculXGetVar(sender, name, value, found); };
+    calculX.BindVariable("T", &ParametricValues.CurrentT);
     calculX.OnParseError = [this](TMathParser& sender, int code) { calculXParseError(sender, code); };
-    CalculY.OnGetVar = [this](TMathParser& sender, const std::string& name, long double& value,
-                              bool& found) { CalculYGetVar(sender, name, value, found); };
+    CalculY.BindVariable("T", &ParametricValues.CurrentT);
     CalculY.OnParseError = [this](TMathParser& sender, int code) { CalculYParseError(sender, code); };
 }
 
