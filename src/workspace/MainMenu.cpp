@@ -63,17 +63,18 @@ const MenuEntry kMainMenu[] = {
          "Imprimer le graphique avec les éqautions", "", &M::Imprimerlegraphiqueaveclescourbes1Click),
     Item(2, "Configurationdelimprimante1", &M::Configurationdelimprimante1, "Configuration de l'imprimante", "",
          &M::Configurationdelimprimante1Click),
-    Item(2, "Miseenpage1", &M::Miseenpage1, "Mise en page"),
+    Item(2, "Miseenpage1", &M::Miseenpage1, "Mise en page", "", &M::Configurationdelimprimante1Click),
     Separator("N2", &M::N2),
     Item(1, "FileExitItem", &M::FileExitItem, "&Quitter", "Quitter l'application", &M::FileExitItemClick),
 
     Menu("Edit1", &M::Edit1, "&Edition"),
-    Item(1, "Annuler1", &M::Annuler1, "&Annuler"),
+    Item(1, "Annuler1", &M::Annuler1, "&Annuler", "", &M::Annuler1Click),
+    Item(1, "Retablir1", &M::Retablir1, "&Rétablir", "", &M::Retablir1Click),
     Separator("N3", &M::N3),
     Item(1, "CutItem", &M::CutItem, "&Couper", "Couper vers le Presse-papiers", &M::CutItemClick),
     Item(1, "CopyItem", &M::CopyItem, "Co&pier", "Copier vers le Presse-papiers", &M::CopyItemClick),
     Item(1, "PasteItem", &M::PasteItem, "C&oller", "Coller depuis le Presse-papiers", &M::PasteItemClick),
-    Item(1, "Supprimer1", &M::Supprimer1, "Supprimer"),
+    Item(1, "Supprimer1", &M::Supprimer1, "Supprimer", "", &M::SpeedButton2Click),
 
     Menu("Window1", &M::Window1, "Affichage", "Commandes de fenêtres telles que Mosaïque et Cascade"),
     Item(1, "Retracer1", &M::Retracer1, "Retracer", "", &M::Retracer1Click),
@@ -177,6 +178,9 @@ void TMainForm::BuildMenu()
         }
         }
     }
+
+    Annuler1->setShortcut(QKeySequence::Undo);
+    Retablir1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 
     // The window list of the document area is appended to "Affichage" each
     // time it opens; choosing an entry brings that document back (a

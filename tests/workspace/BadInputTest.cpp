@@ -518,6 +518,8 @@ TEST_F(WorkspaceFiles, HostileFilesOpenWithTheirMessages)
         RecordingDialogs dialogs;
         ScopedDialogs scope{dialogs};
         const QString path = Write("hostile.cbx", c.bytes);
+        // The list emptied by hand differs from the file opened before it.
+        dialogs.confirmAnswers.push_back(DialogAnswer::No);
         dialogs.openAnswers.push_back(path);
         main->FileOpenItem->trigger();
         EXPECT_EQ(Items(*main->Liste_equation), c.kept);
