@@ -26,6 +26,35 @@ for bench in "${benches[@]}"; do
     --benchmark_repetitions="${BENCH_REPETITIONS:-5}" --benchmark_report_aggregates_only=true
 done
 
+if [ -f "$results/redraw_bench.json" ]; then
+  echo
+  python3 - "$results/redraw_bench.json" <<'PY'
+import json, sys
+
+with open(sys.argv[1]) as f:
+    runs = json.load(f)["benchmarks"]
+# CPU milliseconds per run, medians when repeated.
+medians = [r for r in runs if r.get("run_type") == "aggregate" and r.get("aggregate_name") == "median"]
+ms = {}
+for run in medians or runs:
+    name = run.get("run_name", run["name"])
+    scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[run.get("time_unit", "ns")]
+    ms[name] = run["cpu_time"] * scale
+
+def verdict(ok):
+    return "oui" if ok else "NON"
+
+redraw, evaluations, empty = (ms.get(k) for k in ("BM_RedrawGraph", "BM_EngineEvaluationsOnly", "BM_RedrawNoCurve"))
+print("Redraw of the graph, 1920 x 1080, CPU time (median):")
+if redraw and evaluations:
+    ratio = redraw / evaluations
+    print(f"  10 curves: {redraw:.2f} ms, their evaluations alone {evaluations:.2f} ms, "
+          f"ratio {ratio:.2f}   goal <= 1.5   met: {verdict(ratio <= 1.5)}")
+if empty is not None:
+    print(f"  no curve:  {empty:.3f} ms   goal <= 0.5 ms   met: {verdict(empty <= 0.5)}")
+PY
+fi
+
 if [ -f "$results/engine_bench.json" ]; then
   echo
   echo "Charge de la machine : $(cut -d' ' -f1-3 /proc/loadavg) (sur $(nproc) processeurs)"
