@@ -112,3 +112,20 @@ print(f'{"geometric mean":<28} {"":>8} {"":>8} {"":>9} {"":>6} {geo:>8.2f} {"":>
 print(f'All goals met: {verdict(all_met and geo_ok)}')
 PY
 fi
+
+if [ -f "$results/pan_bench.json" ]; then
+  python3 - "$results/pan_bench.json" <<'PY'
+import json, sys
+
+with open(sys.argv[1]) as f:
+    runs = json.load(f)["benchmarks"]
+medians = [r for r in runs if r.get("run_type") == "aggregate" and r.get("aggregate_name") == "median"]
+for run in medians or runs:
+    if run.get("run_name", run["name"]).startswith("BM_PanStep"):
+        ms = run["real_time"] if run.get("time_unit") == "ms" else run["real_time"] / 1e6
+        print()
+        print(f'Pas de déplacement du graphe (10 courbes, 1920 x 1080) : {ms:.2f} ms '
+              f'(objectif < 16 ms : {"oui" if ms < 16 else "NON"})')
+        break
+PY
+fi
