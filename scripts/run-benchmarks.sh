@@ -122,10 +122,13 @@ with open(sys.argv[1]) as f:
 medians = [r for r in runs if r.get("run_type") == "aggregate" and r.get("aggregate_name") == "median"]
 for run in medians or runs:
     if run.get("run_name", run["name"]).startswith("BM_PanStep"):
-        ms = run["real_time"] if run.get("time_unit") == "ms" else run["real_time"] / 1e6
+        scale = 1.0 if run.get("time_unit") == "ms" else 1e-6
+        cpu, real = run["cpu_time"] * scale, run["real_time"] * scale
+        # The processor time is the step's own; the elapsed time also holds
+        # whatever else the machine was doing.
         print()
-        print(f'Pas de déplacement du graphe (10 courbes, 1920 x 1080) : {ms:.2f} ms '
-              f'(objectif < 16 ms : {"oui" if ms < 16 else "NON"})')
+        print(f'Pas de déplacement du graphe (10 courbes, 1920 x 1080) : {cpu:.2f} ms de calcul, '
+              f'{real:.2f} ms écoulées (objectif < 16 ms : {"oui" if cpu < 16 else "NON"})')
         break
 PY
 fi

@@ -264,8 +264,9 @@ void Tgraph::RememberView(const TViewport& before, const TViewport& after)
 {
     switch (viewStep_) {
     case ViewStep::Change:
-        // A new parameter range leaves the same view.
-        if (SeenView(before) != SeenView(after))
+        // A new parameter range leaves the same view; the state before the
+        // first graph (no graduations yet) was never a view at all.
+        if (SeenView(before) != SeenView(after) && before.XGraduation > 0 && before.YGraduation > 0)
             ViewsBack.Push(SeenView(before));
         break;
     case ViewStep::DragEnd:

@@ -297,11 +297,9 @@ TEST_F(GraphNavigation, KeysZoomAboutTheCentrePanAndGoHome)
 
 TEST_F(GraphNavigation, ZoomBackWalksTheHistoryBitForBitThenGreysOut)
 {
-    // From start-up the panel's first view may be gone back to; empty it.
-    while (main().Zoomprcedent1->isEnabled()) {
-        main().Zoomprcedent1->trigger();
-        Settle();
-    }
+    // Nothing to go back to right after start-up: the state before the
+    // first graph was never a view.
+    EXPECT_FALSE(main().Zoomprcedent1->isEnabled());
     std::vector<GraphView> seen{CurrentGraphView()};
     const std::function<void()> changes[] = {
         [&] { Wheel(QPoint(33, 44), 120); },
