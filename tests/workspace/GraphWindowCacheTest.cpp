@@ -18,6 +18,8 @@ TEST(GraphWindowCache, OverlaysPaintOverTheImageNeverIntoIt)
     w.Image().Resize(40, 32);
     Viewport.XGraduation = 1;
     Viewport.YGraduation = 1;
+    // Past start-up, so the redraw the first paint's resize brings gives the same picture.
+    AxisDrawCount = 5;
     RedrawGraph(w.forms);
     const QImage before = w.Image().Image().copy();
 

@@ -48,7 +48,9 @@ TEST_P(RoundTrip, EveryColumnAndRowComesBack)
     }
     EXPECT_EQ(t.ColumnToX(0), c.bounds.xMin);
     EXPECT_EQ(t.RowToY(c.height - 1), c.bounds.yMin);
-    EXPECT_EQ(t.RowToY(0), c.bounds.yMax);
+    // The top row is YMin + YRange, which rounding may leave an ulp off YMax.
+    EXPECT_NEAR(static_cast<double>(t.RowToY(0)), static_cast<double>(c.bounds.yMax),
+                1e-15 * static_cast<double>(std::fabs(c.bounds.yMax) + 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(
