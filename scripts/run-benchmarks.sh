@@ -149,3 +149,23 @@ print()
 print(f'All goals met: {verdict(all(results))}')
 PY
 fi
+
+if [ -f "$results/pan_bench.json" ]; then
+  python3 - "$results/pan_bench.json" <<'PY'
+import json, sys
+
+with open(sys.argv[1]) as f:
+    runs = json.load(f)["benchmarks"]
+medians = [r for r in runs if r.get("run_type") == "aggregate" and r.get("aggregate_name") == "median"]
+for run in medians or runs:
+    if run.get("run_name", run["name"]).startswith("BM_PanStep"):
+        scale = 1.0 if run.get("time_unit") == "ms" else 1e-6
+        cpu, real = run["cpu_time"] * scale, run["real_time"] * scale
+        # The processor time is the step's own; the elapsed time also holds
+        # whatever else the machine was doing.
+        print()
+        print(f'Pas de déplacement du graphe (10 courbes, 1920 x 1080) : {cpu:.2f} ms de calcul, '
+              f'{real:.2f} ms écoulées (objectif < 16 ms : {"oui" if cpu < 16 else "NON"})')
+        break
+PY
+fi

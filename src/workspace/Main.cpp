@@ -86,6 +86,8 @@ TMainForm::TMainForm(Forms& forms, QWidget* parent) : QMainWindow(parent), forms
 
     BuildMenu();
     BuildRecentFileItems();
+    // No view to go back to yet.
+    UpdateZoomBackItem(false);
     BuildPopupMenu();
     BuildToolbar();
     BuildEquationBars();
@@ -148,10 +150,12 @@ void TMainForm::BuildStatusLine()
     font.setPointSize(8);
     StatusLine->setFont(font);
 
-    Panel2 = new QFrame(Panel1);
+    Panel2 = new QLabel(Panel1);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel2->setFixedWidth(61);
+    Panel2->setFont(font);
+    Panel2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     row->addWidget(StatusLine, 1);
     row->addWidget(Panel2);

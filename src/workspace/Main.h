@@ -99,7 +99,8 @@ public:
     // --- Status line --------------------------------------------------------
     QWidget* Panel1 = nullptr;
     QLabel* StatusLine = nullptr;
-    QFrame* Panel2 = nullptr;
+    // The pointer's coordinates while it is over the graph, widened to fit.
+    QLabel* Panel2 = nullptr;
 
     // --- Menu MainMenu1 -----------------------------------------------------
     QMenu* File1 = nullptr;
@@ -192,6 +193,20 @@ public:
     // The undo history of the curve lists (ListHistory.h).
     QUndoStack* UndoStack = nullptr;
     std::unique_ptr<CurveListHistory> ListHistory;
+
+    // --- "Affichage": the view commands (MainView.cpp) ----------------------
+    void Zoomavant1Click();
+    void Zoomarrire1Click();
+    void Zoomprcedent1Click();
+    void Zoomfentre1Click();
+    void Centrersur1Click();
+    void ZoomTout1Click();
+    void Repreorthonorm1Click();
+    void Attributsdefentrage1Click();
+    // Panel2 shows text (empty clears it and gives it back its own width).
+    void ShowPointerCoordinates(const QString& text);
+    // "Zoom précedent" is available exactly when there is a view to go back to.
+    void UpdateZoomBackItem(bool available);
 
     // --- Tool-window commands -----------------------------------------------
     void Systmededeuxquationsdeuxinconnues1Click();

@@ -345,18 +345,27 @@ void TPage_dimension::SpeedButton4Click()
     ChangeView(forms_, request);
 }
 
-void TPage_dimension::Zoom(bool zoomIn)
+bool TPage_dimension::ReadZoomFactors(long double& fx, long double& fy)
 {
-    const long double fx = ReadPlainNumber(ToUtf8(Edit7->text()));
-    const long double fy = ReadPlainNumber(ToUtf8(Edit8->text()));
+    fx = ReadPlainNumber(ToUtf8(Edit7->text()));
+    fy = ReadPlainNumber(ToUtf8(Edit8->text()));
     if (!Positive(fx)) {
         Dialogs().Warning(kXFactorNotPositive);
-        return;
+        return false;
     }
     if (!Positive(fy)) {
         Dialogs().Warning(kYFactorNotPositive);
-        return;
+        return false;
     }
+    return true;
+}
+
+void TPage_dimension::Zoom(bool zoomIn)
+{
+    long double fx = 0.0L;
+    long double fy = 0.0L;
+    if (!ReadZoomFactors(fx, fy))
+        return;
     const graph::ViewBounds typed{ReadCommand(Edit1), ReadCommand(Edit2), ReadCommand(Edit4),
                                   ReadCommand(Edit5)};
     ViewChangeRequest request = BoundsChange(graph::ZoomAboutOrigin(typed, fx, fy, zoomIn), ViewCheck::Bounds);

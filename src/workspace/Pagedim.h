@@ -66,6 +66,9 @@ public:
 
     // Writes the viewport into the edits, both factors back to 2.
     void WriteViewportValues();
+    // The two zoom factors, read as the Enter key reads; a factor that is not
+    // above zero is refused with its warning (false).
+    bool ReadZoomFactors(long double& fx, long double& fy);
     // The same, and redraws.
     void ShowViewportValues();
 

@@ -29,6 +29,11 @@ Tgraph::Tgraph(Forms& forms, QWidget* parent) : QWidget(parent), forms_(forms)
     setPalette(background);
     // Escape must reach the window, which has no control to hold the focus.
     setFocusPolicy(Qt::StrongFocus);
+    // The coordinates follow the pointer without a button held.
+    setMouseTracking(true);
+    // The rectangle being dragged and, in the preview, the coordinates.
+    AddOverlay([this](QPainter& painter, const graph::ViewTransform&) { PaintOverlay(painter); });
+    connect(this, &Tgraph::ViewChanged, this, &Tgraph::RememberView);
     Image.Resize(width(), height());
 }
 
@@ -160,6 +165,14 @@ void Tgraph::showEvent(QShowEvent* event)
 
 void Tgraph::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_Escape && RubberBandArmed()) {
+        CancelRubberBand();
+        return;
+    }
+    bool handled = false;
+    guarded([this, event, &handled] { handled = NavigationKey(event->key(), event->modifiers()); })();
+    if (handled)
+        return;
     const QString text = event->text();
     if (event->key() == Qt::Key_Escape || (!text.isEmpty() && text.front().unicode() < 256)) {
         char key = event->key() == Qt::Key_Escape ? kEscape : static_cast<char>(text.front().unicode());
