@@ -1,4 +1,3 @@
-#include "platform/Dialogs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,6 +14,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 
 namespace {
@@ -182,4 +182,11 @@ QStringList HelpFolders()
 {
     const QString programFolder = QCoreApplication::applicationDirPath();
     return {programFolder, programFolder + QStringLiteral("/help")};
+}
+
+void LeaveEnterToDefaultButton(QWidget& window)
+{
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        if (!button->isDefault())
+            button->setAutoDefault(false);
 }
