@@ -89,6 +89,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildControls();
@@ -98,7 +99,6 @@ private:
     void EnterGraduation(QLineEdit* edit, char key, double& member);
     void Zoom(bool zoomIn);
     void SetAngleUnit(int unit);
-    void RefreshGraphOnly();
 
     Forms& forms_;
 };
