@@ -66,6 +66,13 @@ WindowPlacement::WindowPlacement(TMainForm* main, QWidget* panel, QWidget* tange
     for (QWidget* modal : modals)
         modal->installEventFilter(this);
     PlaceFloatingWindows();
+    // A window manager frames the windows after they are shown, which moves
+    // them by their title bar: once framed they are placed again, frame and all.
+    QTimer::singleShot(500, this, [this] {
+        panelPlacedAt_ = panel_ != nullptr ? panel_->pos() : panelPlacedAt_;
+        tangentPlacedAt_ = tangent_ != nullptr ? tangent_->pos() : tangentPlacedAt_;
+        PlaceFloatingWindows();
+    });
 }
 
 void WindowPlacement::PlaceFloatingWindows()
