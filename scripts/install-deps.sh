@@ -7,6 +7,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-translations-l10n libgl-dev
   libgtest-dev libgmock-dev
+  libasmjit-dev
   xvfb xauth x11-utils x11-apps
   fonts-dejavu-core
 )

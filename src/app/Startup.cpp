@@ -80,10 +80,7 @@ std::unique_ptr<Application> CreateApplication(const StartupOptions& options)
 
     // 1. The view the program starts with; the settings panel fills in the rest.
     AxisDrawCount = 1;
-    Viewport.XMin = -10.0L;
-    Viewport.XMax = 10.0L;
-    Viewport.YMin = -10.0L;
-    Viewport.YMax = 10.0L;
+    SetViewBounds(Viewport, graph::StandardBounds());
 
     // 2. The help document the platform's help viewer is given.
     qApp->setProperty("HelpFile", QStringLiteral("ESSAIDE1.HLP"));

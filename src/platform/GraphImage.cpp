@@ -1,5 +1,8 @@
 #include "platform/GraphImage.h"
 
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
 #include <algorithm>
 #include <cstdlib>
 
@@ -172,6 +175,24 @@ void GraphImage::Rectangle(int x1, int y1, int x2, int y2)
         for (std::int64_t x = fromX; x <= toX; ++x)
             row[x] = edgeRow || x == left || x == right ? pen : kWhite;
     }
+}
+
+void GraphImage::Fill(std::uint32_t bgr)
+{
+    SetPenColor(bgr);
+    image_.fill(BgrToRgb(pen_));
+}
+
+void GraphImage::Text(int x, int y, const QString& text)
+{
+    if (image_.isNull() || text.isEmpty())
+        return;
+    QPainter painter(&image_);
+    QFont font = painter.font();
+    font.setStyleStrategy(QFont::NoAntialias);
+    painter.setFont(font);
+    painter.setPen(QColor::fromRgb(BgrToRgb(pen_)));
+    painter.drawText(x, y + QFontMetrics(font).ascent(), text);
 }
 
 std::uint32_t GraphImage::Pixel(int x, int y) const

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "platform/CurveEquations.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/FloatFaults.h"
@@ -17,7 +18,6 @@
 #include "tools/ToolLists.h"
 #include "tools/ToolTexts.h"
 #include "tools/nb_deviree.h"
-#include "workspace/Main.h"
 
 long double TangentX = 0.0L;
 
@@ -146,12 +146,8 @@ void Ttangente::Button2Click()
 void Ttangente::Button1Click()
 {
     Button2Click();
-    TMainForm* main = forms_.MainForm;
-    if (main == nullptr)
-        return;
-    main->Liste_equation->setEditText(result->text());
-    char key = 13;
-    main->Liste_equationKeyPress(key);
+    if (forms_.Equations != nullptr)
+        forms_.Equations->AddEquation(result->text());
 }
 
 void Ttangente::CalculateurGetVar(TMathParser&, const std::string& VarName, long double& Value,

@@ -87,7 +87,9 @@ void TMainForm::FileNewItemClick()
     SetBoxText(*Liste_equation, QString());
     // The parametric pairs stay in their lists and come back at the next redraw.
     ClearGraph(forms_.graph->Image);
-    DrawAxes(forms_.graph->Image);
+    forms_.graph->Scene.curves.clear();
+    forms_.graph->Scene.pairs.clear();
+    forms_.graph->Scene.axes = DrawAxes(forms_.graph->Image);
     forms_.graph->update();
 }
 

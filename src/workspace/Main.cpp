@@ -1,4 +1,5 @@
 #include "workspace/Main.h"
+#include "workspace/CurveLists.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -88,11 +89,27 @@ TMainForm::TMainForm(Forms& forms, QWidget* parent) : QMainWindow(parent), forms
     column->addWidget(Panel1);
 
     ConnectHandlers();
+    // The tools read and add equations through the registry, not through
+    // this window's widgets.
+    forms_.Equations = this;
 }
 
 // FormDestroy: the connections to the application's events are made with this
 // window as their context, so Qt removes them when the window goes.
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm()
+{
+    if (forms_.Equations == this)
+        forms_.Equations = nullptr;
+}
+
+QStringList TMainForm::EquationTexts() const { return Items(*Liste_equation); }
+
+void TMainForm::AddEquation(const QString& typed)
+{
+    Liste_equation->setEditText(typed);
+    char key = 13;
+    Liste_equationKeyPress(key);
+}
 
 void TMainForm::BuildStatusLine()
 {

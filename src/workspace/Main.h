@@ -8,7 +8,8 @@
 #include <QStringList>
 #include <memory>
 
-#include "workspace/Forms.h"
+#include "platform/CurveEquations.h"
+#include "platform/Forms.h"
 
 class QAction;
 class QCheckBox;
@@ -44,11 +45,16 @@ struct EquationFileState {
 extern EquationFileState EquationFiles;
 void ResetEquationFileState();
 
-class TMainForm : public QMainWindow {
+class TMainForm : public QMainWindow, public CurveEquations {
     Q_OBJECT
 public:
     explicit TMainForm(Forms& forms, QWidget* parent = nullptr);
     ~TMainForm() override;
+
+    // The equation list as the tools see it: the items of Liste_equation, and
+    // an equation typed into its box and confirmed with Enter.
+    QStringList EquationTexts() const override;
+    void AddEquation(const QString& typed) override;
 
     // --- Toolbar -----------------------------------------------------------
     QWidget* SpeedPanel = nullptr;

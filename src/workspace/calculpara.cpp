@@ -59,6 +59,30 @@ void Tcalculateur_para::EvaluatePair(int index)
         EvaluateHalf(CalculY, main != nullptr ? main->listeY : nullptr, index, Edit2);
 }
 
+ParametricEvaluation Tcalculateur_para::EvaluateTextsAt(const std::string& xText, const std::string& yText,
+                                                        long double t)
+{
+    ParametricValues.CurrentT = t;
+    ParametricEvaluation e;
+    calculX.ParseString = xText;
+    calculX.Evaluate();
+    e.x = calculX.ResultValue;
+    e.xFailed = calculX.Failed;
+    CalculY.ParseString = yText;
+    CalculY.Evaluate();
+    e.y = CalculY.ResultValue;
+    e.yFailed = CalculY.Failed;
+    ParametricValues.ResultXT = e.x;
+    ParametricValues.ResultYT = e.y;
+    return e;
+}
+
+void Tcalculateur_para::ShowStatus(const ParametricEvaluation& evaluation)
+{
+    SetStatusText(Edit1, evaluation.xFailed);
+    SetStatusText(Edit2, evaluation.yFailed);
+}
+
 void Tcalculateur_para::calculXGetVar(TMathParser&, const std::string& VarName, long double& Value,
                                       bool& Found)
 {

@@ -114,6 +114,33 @@ void Tgraph::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawImage(0, 0, Image.Image());
+    if (overlays_.empty())
+        return;
+    const graph::ViewTransform transform = Transform();
+    for (const auto& [id, overlay] : overlays_) {
+        painter.save();
+        overlay(painter, transform);
+        painter.restore();
+    }
+}
+
+graph::ViewTransform Tgraph::Transform() const
+{
+    return ViewportTransform(Image.Width(), Image.Height());
+}
+
+int Tgraph::AddOverlay(Overlay overlay)
+{
+    const int id = nextOverlay_++;
+    overlays_.emplace(id, std::move(overlay));
+    update();
+    return id;
+}
+
+void Tgraph::RemoveOverlay(int id)
+{
+    if (overlays_.erase(id) > 0)
+        update();
 }
 
 void Tgraph::resizeEvent(QResizeEvent* event)

@@ -5,19 +5,39 @@
 // stand alone as the full-screen preview.
 #include <QPointer>
 #include <QWidget>
+#include <functional>
+#include <map>
 
+#include "graph/Scene.h"
+#include "graph/ViewTransform.h"
 #include "platform/GraphImage.h"
 #include "workspace/Forms.h"
+#include "workspace/Viewport.h"
 
 class QMdiSubWindow;
+class QPainter;
 
 class Tgraph : public QWidget {
     Q_OBJECT
 public:
     explicit Tgraph(Forms& forms, QWidget* parent = nullptr);
 
-    // The one drawing surface of the program, shown 1:1 at the top-left corner.
+    // The one drawing surface of the program, shown 1:1 at the top-left
+    // corner: the cache of Scene drawn on Transform(), redrawn only when the
+    // scene or the view changes.
     GraphImage Image;
+    // What the image shows, in the student's coordinates; printing and the
+    // exports draw it again with graph::RenderGraph.
+    graph::Scene Scene;
+    // The stored view on the image's size.
+    graph::ViewTransform Transform() const;
+
+    // Things painted over the image at every paint and never into it: a
+    // rubber band, a crosshair, a readout under the pointer. Returns the id
+    // RemoveOverlay takes; call update() when what an overlay paints changes.
+    using Overlay = std::function<void(QPainter& painter, const graph::ViewTransform& transform)>;
+    int AddOverlay(Overlay overlay);
+    void RemoveOverlay(int id);
 
     // The window's size changed: the image takes the client size, and once
     // start-up has drawn its first axes the whole graph is redrawn.
@@ -39,6 +59,11 @@ public:
     // see a graph after "&Fermer la fenêtre", not a bare title bar.
     QSize sizeHint() const override;
 
+signals:
+    // The stored view was changed by a command (ChangeView), after the
+    // redraw: the place to keep a history of views.
+    void ViewChanged(const TViewport& before, const TViewport& after);
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,4 +81,6 @@ private:
     Forms& forms_;
     QPointer<QMdiSubWindow> document_;
     bool minimiseAllowed_ = true;
+    std::map<int, Overlay> overlays_;
+    int nextOverlay_ = 1;
 };
