@@ -84,6 +84,7 @@ TZonecalcul::TZonecalcul(QWidget* parent) : QDialog(parent)
 
     connect(Button1, &QPushButton::clicked, this, guarded([this](bool) { Button1Click(); }));
     connect(vx, &QLineEdit::textChanged, this, guarded([this](const QString&) { vxChange(); }));
+    LeaveEnterToDefaultButton(*this);
 }
 
 void TZonecalcul::Button1Click()

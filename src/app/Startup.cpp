@@ -23,6 +23,7 @@
 #include "algebra/systeme4.h"
 #include "algebra/zone_cal.h"
 #include "app/CommandLine.h"
+#include "app/WindowPlacement.h"
 #include "platform/ErrorReport.h"
 #include "tools/Racine.h"
 #include "tools/integral.h"
@@ -159,6 +160,11 @@ std::unique_ptr<Application> CreateApplication(const StartupOptions& options)
     forms.tangente = application->Keep(new Ttangente(forms, main));
     forms.tangente->show();
 
+    // The floating windows beside the graph, off the menus and the bars.
+    new WindowPlacement(main, forms.Page_dimension, forms.tangente,
+                        {forms.AboutBox1, forms.Intersection, forms.racine, forms.suppr, forms.etudep,
+                         forms.tab_val, forms.Nb_dev, forms.integrateur, forms.hexa, forms.sys3, forms.bin,
+                         forms.Sys1, forms.Sys4, forms.Zonecalcul, forms.binhex});
     // A missing or unreadable file gets Open's own report, and the program
     // goes on with an empty list.
     if (options.equationFile)

@@ -1,4 +1,3 @@
-#include "platform/Dialogs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,6 +14,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 
 namespace {
@@ -192,4 +192,11 @@ QStringList HelpFolders()
 {
     const QStringList data = ProgramDataFolders();
     return {data[0], data[0] + QStringLiteral("/help"), data[1]};
+}
+
+void LeaveEnterToDefaultButton(QWidget& window)
+{
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        if (!button->isDefault())
+            button->setAutoDefault(false);
 }

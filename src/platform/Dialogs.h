@@ -59,3 +59,9 @@ QStringList ProgramDataFolders();  // for the running program
 // Where the help document is looked for: the program's folder, then its
 // help/, then the installed data folder.
 QStringList HelpFolders();
+
+class QWidget;
+// Qt lets Enter press whichever dialog button last had the focus (its "auto
+// default"), so Enter in a box could press "Annuler". In our windows Enter
+// presses only a button made default on purpose; Escape alone cancels.
+void LeaveEnterToDefaultButton(QWidget& window);

@@ -70,6 +70,7 @@ Trracine::Trracine(Forms& forms, QWidget* parent) : QDialog(parent), forms_(form
     connect(ListBox1, &QListWidget::currentRowChanged, this, guarded([this](int) { ListBox1Click(); }));
     connect(ListBox1, &QListWidget::itemClicked, this, guarded([this](QListWidgetItem*) { ListBox1Click(); }));
     connect(Button1, &QPushButton::clicked, this, guarded([this](bool) { Button1Click(); }));
+    LeaveEnterToDefaultButton(*this);
 }
 
 void Trracine::showEvent(QShowEvent* event)

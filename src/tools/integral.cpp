@@ -7,8 +7,10 @@
 #include <cmath>
 
 #include "engine/ArithmeticFault.h"
+#include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/Locale.h"
+#include "platform/NumberReaders.h"
 #include "tools/ToolTexts.h"
 
 TIntegralState IntegralState;
@@ -47,6 +49,8 @@ IntegralResult ForwardTrapezoidSum(long double low, long double high, const Samp
     }
     do {
         const long double next = x + result.step;
+        if (!std::isfinite(next))
+            ThrowOverflowFault();
         if (result.strips > 0 && next == x) {
             result.end = IntegralEnd::XStuck;
             return result;
@@ -130,6 +134,7 @@ Tintegrateur::Tintegrateur(Forms& forms, QWidget* parent) : QDialog(parent), for
     connect(BitBtn1, &QPushButton::clicked, this, guarded([this](bool) { BitBtn1Click(); }));
     connect(BitBtn4, &QPushButton::clicked, this, guarded([this](bool) { BitBtn4Click(); }));
     connect(BitBtn2, &QPushButton::clicked, this, guarded([this](bool) { reject(); }));
+    LeaveEnterToDefaultButton(*this);
 }
 
 void Tintegrateur::PointBasChange()

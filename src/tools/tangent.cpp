@@ -10,7 +10,9 @@
 #include <algorithm>
 
 #include "platform/CurveEquations.h"
+#include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
+#include "platform/FloatFaults.h"
 #include "platform/Locale.h"
 #include "platform/NumberFormat.h"
 #include "tools/ToolLists.h"
@@ -27,8 +29,10 @@ void ResetTangentState()
 TangentLine TangentThrough(long double x0, long double y0, long double y1)
 {
     TangentLine line;
-    line.slope = (y1 - y0) * kDifferenceScale;
-    line.intercept = (-line.slope) * x0 + y0;
+    // The old unit trapped what overflows here; an infinite slope or intercept
+    // must not become the text of a curve.
+    line.slope = CheckedMultiply(CheckedSubtract(y1, y0), kDifferenceScale);
+    line.intercept = CheckedAdd(CheckedMultiply(-line.slope, x0), y0);
     return line;
 }
 
@@ -94,6 +98,7 @@ Ttangente::Ttangente(Forms& forms, QWidget* parent) : QDialog(parent), forms_(fo
     connect(ListBox1, &QListWidget::itemClicked, this, guarded([this](QListWidgetItem*) { ListBox1Click(); }));
     connect(Button2, &QPushButton::clicked, this, guarded([this](bool) { Button2Click(); }));
     connect(Button1, &QPushButton::clicked, this, guarded([this](bool) { Button1Click(); }));
+    LeaveEnterToDefaultButton(*this);
 }
 
 bool Ttangente::event(QEvent* event)

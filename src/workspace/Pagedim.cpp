@@ -1,6 +1,8 @@
 #include "workspace/Pagedim.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -27,9 +29,12 @@
 #include "workspace/Viewport.h"
 #include "workspace/calculpara.h"
 #include "workspace/graphique1.h"
+#include "tools/Racine.h"
 #include "tools/integral.h"
+#include "tools/inter2.h"
 #include "tools/nb_deviree.h"
 #include "tools/tabvaleur.h"
+#include "tools/tangent.h"
 
 namespace {
 
@@ -258,6 +263,15 @@ void TPage_dimension::showEvent(QShowEvent* event)
     guarded([this] { FormActivate(); })();
 }
 
+void TPage_dimension::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    // The close box hides the panel as clearing the main window's box does;
+    // the box must say so, or it takes two clicks to bring the panel back.
+    if (forms_.MainForm != nullptr)
+        forms_.MainForm->CheckBox1->setChecked(false);
+}
+
 void TPage_dimension::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
@@ -311,7 +325,8 @@ void TPage_dimension::EnterGraduation(QLineEdit* edit, char key, double TViewpor
         edit->clear();
         return;
     }
-    ViewChangeRequest request{Viewport, ViewCheck::None, false, ViewRedraw::AxesOnly, this};
+    // The ticks move under every curve: the curves are drawn again with them.
+    ViewChangeRequest request{Viewport, ViewCheck::None, false, ViewRedraw::Everything, this};
     request.view.*member = value;
     ChangeView(forms_, request);
 }
@@ -411,8 +426,9 @@ void TPage_dimension::anglesClick()
     RedrawGraph(forms_);
 }
 
-// The curve evaluators and the three tools that share the panel's unit; the
-// tangent, intersection, root and calculation-zone tools stay in radians.
+// The curve evaluators and every tool that works on the curves as drawn share
+// the panel's unit; the calculation zone, a calculator of its own, stays in
+// radians.
 void TPage_dimension::SetAngleUnit(int unit)
 {
     const auto angles = static_cast<std::uint16_t>(unit);
@@ -428,4 +444,10 @@ void TPage_dimension::SetAngleUnit(int unit)
         forms_.tab_val->Compteur1.Angles = angles;
     if (forms_.Nb_dev != nullptr)
         forms_.Nb_dev->calculateur.Angles = angles;
+    if (forms_.tangente != nullptr)
+        forms_.tangente->Calculateur.Angles = angles;
+    if (forms_.Intersection != nullptr)
+        forms_.Intersection->calculateur.Angles = angles;
+    if (forms_.racine != nullptr)
+        forms_.racine->calculateur.Angles = angles;
 }
