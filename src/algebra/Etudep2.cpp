@@ -10,6 +10,7 @@
 
 #include "algebra/Coefficients.h"
 #include "algebra/DoublePrecision.h"
+#include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/Locale.h"
 #include "platform/NumberFormat.h"
@@ -130,6 +131,7 @@ Tetudep::Tetudep(QWidget* parent) : QDialog(parent)
         connect(edit, &QLineEdit::textChanged, this,
                 guarded([this](const QString&) { CalculeClick(); }));
     connect(CancelBtn, &QPushButton::clicked, this, guarded([this](bool) { reject(); }));
+    LeaveEnterToDefaultButton(*this);
 }
 
 void Tetudep::CalculeClick()

@@ -48,6 +48,7 @@ Thexa::Thexa(QWidget* parent) : QDialog(parent)
     connect(hexa, &QLineEdit::textChanged, this, guarded([this](const QString&) { hexaChange(); }));
     connect(Button1, &QPushButton::clicked, this, guarded([this](bool) { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, guarded([this](bool) { Button2Click(); }));
+    LeaveEnterToDefaultButton(*this);
 }
 
 void Thexa::Button1Click()

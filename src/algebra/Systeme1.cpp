@@ -8,6 +8,7 @@
 
 #include "algebra/Coefficients.h"
 #include "algebra/LinearElimination.h"
+#include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/Locale.h"
 #include "platform/NumberFormat.h"
@@ -59,6 +60,7 @@ TSys1::TSys1(QWidget* parent) : QDialog(parent)
     layout->addWidget(Label7);
 
     connect(calcul, &QPushButton::clicked, this, guarded([this](bool) { calculClick(); }));
+    LeaveEnterToDefaultButton(*this);
 }
 
 void TSys1::calculClick()

@@ -7,6 +7,7 @@
 #include "algebra/BaseDigits.h"
 #include "algebra/ConverterLayout.h"
 #include "algebra/DoublePrecision.h"
+#include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/Locale.h"
 #include "platform/NumberReaders.h"
@@ -45,6 +46,7 @@ Tbin::Tbin(QWidget* parent) : QDialog(parent)
     connect(binaire, &QLineEdit::textChanged, this, guarded([this](const QString&) { binaireChange(); }));
     connect(Button1, &QPushButton::clicked, this, guarded([this](bool) { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, guarded([this](bool) { Button2Click(); }));
+    LeaveEnterToDefaultButton(*this);
 }
 
 void Tbin::Button1Click()

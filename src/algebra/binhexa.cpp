@@ -52,6 +52,7 @@ Tbinhex::Tbinhex(QWidget* parent) : QDialog(parent)
     connect(binaire, &QLineEdit::textChanged, this, guarded([this](const QString&) { binaireChange(); }));
     connect(Button1, &QPushButton::clicked, this, guarded([this](bool) { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, guarded([this](bool) { Button2Click(); }));
+    LeaveEnterToDefaultButton(*this);
 }
 
 void Tbinhex::Button1Click()

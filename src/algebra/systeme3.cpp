@@ -8,6 +8,7 @@
 
 #include "algebra/Coefficients.h"
 #include "algebra/LinearElimination.h"
+#include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/Locale.h"
 #include "platform/NumberFormat.h"
@@ -62,6 +63,7 @@ Tsys3::Tsys3(QWidget* parent) : QDialog(parent)
     layout->addWidget(Label16);
 
     connect(calcul, &QPushButton::clicked, this, guarded([this](bool) { calculClick(); }));
+    LeaveEnterToDefaultButton(*this);
 }
 
 void Tsys3::calculClick()

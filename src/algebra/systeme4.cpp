@@ -9,6 +9,7 @@
 
 #include "algebra/Coefficients.h"
 #include "algebra/LinearElimination.h"
+#include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/Locale.h"
 #include "platform/NumberFormat.h"
@@ -79,6 +80,7 @@ TSys4::TSys4(QWidget* parent) : QDialog(parent)
 
     connect(calcul, &QPushButton::clicked, this, guarded([this](bool) { calculClick(); }));
     connect(BitBtn1, &QPushButton::clicked, this, guarded([this](bool) { reject(); }));
+    LeaveEnterToDefaultButton(*this);
 }
 
 void TSys4::calculClick()

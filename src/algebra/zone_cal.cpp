@@ -17,6 +17,9 @@
 
 ZoneState Zone;
 
+// The zone's PI, bound to its parser's word PI.
+static const long double kZonePi = 3.14159265358979323851L;
+
 void ResetZoneState()
 {
     Zone = ZoneState{};
@@ -73,14 +76,15 @@ TZonecalcul::TZonecalcul(QWidget* parent) : QDialog(parent)
     layout->addLayout(resultRow);
     layout->addWidget(Bevel1);
 
-    calculateur.OnGetVar = [this](TMathParser& Sender, const std::string& VarName, long double& Value,
-                                  bool& Found) { calcule_var(Sender, VarName, Value, Found); };
+    calculateur.BindVariable("X", &Zone.ZoneX);
+    calculateur.BindVariable("PI", &kZonePi);
     calculateur.OnParseError = [this](TMathParser& Sender, int ParseError) {
         calcule_error(Sender, ParseError);
     };
 
     connect(Button1, &QPushButton::clicked, this, guarded([this](bool) { Button1Click(); }));
     connect(vx, &QLineEdit::textChanged, this, guarded([this](const QString&) { vxChange(); }));
+    LeaveEnterToDefaultButton(*this);
 }
 
 void TZonecalcul::Button1Click()
@@ -103,7 +107,7 @@ void TZonecalcul::calcule_var(TMathParser&, const std::string& VarName, long dou
     if (name == "X")
         Value = Zone.ZoneX;
     else if (name == "PI")
-        Value = 3.14159265358979323851L;
+        Value = kZonePi;
     else
         Found = false;
 }

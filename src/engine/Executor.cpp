@@ -23,6 +23,10 @@ namespace {
 
 using engine::kMostPending;
 
+// Replays of a text before it gets machine code: the angle unit changed since
+// its code was made counts again from 0.
+constexpr std::uint32_t kReplaysBeforeMachineCode = 3;
+
 // The rules that call into the library, out of line and in place: operands[1]
 // (the right operand, or the function's argument) receives the result, or
 // keeps its value when the rule fails. The running value is then read back
@@ -70,7 +74,8 @@ inline void KeepInMemory(long double& slot) { asm("" : "+m"(slot)); }
         if (OnGetVar) OnGetVar(*this, word.Name, answer, found);
         // The host may refuse the word, or move the scanner or change the text
         // ahead of it from inside its handler: the parser goes on from here.
-        if (!found || Position != word.End ||
+        // Or bind or unbind a name, which the steps ahead were linked without.
+        if (!found || Position != word.End || Replaying->LinkedTo != BindingsVersion ||
             !engine::SameRest(ParseString, Replaying->Text, word.End - 1)) [[unlikely]] {
             HandOverToParser(word, pending, depth, answer, found, calcError);
             return false;
@@ -113,6 +118,20 @@ inline void KeepInMemory(long double& slot) { asm("" : "+m"(slot)); }
                 if (!AskHost(Replaying->Words[step->Word], answer, pending, top - pending, calcError))
                     return;
                 value = answer;
+                break;
+            }
+            // A bound word reads the host's storage at the moment the scanner
+            // would meet it.
+            case OpCode::PushBound: *top++ = value; [[fallthrough]];
+            case OpCode::LoadBound: value = *step->Bound; break;
+            case OpCode::AddBound: value = engine::CheckedAdd(value, *step->Bound); break;
+            case OpCode::SubtractBound: value = engine::CheckedSubtract(value, *step->Bound); break;
+            case OpCode::MultiplyBound: value = engine::CheckedMultiply(value, *step->Bound); break;
+            case OpCode::DivideBound: {
+                const long double right = *step->Bound;
+                const std::optional<long double> r = engine::Divide(value, right);
+                value = r ? *r : right;
+                calcError |= !r;
                 break;
             }
             // A binary rule whose right operand is a word: the left operand
@@ -254,6 +273,24 @@ void TMathParser::Evaluate()
     // from under the one in progress.
     if (Evaluating)
         throw std::logic_error("TMathParser::Evaluate called from its own event handler");
+
+    // Machine code asks no host and never faults (it gives up first), and it
+    // writes ResultValue only when it completes: nothing to guard.
+    engine::Program* program = Programs.Find(ParseString);
+    if (program != nullptr) [[likely]] {
+        const engine::MachineCode::Entry code = program->Machine.Code();
+        if (code != nullptr && program->LinkedTo == BindingsVersion &&
+            program->Machine.Angles() == Angles && code(&ResultValue) == 0) [[likely]] {
+            Position = program->Machine.FinishPosition();
+            Failed = false;
+            return;
+        }
+    }
+    EvaluateWithoutMachineCode(program);
+}
+
+[[gnu::noinline]] void TMathParser::EvaluateWithoutMachineCode(engine::Program* program)
+{
     struct Running {
         bool& flag;
         explicit Running(bool& f) : flag(f) { flag = true; }
@@ -263,15 +300,49 @@ void TMathParser::Evaluate()
     // A fault leaves with the outcome of the previous evaluation still readable.
     const bool previousFailed = Failed;
     try {
-        const engine::Program* program = Programs.Find(ParseString);
-        if (program != nullptr && program->Runnable) [[likely]]
+        if (program != nullptr && program->Runnable) [[likely]] {
+            if (program->LinkedTo != BindingsVersion) Link(*program);
+            if (program->Machine.Code() != nullptr) {
+                if (program->Machine.Angles() != Angles) {
+                    program->Machine.Release();  // made for another angle unit
+                    program->Replays = 0;
+                }
+                // Otherwise the code gave up on this evaluation: the replay
+                // finds out what happens.
+            } else if (++program->Replays == kReplaysBeforeMachineCode) {
+                GenerateMachineCode(*program);
+            }
             RunProgram(*program);
-        else
+        } else {
             EvaluateWithoutProgram(program == nullptr);
+        }
     } catch (...) {
         Failed = previousFailed;
         throw;
     }
+}
+
+// A text evaluated a few times (a curve, a table) gets machine code; one
+// evaluated once or twice costs no more than its replay.
+[[gnu::noinline]] void TMathParser::GenerateMachineCode(Program& program)
+{
+    if (MachineCodeAllowed) program.Machine.Generate(program, Angles);
+}
+
+// Each step that reads a word reads it from the host's storage when the word
+// is bound, and asks the host otherwise: as the scanner would do today.
+void TMathParser::Link(Program& program)
+{
+    for (Instruction& step : program.Code) {
+        if (!engine::ReadsAWord(step.Code)) continue;
+        step.Bound = BoundAddress(program.Words[step.Word].Name);
+        const OpCode asked = engine::AskedForm(step.Code);
+        step.Code = step.Bound != nullptr ? engine::BoundForm(asked) : asked;
+    }
+    program.LinkedTo = BindingsVersion;
+    // The code read the storage of the bindings it was made with.
+    program.Machine.Release();
+    program.Replays = 0;
 }
 
 // The exact parser as it stands just after the scanner read `word`: the stack

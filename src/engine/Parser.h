@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/ArithmeticFault.h"
 #include "engine/Program.h"
@@ -34,6 +36,11 @@ public:
 
     void Evaluate();
 
+    // Binds a variable name (compared ignoring ASCII case) to a value the host
+    // keeps: the word reads *value when the scanner meets it, instead of asking
+    // OnGetVar. A null address unbinds the name.
+    void BindVariable(const std::string& name, const long double* value);
+
     long double ResultValue = 0.0L;
     bool Failed = false;
     std::uint16_t Position = 0;
@@ -49,6 +56,7 @@ private:
 
     // Parser (Parser.cpp).
     void Parse();
+    void EvaluateWithoutMachineCode(engine::Program* program);
     void EvaluateWithoutProgram(bool firstTime);
     void RunParser();
     void ShiftTo(std::uint8_t state);
@@ -77,6 +85,17 @@ private:
                  const long double* pending, std::size_t depth, bool calcError);
     void HandOverToParser(const engine::VariableWord& word, const long double* pending,
                           std::size_t pendingCount, long double value, bool found, bool calcError);
+
+    // Where a bound word's value lives, or null for a word the host is asked.
+    const long double* BoundAddress(std::string_view word) const;
+    void Link(engine::Program& program);
+    void GenerateMachineCode(engine::Program& program);
+
+    std::vector<engine::Binding> Bindings;
+    std::uint32_t BindingsVersion = 1;  // counts the changes of Bindings
+
+    bool MachineCodeAllowed = true;  // off: the replay alone (the tests compare both)
+    bool ReplayFirstSight = true;    // off: a text met for the first time is parsed
 
     bool Compiling = false;  // the scanner takes every variable word as known
     const engine::Program* Replaying = nullptr;  // the program RunProgram is replaying

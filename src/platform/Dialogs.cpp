@@ -1,4 +1,3 @@
-#include "platform/Dialogs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,6 +14,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 
 namespace {
@@ -192,8 +192,25 @@ QString FindHelpDocument(const QString& helpFile, const QStringList& folders)
     return {};
 }
 
+QStringList ProgramDataFolders(const QString& programFolder)
+{
+    return {programFolder, QDir::cleanPath(programFolder + u'/' + QStringLiteral(COURBIX_DATA_FROM_PROGRAM))};
+}
+
+QStringList ProgramDataFolders()
+{
+    return ProgramDataFolders(QCoreApplication::applicationDirPath());
+}
+
 QStringList HelpFolders()
 {
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    return {programFolder, programFolder + QStringLiteral("/help")};
+    const QStringList data = ProgramDataFolders();
+    return {data[0], data[0] + QStringLiteral("/help"), data[1]};
+}
+
+void LeaveEnterToDefaultButton(QWidget& window)
+{
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        if (!button->isDefault())
+            button->setAutoDefault(false);
 }

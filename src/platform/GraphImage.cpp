@@ -3,7 +3,6 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
-
 #include <algorithm>
 #include <cstdlib>
 
@@ -90,26 +89,18 @@ void GraphImage::Resize(int width, int height)
 {
     image_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
     image_.fill(kWhite);
-    drawing_.clear();
 }
 
-void GraphImage::SetPenColor(std::uint32_t bgr)
-{
-    pen_ = bgr & 0xFFFFFF;
-    if (drawing_.empty() || drawing_.back().kind != DrawingStep::Pen || drawing_.back().colour != pen_)
-        drawing_.push_back({DrawingStep::Pen, pen_, 0, 0, 0, 0, {}});
-}
+void GraphImage::SetPenColor(std::uint32_t bgr) { pen_ = bgr & 0xFFFFFF; }
 
 void GraphImage::MoveTo(int x, int y)
 {
-    drawing_.push_back({DrawingStep::Move, 0, x, y, 0, 0, {}});
     penX_ = x;
     penY_ = y;
 }
 
 void GraphImage::LineTo(int x, int y)
 {
-    drawing_.push_back({DrawingStep::Line, 0, x, y, 0, 0, {}});
     const std::int64_t dx = std::int64_t{x} - penX_;
     const std::int64_t dy = std::int64_t{y} - penY_;
     const bool xMajor = std::llabs(dx) >= std::llabs(dy);
@@ -169,12 +160,6 @@ void GraphImage::Rectangle(int x1, int y1, int x2, int y2)
         std::swap(y1, y2);
     if (x1 == x2 || y1 == y2)
         return;
-    // A rectangle over the whole image hides everything drawn before it.
-    if (x1 <= 0 && y1 <= 0 && x2 >= Width() && y2 >= Height()) {
-        drawing_.clear();
-        drawing_.push_back({DrawingStep::Pen, pen_, 0, 0, 0, 0, {}});
-    }
-    drawing_.push_back({DrawingStep::Rectangle, 0, x1, y1, x2, y2, {}});
     const std::int64_t left = x1;
     const std::int64_t top = y1;
     const std::int64_t right = std::int64_t{x2} - 1;
@@ -203,11 +188,16 @@ QFont TextFont()
 
 } // namespace
 
+void GraphImage::Fill(std::uint32_t bgr)
+{
+    SetPenColor(bgr);
+    image_.fill(BgrToRgb(pen_));
+}
+
 void GraphImage::Text(int x, int y, const QString& text)
 {
     if (image_.isNull() || text.isEmpty())
         return;
-    drawing_.push_back({DrawingStep::Text, 0, x, y, 0, 0, text});
     QPainter painter(&image_);
     const QFont font = TextFont();
     painter.setFont(font);

@@ -6,16 +6,6 @@
 #include <QImage>
 #include <QString>
 #include <cstdint>
-#include <vector>
-
-// One call made on the image, kept so that the same drawing can be made again
-// on a vector surface (SVG, PDF, printer).
-struct DrawingStep {
-    enum Kind { Pen, Move, Line, Rectangle, Text } kind;
-    std::uint32_t colour = 0;  // Pen
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Move / Line / Text: (x1, y1); Rectangle: all four
-    QString text;  // Text
-};
 
 class GraphImage {
 public:
@@ -33,6 +23,9 @@ public:
     void LineTo(int x, int y);
     // Outline in the pen colour over [x1, x2) x [y1, y2), interior white.
     void Rectangle(int x1, int y1, int x2, int y2);
+    // Every pixel in one colour, which becomes the pen's: what a rectangle
+    // over the whole image in that colour gives, in one pass.
+    void Fill(std::uint32_t bgr);
     // Text in the pen colour, its box's top-left corner at (x, y), in the
     // application's font without smoothing, so its pixels are the same on
     // every run.
@@ -40,10 +33,6 @@ public:
     // The box that text takes in that font.
     int TextWidth(const QString& text) const;
     int TextHeight() const;
-
-    // The calls that made the picture now shown, from the last time it was
-    // all covered (a resize, a rectangle over the whole image) on.
-    const std::vector<DrawingStep>& Drawing() const { return drawing_; }
 
     // The colour at (x, y) as 0xBBGGRR; kNoPixel outside the image.
     std::uint32_t Pixel(int x, int y) const;
@@ -54,7 +43,6 @@ private:
     void Plot(int x, int y);
 
     QImage image_;
-    std::vector<DrawingStep> drawing_;
     std::uint32_t pen_ = 0x000000;
     int penX_ = 0;
     int penY_ = 0;

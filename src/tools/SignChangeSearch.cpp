@@ -1,5 +1,8 @@
 #include "tools/SignChangeSearch.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 struct LevelResult {
@@ -9,6 +12,8 @@ struct LevelResult {
     bool failed = false;
     bool limited = false;
     long double candidate = 0.0L;
+    // On a change of sign: the smaller |difference| of the two samples around it.
+    long double bracketMagnitude = 0.0L;
 };
 
 // One scan of [low, high] by steps of d; it ends at the first sample that is
@@ -19,6 +24,7 @@ LevelResult ScanLevel(long double low, long double high, long double d, const Sa
     LevelResult level;
     bool referenceSet = false;
     bool referencePositive = false;
+    long double previousMagnitude = 0.0L;
     long double x = low - d;
     bool first = true;
     for (;;) {
@@ -50,7 +56,9 @@ LevelResult ScanLevel(long double low, long double high, long double d, const Sa
             } else if (positive != referencePositive) {
                 level.changed = true;
                 level.candidate = x;
+                level.bracketMagnitude = std::min(previousMagnitude, std::fabs(*diff));
             }
+            previousMagnitude = std::fabs(*diff);
         }
         if (!(x < high) || level.exact || level.changed)
             return level;
@@ -67,7 +75,25 @@ SignChangeSearchResult SearchSignChange(long double& low, long double& high,
         result.end = SearchEnd::BadInterval;
         return result;
     }
+    // A change of sign where |difference| grows at every finer level as the
+    // bracket narrows is a pole (TAN(X) at pi/2, 1/X at 0), not a root: the
+    // search goes on from the first level's sample past it.
+    const long double end = high;
     long double d = 1.0L;
+    long double poleCheckMagnitude = 0.0L;
+    bool growing = true;
+    int comparisons = 0;
+    long double firstLevelCandidate = 0.0L;
+    auto isPole = [&] { return result.end == SearchEnd::Changed && comparisons > 0 && growing; };
+    auto skipPole = [&] {
+        low = firstLevelCandidate;
+        high = end;
+        d = 1.0L;
+        growing = true;
+        comparisons = 0;
+        result.end = SearchEnd::NoChange;
+        result.levels = 0;
+    };
     for (;;) {
         d = d * kSearchStepRatio;
         ++result.levels;
@@ -81,12 +107,16 @@ SignChangeSearchResult SearchSignChange(long double& low, long double& high,
             return result;
         }
         if (level.stuck) {
+            --result.levels;
+            if (isPole()) {
+                skipPole();
+                continue;
+            }
             // Within a bracket already found, x no longer moving means the
             // bracket is as narrow as these numbers allow: the previous level's
             // answer stands. On the first level nothing was found yet.
             if (result.end != SearchEnd::Changed)
                 result.end = SearchEnd::XStuck;
-            --result.levels;
             return result;
         }
         if (level.exact) {
@@ -96,6 +126,10 @@ SignChangeSearchResult SearchSignChange(long double& low, long double& high,
             return result;
         }
         if (!level.changed) {
+            if (isPole()) {
+                skipPole();
+                continue;
+            }
             // A finer level always holds the change its bracket came from,
             // unless the difference is not continuous; then the coarser
             // answer is the best there is.
@@ -103,12 +137,22 @@ SignChangeSearchResult SearchSignChange(long double& low, long double& high,
                 result.end = SearchEnd::NoChange;
             return result;
         }
+        if (result.end != SearchEnd::Changed)
+            firstLevelCandidate = level.candidate;
+        else if (++comparisons, !(level.bracketMagnitude > poleCheckMagnitude))
+            growing = false;
+        poleCheckMagnitude = level.bracketMagnitude;
         result.end = SearchEnd::Changed;
         result.candidate = level.candidate;
         result.step = d;
         high = level.candidate;
         low = level.candidate - d;
-        if (d < kSearchFinestStep)
+        if (d < kSearchFinestStep) {
+            if (isPole()) {
+                skipPole();
+                continue;
+            }
             return result;
+        }
     }
 }

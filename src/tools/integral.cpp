@@ -7,8 +7,10 @@
 #include <cmath>
 
 #include "engine/ArithmeticFault.h"
+#include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/Locale.h"
+#include "platform/NumberReaders.h"
 #include "tools/ToolTexts.h"
 
 TIntegralState IntegralState;
@@ -47,6 +49,8 @@ IntegralResult ForwardTrapezoidSum(long double low, long double high, const Samp
     }
     do {
         const long double next = x + result.step;
+        if (!std::isfinite(next))
+            ThrowOverflowFault();
         if (result.strips > 0 && next == x) {
             result.end = IntegralEnd::XStuck;
             return result;
@@ -119,8 +123,7 @@ Tintegrateur::Tintegrateur(Forms& forms, QWidget* parent) : QDialog(parent), for
     grid->addWidget(BitBtn2, 3, 2);
     grid->addWidget(BitBtn3, 3, 3);
 
-    calculateur2.OnGetVar = [this](TMathParser& sender, const std::string& name, long double& value,
-                                   bool& found) { calculateur2_var(sender, name, value, found); };
+    calculateur2.BindVariable("X", &IntegralState.IntegralX);
     calculateur2.OnParseError = [this](TMathParser& sender, int error) {
         calculateur2_error(sender, error);
     };
@@ -131,6 +134,7 @@ Tintegrateur::Tintegrateur(Forms& forms, QWidget* parent) : QDialog(parent), for
     connect(BitBtn1, &QPushButton::clicked, this, guarded([this](bool) { BitBtn1Click(); }));
     connect(BitBtn4, &QPushButton::clicked, this, guarded([this](bool) { BitBtn4Click(); }));
     connect(BitBtn2, &QPushButton::clicked, this, guarded([this](bool) { reject(); }));
+    LeaveEnterToDefaultButton(*this);
 }
 
 void Tintegrateur::PointBasChange()

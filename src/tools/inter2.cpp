@@ -10,6 +10,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
+#include "platform/FloatFaults.h"
 #include "platform/Locale.h"
 #include "tools/ToolLists.h"
 #include "tools/ToolTexts.h"
@@ -107,8 +108,7 @@ TIntersection::TIntersection(Forms& forms, QWidget* parent) : QDialog(parent), f
     grid->addWidget(Label9, 3, 3, 1, 3);
     grid->addWidget(Button1, 4, 0);
 
-    calculateur.OnGetVar = [this](TMathParser& sender, const std::string& name, long double& value,
-                                  bool& found) { calcul_var(sender, name, value, found); };
+    calculateur.BindVariable("X", &IntersectionState.IntersectionX);
     calculateur.OnParseError = [this](TMathParser& sender, int error) { calcul_error(sender, error); };
 
     connect(ListBox1, &QListWidget::currentRowChanged, this, guarded([this](int) { ListBox1Click(); }));
@@ -116,6 +116,7 @@ TIntersection::TIntersection(Forms& forms, QWidget* parent) : QDialog(parent), f
     connect(ListBox2, &QListWidget::currentRowChanged, this, guarded([this](int) { ListBox2Click(); }));
     connect(ListBox2, &QListWidget::itemClicked, this, guarded([this](QListWidgetItem*) { ListBox2Click(); }));
     connect(Button1, &QPushButton::clicked, this, guarded([this](bool) { Button1Click(); }));
+    LeaveEnterToDefaultButton(*this);
 }
 
 void TIntersection::showEvent(QShowEvent* event)
@@ -161,7 +162,8 @@ void TIntersection::FindIntersection()
         const std::optional<long double> b = EvaluateAt(calculateur, x, second, at);
         if (!b)
             return std::nullopt;
-        return *a - *b;
+        // An infinite difference has no sign to compare: it is the overflow fault.
+        return CheckedSubtract(*a, *b);
     };
     const SignChangeSearchResult search = SearchSignChange(
         IntersectionState.IntersectionLow, IntersectionState.IntersectionHigh, difference);

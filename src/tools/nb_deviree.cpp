@@ -5,7 +5,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
+#include "platform/FloatFaults.h"
 #include "platform/Locale.h"
 #include "tools/ToolTexts.h"
 
@@ -62,8 +64,7 @@ TNb_dev::TNb_dev(Forms& forms, QWidget* parent) : QDialog(parent), forms_(forms)
     grid->addWidget(BitBtn2, 4, 1);
     grid->addWidget(Aide, 4, 2);
 
-    calculateur.OnGetVar = [this](TMathParser& sender, const std::string& name, long double& value,
-                                  bool& found) { calculateur_var(sender, name, value, found); };
+    calculateur.BindVariable("X", &DerivativeX);
     calculateur.OnParseError = [this](TMathParser& sender, int error) {
         calculateur_error(sender, error);
     };
@@ -74,6 +75,7 @@ TNb_dev::TNb_dev(Forms& forms, QWidget* parent) : QDialog(parent), forms_(forms)
     // The old help button closed the window with the "abort" result and showed no help.
     constexpr int kAbortResult = 3;
     connect(Aide, &QPushButton::clicked, this, guarded([this](bool) { done(kAbortResult); }));
+    LeaveEnterToDefaultButton(*this);
 }
 
 void TNb_dev::pointxChange()
@@ -87,10 +89,16 @@ void TNb_dev::calculeClick()
     const ForwardDifferenceResult difference =
         ForwardDifference(x0, ParserSampler(calculateur, DerivativeX, ToCp1252(enter->text())));
     DerivativeX = x0;
+    // A quotient too large for the type is the overflow fault, reported before
+    // any box changes, never an infinity written as a number.
+    const QString result = difference.Failed()
+                               ? QStringLiteral("#Error")
+                               : GeneralText(CheckedMultiply(CheckedSubtract(difference.second, difference.first),
+                                                             kDifferenceScale),
+                                             6);
     Edit1->setText(GeneralText(difference.first, 15));
     Edit2->setText(GeneralText(difference.second, 6));
-    Result->setText(difference.Failed() ? QStringLiteral("#Error")
-                                        : GeneralText(difference.Quotient(), 6));
+    Result->setText(result);
 }
 
 void TNb_dev::calculateur_var(TMathParser&, const std::string& VarName, long double& Value,

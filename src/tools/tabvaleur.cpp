@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <cmath>
 
+#include "engine/ArithmeticFault.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/Locale.h"
@@ -29,6 +31,11 @@ TableXs TableXValues(long double start, long double end, long double step, int m
     const long double stop = end + step;
     for (;;) {
         const long double next = x + step;
+        // The rows before the fault stay; the caller reports it after them.
+        if (!std::isfinite(next) || !std::isfinite(stop)) {
+            table.end = TableEnd::Overflow;
+            return table;
+        }
         if (!(next < stop))
             return table;
         if (next == x) {
@@ -100,11 +107,12 @@ Ttab_val::Ttab_val(Forms& forms, QWidget* parent) : QDialog(parent), forms_(form
     grid->addWidget(BitBtn2, 3, 5);
     resize(560, 420);
 
-    Compteur1.OnGetVar = [this](TMathParser& sender, const std::string& name, long double& value,
-                                bool& found) { compteur1_var(sender, name, value, found); };
+    Compteur1.BindVariable("X", &TableState.TableX);
     Compteur1.OnParseError = [this](TMathParser& sender, int error) { Compteur1_error(sender, error); };
 
-    new KeyPressForwarder(liste_equa->lineEdit(), [this](char& key) { liste_equaKeyPress(key); });
+    // The combo box has the focus and hands keys to its line edit directly,
+    // past any filter there: its keys are watched on the box itself.
+    new KeyPressForwarder(liste_equa, [this](char& key) { liste_equaKeyPress(key); });
     new KeyPressForwarder(Edit4, [this](char& key) { Edit4KeyPress(key); });
     connect(Edit1, &QLineEdit::textChanged, this, guarded([this](const QString&) { Edit1Change(); }));
     connect(Edit3, &QLineEdit::textChanged, this, guarded([this](const QString&) { Edit3Change(); }));
@@ -114,6 +122,7 @@ Ttab_val::Ttab_val(Forms& forms, QWidget* parent) : QDialog(parent), forms_(form
     connect(Inserer, &QPushButton::clicked, this, guarded([this](bool) { InsererClick(); }));
     connect(B_Cal, &QPushButton::clicked, this, guarded([this](bool) { B_CalClick(); }));
     connect(BitBtn1, &QPushButton::clicked, this, guarded([this](bool) { reject(); }));
+    LeaveEnterToDefaultButton(*this);
 }
 
 Ttab_val::~Ttab_val() = default;
@@ -206,6 +215,8 @@ void Ttab_val::Button1Click()
                               .arg(kMaxTableRows));
     else if (table.end == TableEnd::XStuck)
         Dialogs().Warning(QStringLiteral("Le pas est trop petit pour ces valeurs : X n'avance plus, le tableau s'arrête là."));
+    else if (table.end == TableEnd::Overflow)
+        ThrowOverflowFault();
 }
 
 void Ttab_val::EvaluateRow()

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/Parser.h"
-#include "workspace/Forms.h"
+#include "platform/Forms.h"
 
 // A table longer than this would freeze the window for nothing a student reads.
 inline constexpr int kMaxTableRows = 10000;
@@ -15,6 +15,7 @@ enum class TableEnd {
     Complete,  // every x up to the first one not below the end value
     RowLimit,  // stopped at kMaxTableRows rows
     XStuck,    // adding the step no longer changes x
+    Overflow,  // the next x, or the end plus the step, is too large for the type
 };
 
 struct TableXs {

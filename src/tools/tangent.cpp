@@ -9,13 +9,15 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "platform/CurveEquations.h"
+#include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
+#include "platform/FloatFaults.h"
 #include "platform/Locale.h"
 #include "platform/NumberFormat.h"
 #include "tools/ToolLists.h"
 #include "tools/ToolTexts.h"
 #include "tools/nb_deviree.h"
-#include "workspace/Main.h"
 
 long double TangentX = 0.0L;
 
@@ -27,8 +29,10 @@ void ResetTangentState()
 TangentLine TangentThrough(long double x0, long double y0, long double y1)
 {
     TangentLine line;
-    line.slope = (y1 - y0) * kDifferenceScale;
-    line.intercept = (-line.slope) * x0 + y0;
+    // The old unit trapped what overflows here; an infinite slope or intercept
+    // must not become the text of a curve.
+    line.slope = CheckedMultiply(CheckedSubtract(y1, y0), kDifferenceScale);
+    line.intercept = CheckedAdd(CheckedMultiply(-line.slope, x0), y0);
     return line;
 }
 
@@ -85,8 +89,7 @@ Ttangente::Ttangente(Forms& forms, QWidget* parent) : QDialog(parent), forms_(fo
     buttons->addWidget(Button1);
     grid->addLayout(buttons, 6, 1);
 
-    Calculateur.OnGetVar = [this](TMathParser& sender, const std::string& name, long double& value,
-                                  bool& found) { CalculateurGetVar(sender, name, value, found); };
+    Calculateur.BindVariable("X", &TangentX);
     Calculateur.OnParseError = [this](TMathParser& sender, int error) {
         CalculateurParseError(sender, error);
     };
@@ -95,6 +98,7 @@ Ttangente::Ttangente(Forms& forms, QWidget* parent) : QDialog(parent), forms_(fo
     connect(ListBox1, &QListWidget::itemClicked, this, guarded([this](QListWidgetItem*) { ListBox1Click(); }));
     connect(Button2, &QPushButton::clicked, this, guarded([this](bool) { Button2Click(); }));
     connect(Button1, &QPushButton::clicked, this, guarded([this](bool) { Button1Click(); }));
+    LeaveEnterToDefaultButton(*this);
 }
 
 bool Ttangente::event(QEvent* event)
@@ -141,12 +145,8 @@ void Ttangente::Button2Click()
 void Ttangente::Button1Click()
 {
     Button2Click();
-    TMainForm* main = forms_.MainForm;
-    if (main == nullptr)
-        return;
-    main->Liste_equation->setEditText(result->text());
-    char key = 13;
-    main->Liste_equationKeyPress(key);
+    if (forms_.Equations != nullptr)
+        forms_.Equations->AddEquation(result->text());
 }
 
 void Ttangente::CalculateurGetVar(TMathParser&, const std::string& VarName, long double& Value,

@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QFontInfo>
 #include <QFontMetricsF>
-#include <QPolygonF>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
@@ -14,6 +13,8 @@
 #include <QSvgGenerator>
 #include <algorithm>
 
+#include "graph/RenderGraph.h"
+#include "graph/qt/PainterCanvas.h"
 #include "platform/GraphImage.h"
 #include "workspace/Printing.h"
 #include "workspace/Tracing.h"
@@ -38,11 +39,6 @@ void PaintFitted(QPainter& painter, QSize graph, QSize printable, const GraphDra
     painter.restore();
 }
 
-QPointF Centre(int x, int y)
-{
-    return {x + 0.5, y + 0.5};
-}
-
 // The font of the picture's texts at the same pixel size, whatever the
 // resolution of the device drawn on.
 QFont PictureFont(const QFont& base)
@@ -54,71 +50,28 @@ QFont PictureFont(const QFont& base)
 
 } // namespace
 
-GraphDrawing GraphDrawingOf(const Tgraph& graph)
+GraphDrawing GraphDrawingOf(const Tgraph& window)
 {
-    const std::vector<DrawingStep> drawing = graph.Image.Drawing();
-    const QSize size(graph.Image.Width(), graph.Image.Height());
-    return [drawing, size](QPainter& painter) {
+    const graph::Scene scene = window.Scene;
+    const std::int32_t width = window.Image.Width();
+    const std::int32_t height = window.Image.Height();
+    // The curves were sampled for the screen: drawn on the same grid of
+    // pixels they keep their points exactly.
+    std::optional<graph::ViewTransform> sampledFor;
+    if (width > 0 && height > 0)
+        sampledFor = window.Transform();
+    return [scene, width, height, sampledFor](QPainter& painter) {
+        if (!sampledFor)
+            return;
         painter.save();
-        painter.setClipRect(QRect(QPoint(0, 0), size), Qt::IntersectClip);
-        PaintDrawing(painter, drawing);
+        painter.setClipRect(QRect(0, 0, width, height), Qt::IntersectClip);
+        painter.setFont(PictureFont(painter.font()));
+        {
+            graph::PainterCanvas canvas(painter, width, height);
+            graph::RenderGraph(canvas, *sampledFor, scene, sampledFor);
+        }
         painter.restore();
     };
-}
-
-void PaintDrawing(QPainter& painter, const std::vector<DrawingStep>& drawing)
-{
-    painter.save();
-    painter.setFont(PictureFont(painter.font()));
-    QColor colour = Qt::black;
-    QPolygonF stretch;
-    QPoint at;
-    const auto flush = [&] {
-        if (stretch.size() > 1) {
-            painter.setPen(QPen(colour, 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawPolyline(stretch);
-        }
-        stretch.clear();
-    };
-    for (const DrawingStep& step : drawing) {
-        switch (step.kind) {
-        case DrawingStep::Pen:
-            if (QColor::fromRgb(BgrToRgb(step.colour)) != colour) {
-                flush();
-                colour = QColor::fromRgb(BgrToRgb(step.colour));
-            }
-            break;
-        case DrawingStep::Move:
-            flush();
-            at = QPoint(step.x1, step.y1);
-            break;
-        case DrawingStep::Line:
-            if (stretch.isEmpty())
-                stretch << Centre(at.x(), at.y());
-            at = QPoint(step.x1, step.y1);
-            stretch << Centre(at.x(), at.y());
-            break;
-        case DrawingStep::Rectangle: {
-            flush();
-            const QRect area = QRect(QPoint(step.x1, step.y1), QPoint(step.x2 - 1, step.y2 - 1)).normalized();
-            painter.fillRect(area, Qt::white);
-            if (colour != Qt::white) {
-                painter.setPen(QPen(colour, 1.0));
-                painter.setBrush(Qt::NoBrush);
-                painter.drawRect(QRectF(Centre(area.left(), area.top()), Centre(area.right(), area.bottom())));
-            }
-            break;
-        }
-        case DrawingStep::Text:
-            flush();
-            painter.setPen(colour);
-            painter.drawText(QPointF(step.x1, step.y1 + QFontMetricsF(painter.font()).ascent()), step.text);
-            break;
-        }
-    }
-    flush();
-    painter.restore();
 }
 
 QStringList ExportFilters()

@@ -26,12 +26,10 @@ std::optional<PictureFormat> PictureFormatOf(const QString& fileName);
 using GraphDrawing = std::function<void(QPainter&)>;
 
 class Tgraph;
-struct DrawingStep;
-// The drawing of what the graph window shows: the very calls that made its
-// picture, made again on the painter, lines as polylines through the pixels'
-// centres, one per stretch drawn without lifting the pen or changing colour.
+// The drawing of what the graph window shows: the scene it keeps (axes with
+// their grid and numbers, curves, marks) drawn again on the painter from the
+// same description as the screen's pixels.
 GraphDrawing GraphDrawingOf(const Tgraph& graph);
-void PaintDrawing(QPainter& painter, const std::vector<DrawingStep>& drawing);
 
 QByteArray PngBytes(const QImage& image);
 // A drawing of size pixels, readable by browsers, Inkscape and LibreOffice.

@@ -96,17 +96,13 @@ void TMainForm::FileExportItemClick()
 
 void TMainForm::NumberedTicksItemClick()
 {
-    Display.NumberedTicks = NumberedTicksItem->isChecked();
-    AxisDecorations.NumberedTicks = Display.NumberedTicks;
-    SaveGraphDisplayOptions(Display);
+    AxisDecorations.NumberedTicks = NumberedTicksItem->isChecked();
     RedrawGraph(forms_);
 }
 
 void TMainForm::GridItemClick()
 {
-    Display.Grid = GridItem->isChecked();
-    AxisDecorations.Grid = Display.Grid;
-    SaveGraphDisplayOptions(Display);
+    AxisDecorations.Grid = GridItem->isChecked();
     RedrawGraph(forms_);
 }
 

@@ -12,9 +12,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "workspace/CurveLists.h"
+#include "workspace/ListHistory.h"
 #include "workspace/Main.h"
+#include "workspace/Tracing.h"
 
 CurveDeletionState CurveDeletion;
 
@@ -34,6 +37,7 @@ Tsuppr::Tsuppr(Forms& forms, QWidget* parent) : QDialog(parent), forms_(forms)
     connect(SpinButton1Up, &QToolButton::clicked, this, guarded([this] { SpinButton1UpClick(); }));
     connect(SpinButton1Down, &QToolButton::clicked, this, guarded([this] { SpinButton1DownClick(); }));
     connect(SpeedButton1, &QToolButton::clicked, this, guarded([this] { SpeedButton1Click(); }));
+    LeaveEnterToDefaultButton(*this);
 }
 
 void Tsuppr::BuildControls()
@@ -120,6 +124,17 @@ void Tsuppr::showEvent(QShowEvent* event)
     guarded([this] { FormActivate(); })();
 }
 
+// However the dialog is left, a deleted curve must not stay on the graph the
+// student goes back to.
+void Tsuppr::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    if (!deletedSinceShown_)
+        return;
+    deletedSinceShown_ = false;
+    guarded([this] { RedrawGraph(forms_); })();
+}
+
 void Tsuppr::SpinButton1UpClick()
 {
     if (CurveDeletion.PairIndex <= 0)
@@ -151,15 +166,22 @@ void Tsuppr::Button1Click()
     // delete an equation the student did not choose.
     ListeEquaFx->clearSelection();
     ListeEquaFx->setCurrentRow(-1);
-    if (forms_.MainForm != nullptr)
+    if (forms_.MainForm != nullptr) {
+        ListChange change(forms_.MainForm->ListHistory.get());
+        const int before = forms_.MainForm->Liste_equation->count();
         RemoveItem(*forms_.MainForm->Liste_equation, selected);
+        deletedSinceShown_ |= forms_.MainForm->Liste_equation->count() < before;
+    }
 }
 
 void Tsuppr::Button2Click()
 {
     if (TMainForm* main = forms_.MainForm) {
+        ListChange change(main->ListHistory.get());
+        const int before = main->ListeX->count() + main->listeY->count();
         RemoveItem(*main->ListeX, CurveDeletion.PairIndex);
         RemoveItem(*main->listeY, CurveDeletion.PairIndex);
+        deletedSinceShown_ |= main->ListeX->count() + main->listeY->count() < before;
     }
     if (CurveDeletion.PairIndex > 0)
         --CurveDeletion.PairIndex;

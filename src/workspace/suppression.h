@@ -1,7 +1,7 @@
 #pragma once
 // Tsuppr: the curve deletion dialog. It removes a y = f(x) equation from the
 // main window's equation list, or a parametric pair from both halves of the
-// pair lists, and leaves the graph as it is until the next redraw.
+// pair lists; the graph is drawn again when the dialog closes after a deletion.
 #include <QDialog>
 
 #include "workspace/Forms.h"
@@ -50,10 +50,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void BuildControls();
     void ShowPair();
 
     Forms& forms_;
+    bool deletedSinceShown_ = false;
 };

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 
 TAboutBox1::TAboutBox1(QWidget* parent) : QDialog(parent)
@@ -70,6 +71,7 @@ TAboutBox1::TAboutBox1(QWidget* parent) : QDialog(parent)
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    LeaveEnterToDefaultButton(*this);
 }
 
 void TAboutBox1::OKButtonClick()

@@ -1,5 +1,6 @@
 // One QApplication for the whole binary, on the offscreen platform unless the
-// caller chose another, so window tests run with no display.
+// caller chose another, so window tests run with no display, with settings
+// kept in a temporary folder.
 #include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -10,11 +11,17 @@ int main(int argc, char** argv)
 {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // What the program remembers goes to a folder of the run's own, never
+    // to the settings of the person running the tests.
+    QTemporaryDir settingsFolder;
+    if (!settingsFolder.isValid())
+        return 1;
+    setenv("XDG_CONFIG_HOME", settingsFolder.path().toLocal8Bit().constData(), 1);
     QApplication app(argc, argv);
-    // The student's own settings (a grid turned on) must not change the
-    // pictures the tests expect, nor be written by them.
-    QTemporaryDir settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    for (QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope}) {
+        QSettings::setPath(QSettings::NativeFormat, scope, settingsFolder.path());
+        QSettings::setPath(QSettings::IniFormat, scope, settingsFolder.path());
+    }
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -45,7 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
                       IntersectionCase{"X-1", "0", "1", "1", "1"},
                       IntersectionCase{"x*x*x", "4*x", "-3", "3", "-2"},
                       IntersectionCase{"SIN(X)", "0.5", "0", "3", "0.5235987756"},
-                      IntersectionCase{"X", "0.25", "0.2", "0.9", "0.25"}));
+                      IntersectionCase{"X", "0.25", "0.2", "0.9", "0.25"},
+                      IntersectionCase{"1/X", "0", "-1", "1", "Il n'y a pas de solution"},
+                      IntersectionCase{"1/X", "X", "-0.5", "2", "1"}));
 
 struct RootCase {
     const char* expression;
@@ -73,7 +75,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, RootWindow,
                                            RootCase{"0.5-X", "0", "1", "0.5"},
                                            RootCase{"X*X*X-X", "-2", "2", "-1"},
                                            RootCase{"X*X+1", "0", "5", "Il n'y a pas de solution"},
-                                           RootCase{"X", "1", "-1", "erreur d'interval"}));
+                                           RootCase{"X", "1", "-1", "erreur d'interval"},
+                                           // A pole changes the sign too; it is passed over.
+                                           RootCase{"TAN(X)", "1", "2", "Il n'y a pas de solution"},
+                                           RootCase{"1/X", "-1", "1", "Il n'y a pas de solution"},
+                                           RootCase{"TAN(X)", "1", "4", "3.141592654"},
+                                           RootCase{"1/X+X*X*X", "-1", "2", "Il n'y a pas de solution"},
+                                           RootCase{"(X-0.7)/(X-1/3)", "0", "1", "0.7"},
+                                           // Steep but continuous: still a root.
+                                           RootCase{"1E15*(X-1.23456)", "0", "2", "1.23456"}));
 
 TEST_F(ToolWindowTest, RootOfXNearZeroIsShownAsItIsNotAsZero)
 {

@@ -197,3 +197,55 @@ TEST(SearchSignChange, ABracketTooFineForItsNumbersKeepsTheLastAnswer)
 }
 
 }  // namespace
+
+namespace {
+
+struct PoleCase {
+    std::string name;
+    Function difference;
+    long double low;
+    long double high;
+    SearchEnd end;
+    long double crossing;  // when a root lies beyond the poles
+};
+
+class SearchPassesOverPoles : public ::testing::TestWithParam<PoleCase> {};
+
+// |difference| grows without bound as the bracket narrows around a pole, and
+// shrinks around a root; only a root ends the search.
+TEST_P(SearchPassesOverPoles, FindsOnlyRoots)
+{
+    const PoleCase& c = GetParam();
+    long double low = c.low;
+    long double high = c.high;
+    const Sampler sampler = [&c](long double x) -> std::optional<long double> {
+        const long double value = c.difference(x);
+        if (!std::isfinite(value))
+            return std::nullopt;
+        return value;
+    };
+    const SignChangeSearchResult result = SearchSignChange(low, high, sampler);
+    ASSERT_EQ(result.end, c.end);
+    if (c.end == SearchEnd::Changed) {
+        EXPECT_NEAR(double(result.candidate), double(c.crossing), 2e-10);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Poles, SearchPassesOverPoles,
+    ::testing::Values(
+        PoleCase{"Tangent", [](long double x) { return std::tan(x); }, 1.0L, 2.0L, SearchEnd::NoChange, 0},
+        PoleCase{"Reciprocal", [](long double x) { return 1.0L / x; }, -1.0L, 1.0L, SearchEnd::NoChange, 0},
+        PoleCase{"DoublePoleOfOddSign", [](long double x) { return 1.0L / ((x - 0.25L) * (x - 0.25L) * (x - 0.25L)); },
+                 0.0L, 1.0L, SearchEnd::NoChange, 0},
+        PoleCase{"TangentPoleThenRoot", [](long double x) { return std::tan(x); }, 1.0L, 4.0L,
+                 SearchEnd::Changed, 3.14159265358979323846L},
+        PoleCase{"TwoPolesThenRoot", [](long double x) { return 1.0L / (x - 0.33L) / (x - 0.66L) * (x - 0.9123L); },
+                 0.0L, 1.0L, SearchEnd::Changed, 0.9123L},
+        PoleCase{"SteepRootIsKept", [](long double x) { return 1e15L * (x - 1.23456L); }, 0.0L, 2.0L,
+                 SearchEnd::Changed, 1.23456L},
+        PoleCase{"CubeRootIsKept", [](long double x) { return std::cbrt(x - 0.4321L); }, 0.0L, 1.0L,
+                 SearchEnd::Changed, 0.4321L}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace

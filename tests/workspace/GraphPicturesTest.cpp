@@ -27,7 +27,6 @@
 #include "MainTestWindows.h"
 #include "support/RecordingDialogs.h"
 #include "workspace/CurveLists.h"
-#include "workspace/DisplaySettings.h"
 #include "workspace/GraphExport.h"
 #include "workspace/Printing.h"
 #include "workspace/Tracing.h"
@@ -416,7 +415,6 @@ TEST_F(DisplayChoices, OffAtFirstStartAndRememberedBetweenRuns)
 {
     {
         MainTestWindows first;
-        EXPECT_EQ(LoadGraphDisplayOptions(), GraphDisplayOptions{});
         EXPECT_TRUE(first.main.NumberedTicksItem->isCheckable());
         EXPECT_TRUE(first.main.GridItem->isCheckable());
         EXPECT_FALSE(first.main.NumberedTicksItem->isChecked());
@@ -424,9 +422,11 @@ TEST_F(DisplayChoices, OffAtFirstStartAndRememberedBetweenRuns)
         EXPECT_EQ(first.main.NumberedTicksItem->text(), QStringLiteral("Graduations numérotées"));
         EXPECT_EQ(first.main.GridItem->text(), QStringLiteral("Quadrillage"));
         EXPECT_TRUE(first.main.Window1->actions().contains(first.main.GridItem));
+        EXPECT_FALSE(AxisDecorations.Grid);
+        EXPECT_FALSE(AxisDecorations.NumberedTicks);
         first.main.GridItem->trigger();
-        EXPECT_TRUE(first.main.Display.Grid);
-        EXPECT_FALSE(first.main.Display.NumberedTicks);
+        EXPECT_TRUE(AxisDecorations.Grid);
+        EXPECT_FALSE(AxisDecorations.NumberedTicks);
     }
     const struct {
         const char* step;
@@ -442,12 +442,14 @@ TEST_F(DisplayChoices, OffAtFirstStartAndRememberedBetweenRuns)
     bool grid = true;
     for (const auto& run : runs) {
         SCOPED_TRACE(run.step);
-        MainTestWindows next;
+        MainTestWindows next(41, 31, /*keepSettings=*/true);
         EXPECT_EQ(next.main.NumberedTicksItem->isChecked(), numbered);
         EXPECT_EQ(next.main.GridItem->isChecked(), grid);
-        EXPECT_EQ(next.main.Display, (GraphDisplayOptions{numbered, grid}));
         (next.main.*run.item)->trigger();
-        EXPECT_EQ(next.main.Display, (GraphDisplayOptions{run.numbered, run.grid}));
+        EXPECT_EQ(next.main.NumberedTicksItem->isChecked(), run.numbered);
+        EXPECT_EQ(next.main.GridItem->isChecked(), run.grid);
+        EXPECT_EQ(AxisDecorations.NumberedTicks, run.numbered);
+        EXPECT_EQ(AxisDecorations.Grid, run.grid);
         numbered = run.numbered;
         grid = run.grid;
     }
@@ -466,8 +468,7 @@ TEST_F(DisplayChoices, GridAndNumbersAppearOnThePictureOnlyWhenChosen)
     constexpr std::uint32_t kGrey = 0xD3D3D3;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "grid " << c.grid << ", numbers " << c.numbers);
-        SaveGraphDisplayOptions({});  // a first start each time
-        MainTestWindows w(201, 151);
+        MainTestWindows w(201, 151);  // a first start each time
         AppendItem(*w.main.Liste_equation, QStringLiteral("X"));
         RedrawGraph(w.forms);
         RedrawGraph(w.forms);  // the ticks are due from here on

@@ -5,6 +5,10 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QToolButton>
@@ -151,20 +155,25 @@ TEST_F(PagedimTest, AcceptedBoundRedrawsTheCurves)
     EXPECT_EQ(w.Image().Pixel(3, 8), Bgr(0, 0, 255));
 }
 
-TEST_F(PagedimTest, AcceptedGraduationRedrawsAxesOnly)
+// Once the axes only were drawn again and every curve vanished while still in
+// the list; the whole graph is drawn again, as for a bound.
+TEST_F(PagedimTest, AcceptedGraduationRedrawsTheAxesAndTheCurves)
 {
     GraphTestWindows::Fill(w.main.Liste_equation, {"5"});
     RedrawGraph(w.forms);
     ASSERT_EQ(w.Image().Pixel(3, 8), Bgr(0, 0, 255));
-    panel.Edit3->setText("2");
-    char key = 13;
-    panel.Edit3KeyPress(key);
+    for (QLineEdit* graduation : {panel.Edit6, panel.Edit3}) {
+        graduation->setText("2");
+        emit graduation->returnPressed();
+        EXPECT_EQ(w.Image().Pixel(3, 8), Bgr(0, 0, 255)) << "the curve is drawn again";
+    }
     EXPECT_EQ(Viewport.XGraduation, 2.0);
-    EXPECT_EQ(w.Image().Pixel(3, 8), kWhitePixel) << "curves stay off until the next redraw";
+    EXPECT_EQ(Viewport.YGraduation, 2.0);
     EXPECT_EQ(w.Image().Pixel(Viewport.AxisColumn, 3), kBlackPixel);
-    // x ticks every 2 from -10: the one at x = 2 on column nearest(12 * 40/20) = 24.
-    EXPECT_EQ(w.Image().Pixel(24, Viewport.AxisRow - 3), kBlackPixel);
-    EXPECT_EQ(w.Image().Pixel(22, Viewport.AxisRow - 3), kWhitePixel);
+    // x ticks every 2 from -10: the one at x = 4 on column nearest(14 * 40/20) = 28,
+    // none at x = 3 (column 26), right of the y ticks' columns 17..23.
+    EXPECT_EQ(w.Image().Pixel(28, Viewport.AxisRow - 3), kBlackPixel);
+    EXPECT_EQ(w.Image().Pixel(26, Viewport.AxisRow - 3), kWhitePixel);
 }
 
 TEST_F(PagedimTest, RefusedEntryDoesNotRedraw)
@@ -508,18 +517,21 @@ TEST_F(PagedimStartupTest, LaterActivationsChangeNothing)
     EXPECT_EQ(Viewport.TStep, 1.0L);
 }
 
-TEST_F(PagedimStartupTest, AngleUnitReachesTheSixParsersOnly)
+// The tangent, intersection and root work on the curves as drawn, so they
+// follow the unit the curves are drawn in; the calculation zone does not.
+TEST_F(PagedimStartupTest, AngleUnitReachesEveryParserOfTheCurvesButTheZone)
 {
     Forms& f = app->forms;
     for (int unit : {2, 1, 0}) {
         f.Page_dimension->anglesItems->button(unit)->click();
         const TMathParser* shared[] = {&f.calcul->Calculateur,     &f.calculateur_para->calculX,
                                        &f.calculateur_para->CalculY, &f.integrateur->calculateur2,
-                                       &f.tab_val->Compteur1,      &f.Nb_dev->calculateur};
+                                       &f.tab_val->Compteur1,      &f.Nb_dev->calculateur,
+                                       &f.tangente->Calculateur,   &f.Intersection->calculateur,
+                                       &f.racine->calculateur};
         for (const TMathParser* parser : shared)
             EXPECT_EQ(parser->Angles, unit);
-        const TMathParser* radians[] = {&f.tangente->Calculateur, &f.Intersection->calculateur,
-                                        &f.racine->calculateur, &f.Zonecalcul->calculateur};
+        const TMathParser* radians[] = {&f.Zonecalcul->calculateur};
         for (const TMathParser* parser : radians)
             EXPECT_EQ(parser->Angles, 0);
     }
@@ -557,3 +569,52 @@ TEST(PagedimShowing, FirstShowingActsAsFirstActivation)
 }
 
 } // namespace
+
+namespace {
+
+// In degrees the curves are drawn with X in degrees; the tools that work on
+// them must read them the same way, or a tangent is not tangent to what is drawn.
+TEST_F(PagedimStartupTest, TangentRootAndIntersectionFollowTheUnitOfTheCurves)
+{
+    Forms& f = app->forms;
+    f.Page_dimension->anglesItems->button(1)->click();
+
+    f.tangente->equation->setText(QStringLiteral("SIN(X)*5"));
+    f.tangente->pointx->setText(QStringLiteral("30"));
+    f.tangente->Button2->click();
+    // Slope 5 cos(30°) pi/180 per degree, through (30, 2.5).
+    EXPECT_TRUE(f.tangente->result->text().startsWith(QStringLiteral("0.075575 * x + 0.23275")))
+        << f.tangente->result->text().toStdString();
+
+    f.racine->courbe1->setText(QStringLiteral("SIN(X)"));
+    f.racine->vxmini->setText(QStringLiteral("170"));
+    f.racine->vxmaxi->setText(QStringLiteral("190"));
+    f.racine->Button1->click();
+    EXPECT_NEAR(f.racine->Label9->text().toDouble(), 180.0, 1e-6) << f.racine->Label9->text().toStdString();
+
+    f.Intersection->courbe1->setText(QStringLiteral("SIN(X)"));
+    f.Intersection->courbe2->setText(QStringLiteral("0.5"));
+    f.Intersection->vxmini->setText(QStringLiteral("0"));
+    f.Intersection->vxmaxi->setText(QStringLiteral("90"));
+    f.Intersection->Button1->click();
+    EXPECT_NEAR(f.Intersection->Label9->text().toDouble(), 30.0, 1e-6)
+        << f.Intersection->Label9->text().toStdString();
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// The close box of the panel and the main window's box say the same thing,
+// so one click on the box brings the panel back.
+TEST_F(PagedimStartupTest, CloseBoxClearsTheMainWindowsBox)
+{
+    Forms& f = app->forms;
+    ASSERT_TRUE(f.Page_dimension->isVisible());
+    ASSERT_TRUE(f.MainForm->CheckBox1->isChecked());
+    f.Page_dimension->close();
+    EXPECT_FALSE(f.Page_dimension->isVisible());
+    EXPECT_FALSE(f.MainForm->CheckBox1->isChecked());
+    QTest::mouseClick(f.MainForm->CheckBox1, Qt::LeftButton);
+    EXPECT_TRUE(f.MainForm->CheckBox1->isChecked());
+    EXPECT_TRUE(f.Page_dimension->isVisible());
+}
+
+}  // namespace

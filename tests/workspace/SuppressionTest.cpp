@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
@@ -110,21 +111,65 @@ INSTANTIATE_TEST_SUITE_P(Selections, DeleteEquation,
                                            EquationCase{"None", -1, {"X", "X^2", "SIN(X)"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DeletionDialog, DeletedCurveStaysOnTheGraphUntilTheRedraw)
+// The graph keeps a deleted curve while the dialog is open (the student may
+// delete several), and is drawn again as the dialog closes after a deletion;
+// it stayed drawn until "Retracer" before.
+struct RedrawCase {
+    const char* name;
+    std::function<void(Tsuppr&)> deletion;
+    std::function<void(Tsuppr&)> closing;
+    bool redrawn;
+};
+
+class DeletionRedraw : public DeletionDialog, public ::testing::WithParamInterface<RedrawCase> {};
+
+TEST_P(DeletionRedraw, WhenTheDialogClosesAfterADeletion)
 {
+    const RedrawCase& c = GetParam();
     Equations({"X", "5", "-5"});
+    Pairs({"T"}, {"T"});
+    Viewport.TStart = 0;
+    Viewport.TEnd = 1;
+    Viewport.TStep = 0.25L;
     AxisDrawCount = 5;
     w.main.Retracer1Click();
     // y = 5 on the 41 x 31 image: row 30 - nearest(15 * 30 / 20) = 8, in the second colour.
     const std::uint32_t drawn = w.graph->Image.Pixel(3, 8);
     ASSERT_NE(drawn, 0xFFFFFFu);
-    dialog.FormActivate();
-    dialog.ListeEquaFx->item(1)->setSelected(true);
-    dialog.Button1->click();
-    EXPECT_EQ(w.graph->Image.Pixel(3, 8), drawn);
-    w.main.Retracer1Click();
-    EXPECT_EQ(w.graph->Image.Pixel(3, 8), 0xFFFFFFu);
+    // A mark no drawing makes: gone exactly when the graph was drawn again.
+    w.graph->Image.SetPenColor(0x123456);
+    w.graph->Image.MoveTo(0, 1);
+    w.graph->Image.LineTo(3, 1);
+    std::uint32_t whileOpen = 0;
+    QTimer::singleShot(0, &dialog, [&] {
+        c.deletion(dialog);
+        whileOpen = w.graph->Image.Pixel(1, 1);
+        c.closing(dialog);
+    });
+    dialog.exec();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(whileOpen, 0x123456u);
+    EXPECT_EQ(w.graph->Image.Pixel(1, 1) != 0x123456u, c.redrawn);
+    if (c.name == std::string("EquationThenDoor"))
+        EXPECT_EQ(w.graph->Image.Pixel(3, 8), 0xFFFFFFu) << "the deleted y = 5 is gone";
 }
+
+const auto kDeleteSecondEquation = [](Tsuppr& d) {
+    d.ListeEquaFx->item(1)->setSelected(true);
+    d.Button1->click();
+};
+const auto kDeleteShownPair = [](Tsuppr& d) { d.Button2->click(); };
+const auto kDeleteNothing = [](Tsuppr& d) { d.Button1->click(); };
+const auto kDoor = [](Tsuppr& d) { d.SpeedButton1->click(); };
+const auto kEscape = [](Tsuppr& d) { QTest::keyClick(&d, Qt::Key_Escape); };
+
+INSTANTIATE_TEST_SUITE_P(Cases, DeletionRedraw,
+                         ::testing::Values(RedrawCase{"EquationThenDoor", kDeleteSecondEquation, kDoor, true},
+                                           RedrawCase{"EquationThenEscape", kDeleteSecondEquation, kEscape, true},
+                                           RedrawCase{"PairThenDoor", kDeleteShownPair, kDoor, true},
+                                           RedrawCase{"NothingSelectedThenDoor", kDeleteNothing, kDoor, false},
+                                           RedrawCase{"NothingDoneThenEscape", [](Tsuppr&) {}, kEscape, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct PairCase {
     const char* name;

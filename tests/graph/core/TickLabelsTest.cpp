@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "workspace/TickLabels.h"
+#include "graph/TickLabels.h"
+
+using namespace graph;
 
 namespace {
 

@@ -1,10 +1,12 @@
-#include "workspace/TickLabels.h"
+#include "graph/TickLabels.h"
 
 #include <cmath>
 #include <numeric>
 #include <optional>
 
 #include "platform/NumberFormat.h"
+
+namespace graph {
 
 namespace {
 
@@ -168,3 +170,5 @@ std::vector<TickLabel> LayOutTickLabels(const LabelLayoutRequest& request)
     AddAxisLabels(request, false, labels);
     return labels;
 }
+
+} // namespace graph

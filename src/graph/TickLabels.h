@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace graph {
+
 // [left, right) x [top, bottom) in image pixels.
 struct LabelBox {
     int left = 0;
@@ -60,3 +62,5 @@ std::string TickLabelText(long double k, double graduation, bool radians, char d
 // The numbers to draw, x axis first, each inside the image, clear of both axis
 // lines and their ticks, and of every number kept before it.
 std::vector<TickLabel> LayOutTickLabels(const LabelLayoutRequest& request);
+
+} // namespace graph
