@@ -149,7 +149,7 @@ std::unique_ptr<Application> CreateApplication(const StartupOptions& options)
             main->setGeometry(screen->availableGeometry());
         main->showMaximized();
     }
-    RestorePanelPlace(forms);
+    const bool panelRemembered = RestorePanelPlace(forms);
 
     // 8. The settings panel appears; its first activation sets the parameter
     // range and the standard view and draws the first graph.
@@ -161,7 +161,9 @@ std::unique_ptr<Application> CreateApplication(const StartupOptions& options)
     forms.tangente->show();
 
     // The floating windows beside the graph, off the menus and the bars.
-    new WindowPlacement(main, forms.Page_dimension, forms.tangente,
+    // A panel put back where the student left it is the student's choice:
+    // only the tangent window is placed then.
+    new WindowPlacement(main, forms.Page_dimension, panelRemembered, forms.tangente,
                         {forms.AboutBox1, forms.Intersection, forms.racine, forms.suppr, forms.etudep,
                          forms.tab_val, forms.Nb_dev, forms.integrateur, forms.hexa, forms.sys3, forms.bin,
                          forms.Sys1, forms.Sys4, forms.Zonecalcul, forms.binhex});
