@@ -21,6 +21,7 @@
 #include "algebra/zone_cal.h"
 #include "platform/ErrorReport.h"
 #include "tools/Racine.h"
+#include "tools/Solveur.h"
 #include "tools/integral.h"
 #include "tools/inter2.h"
 #include "tools/nb_deviree.h"
@@ -130,6 +131,7 @@ std::unique_ptr<Application> CreateApplication(const StartupOptions& options)
     forms.calculateur_para = application->Keep(new Tcalculateur_para(forms));
     forms.Zonecalcul = application->Keep(new TZonecalcul(main));
     forms.binhex = application->Keep(new Tbinhex(main));
+    forms.solveur = application->Keep(new TSolveur(forms, main));
 
     // The main window, maximised, comes up before the settings panel: the
     // panel's first activation draws the first graph, which needs the graph

@@ -1,5 +1,8 @@
 #include "platform/GraphImage.h"
 
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
 #include <algorithm>
 #include <cstdlib>
 
@@ -186,4 +189,23 @@ void GraphImage::Plot(int x, int y)
     if (x < 0 || y < 0 || x >= Width() || y >= Height())
         return;
     reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = BgrToRgb(pen_);
+}
+
+void GraphImage::DrawText(int x, int y, int gap, const QString& text, std::uint32_t bgr)
+{
+    QFont font(QStringLiteral("Sans Serif"), 8);
+    font.setStyleStrategy(QFont::NoAntialias);
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(text);
+    int left = x + gap;
+    if (left + width > image_.width())
+        left = std::max(0, x - gap - width);
+    int baseline = y - gap;
+    if (baseline - metrics.ascent() < 0)
+        baseline = y + gap + metrics.ascent();
+    QPainter painter(&image_);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(font);
+    painter.setPen(QColor(BgrToRgb(bgr)));
+    painter.drawText(left, baseline, text);
 }

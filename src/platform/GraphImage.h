@@ -23,6 +23,10 @@ public:
     // Outline in the pen colour over [x1, x2) x [y1, y2), interior white.
     void Rectangle(int x1, int y1, int x2, int y2);
 
+    // A label beside the point (x, y), `gap` pixels off it, up and to the
+    // right or wherever it stays inside the image; plain pixels, no smoothing.
+    void DrawText(int x, int y, int gap, const QString& text, std::uint32_t bgr);
+
     // The colour at (x, y) as 0xBBGGRR; kNoPixel outside the image.
     std::uint32_t Pixel(int x, int y) const;
     static constexpr std::uint32_t kNoPixel = 0xFFFFFFFF;

@@ -25,6 +25,7 @@ class TSys4;
 class Tcalculateur_para;
 class TZonecalcul;
 class Ttangente;
+class TSolveur;
 
 struct Forms {
     TMainForm* MainForm = nullptr;
@@ -49,4 +50,5 @@ struct Forms {
     Tcalculateur_para* calculateur_para = nullptr;
     TZonecalcul* Zonecalcul = nullptr;
     Ttangente* tangente = nullptr;
+    TSolveur* solveur = nullptr;  // the graphical solver, modeless
 };

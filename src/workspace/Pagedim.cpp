@@ -27,6 +27,7 @@
 #include "workspace/calculpara.h"
 #include "workspace/graphique1.h"
 #include "tools/integral.h"
+#include "tools/Solveur.h"
 #include "tools/nb_deviree.h"
 #include "tools/tabvaleur.h"
 
@@ -468,7 +469,8 @@ void TPage_dimension::anglesClick()
     RedrawGraph(forms_);
 }
 
-// The curve evaluators and the three tools that share the panel's unit; the
+// The curve evaluators and the tools that share the panel's unit (the graphical
+// solver answers about the curves as drawn); the
 // tangent, intersection, root and calculation-zone tools stay in radians.
 void TPage_dimension::SetAngleUnit(int unit)
 {
@@ -485,6 +487,8 @@ void TPage_dimension::SetAngleUnit(int unit)
         forms_.tab_val->Compteur1.Angles = angles;
     if (forms_.Nb_dev != nullptr)
         forms_.Nb_dev->calculateur.Angles = angles;
+    if (forms_.solveur != nullptr)
+        forms_.solveur->calculateur.Angles = angles;
 }
 
 void TPage_dimension::RefreshGraphOnly()

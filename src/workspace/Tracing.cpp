@@ -8,6 +8,7 @@
 #include "platform/Locale.h"
 #include "workspace/Calculat.h"
 #include "workspace/CurveLists.h"
+#include "workspace/GraphMarks.h"
 #include "workspace/Main.h"
 #include "workspace/Viewport.h"
 #include "workspace/calculpara.h"
@@ -154,4 +155,5 @@ void RedrawGraph(Forms& forms)
         if (pairs->count() == before)
             ++i;
     }
+    DrawGraphMarks(image);
 }
