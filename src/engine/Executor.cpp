@@ -70,7 +70,8 @@ inline void KeepInMemory(long double& slot) { asm("" : "+m"(slot)); }
         if (OnGetVar) OnGetVar(*this, word.Name, answer, found);
         // The host may refuse the word, or move the scanner or change the text
         // ahead of it from inside its handler: the parser goes on from here.
-        if (!found || Position != word.End ||
+        // Or bind or unbind a name, which the steps ahead were linked without.
+        if (!found || Position != word.End || Replaying->LinkedTo != BindingsVersion ||
             !engine::SameRest(ParseString, Replaying->Text, word.End - 1)) [[unlikely]] {
             HandOverToParser(word, pending, depth, answer, found, calcError);
             return false;
@@ -113,6 +114,20 @@ inline void KeepInMemory(long double& slot) { asm("" : "+m"(slot)); }
                 if (!AskHost(Replaying->Words[step->Word], answer, pending, top - pending, calcError))
                     return;
                 value = answer;
+                break;
+            }
+            // A bound word reads the host's storage at the moment the scanner
+            // would meet it.
+            case OpCode::PushBound: *top++ = value; [[fallthrough]];
+            case OpCode::LoadBound: value = *step->Bound; break;
+            case OpCode::AddBound: value = engine::CheckedAdd(value, *step->Bound); break;
+            case OpCode::SubtractBound: value = engine::CheckedSubtract(value, *step->Bound); break;
+            case OpCode::MultiplyBound: value = engine::CheckedMultiply(value, *step->Bound); break;
+            case OpCode::DivideBound: {
+                const long double right = *step->Bound;
+                const std::optional<long double> r = engine::Divide(value, right);
+                value = r ? *r : right;
+                calcError |= !r;
                 break;
             }
             // A binary rule whose right operand is a word: the left operand
@@ -263,15 +278,30 @@ void TMathParser::Evaluate()
     // A fault leaves with the outcome of the previous evaluation still readable.
     const bool previousFailed = Failed;
     try {
-        const engine::Program* program = Programs.Find(ParseString);
-        if (program != nullptr && program->Runnable) [[likely]]
+        engine::Program* program = Programs.Find(ParseString);
+        if (program != nullptr && program->Runnable) [[likely]] {
+            if (program->LinkedTo != BindingsVersion) [[unlikely]] Link(*program);
             RunProgram(*program);
+        }
         else
             EvaluateWithoutProgram(program == nullptr);
     } catch (...) {
         Failed = previousFailed;
         throw;
     }
+}
+
+// Each step that reads a word reads it from the host's storage when the word
+// is bound, and asks the host otherwise: as the scanner would do today.
+void TMathParser::Link(Program& program)
+{
+    for (Instruction& step : program.Code) {
+        if (!engine::ReadsAWord(step.Code)) continue;
+        step.Bound = BoundAddress(program.Words[step.Word].Name);
+        const OpCode asked = engine::AskedForm(step.Code);
+        step.Code = step.Bound != nullptr ? engine::BoundForm(asked) : asked;
+    }
+    program.LinkedTo = BindingsVersion;
 }
 
 // The exact parser as it stands just after the scanner read `word`: the stack

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/ArithmeticFault.h"
 #include "engine/Program.h"
@@ -33,6 +35,11 @@ public:
     TParseErrorEvent OnParseError;
 
     void Evaluate();
+
+    // Binds a variable name (compared ignoring ASCII case) to a value the host
+    // keeps: the word reads *value when the scanner meets it, instead of asking
+    // OnGetVar. A null address unbinds the name.
+    void BindVariable(const std::string& name, const long double* value);
 
     long double ResultValue = 0.0L;
     bool Failed = false;
@@ -77,6 +84,13 @@ private:
                  const long double* pending, std::size_t depth, bool calcError);
     void HandOverToParser(const engine::VariableWord& word, const long double* pending,
                           std::size_t pendingCount, long double value, bool found, bool calcError);
+
+    // Where a bound word's value lives, or null for a word the host is asked.
+    const long double* BoundAddress(std::string_view word) const;
+    void Link(engine::Program& program);
+
+    std::vector<engine::Binding> Bindings;
+    std::uint32_t BindingsVersion = 1;  // counts the changes of Bindings
 
     bool Compiling = false;  // the scanner takes every variable word as known
     const engine::Program* Replaying = nullptr;  // the program RunProgram is replaying

@@ -33,7 +33,40 @@ enum class OpCode : std::uint8_t {
     // Function for ABS, SQRT, SIN, COS, EXP and LN, computed in the loop.
     AbsoluteValue, SquareRoot, Sine, Cosine, Exponential, NaturalLogarithm,
     Finish,
+    // Variable, PushVariable and the four rules with a word on the right, for
+    // a word the host has bound to its own storage: read from there, no
+    // question asked. Linking turns the asked steps into these and back.
+    LoadBound, PushBound, AddBound, SubtractBound, MultiplyBound, DivideBound,
 };
+
+// The bound form of a step that reads a word, and the asked form of either.
+inline OpCode BoundForm(OpCode code)
+{
+    switch (code) {
+    case OpCode::Variable: return OpCode::LoadBound;
+    case OpCode::PushVariable: return OpCode::PushBound;
+    case OpCode::AddVariable: return OpCode::AddBound;
+    case OpCode::SubtractVariable: return OpCode::SubtractBound;
+    case OpCode::MultiplyVariable: return OpCode::MultiplyBound;
+    case OpCode::DivideVariable: return OpCode::DivideBound;
+    default: return code;
+    }
+}
+
+inline OpCode AskedForm(OpCode code)
+{
+    switch (code) {
+    case OpCode::LoadBound: return OpCode::Variable;
+    case OpCode::PushBound: return OpCode::PushVariable;
+    case OpCode::AddBound: return OpCode::AddVariable;
+    case OpCode::SubtractBound: return OpCode::SubtractVariable;
+    case OpCode::MultiplyBound: return OpCode::MultiplyVariable;
+    case OpCode::DivideBound: return OpCode::DivideVariable;
+    default: return code;
+    }
+}
+
+inline bool ReadsAWord(OpCode code) { return BoundForm(code) != code || AskedForm(code) != code; }
 
 struct Instruction {
     long double Constant = 0.0L;
@@ -43,6 +76,7 @@ struct Instruction {
     // reads if the step faults.
     std::uint16_t Position = 0;
     std::uint16_t Word = 0;  // Variable: index into Program::Words
+    const long double* Bound = nullptr;  // the bound steps: where the host keeps the value
     // PowerConstant: what the power rule needs to know of its literal exponent.
     bool ConstantHasFraction = false;
     bool ConstantEven = false;
@@ -63,9 +97,18 @@ struct VariableWord {
     StackShape Shape;
 };
 
+// A variable name the host has bound to its own storage, upper-cased.
+struct Binding {
+    std::string Name;
+    const long double* Address = nullptr;
+};
+
 struct Program {
     std::string Text;        // the ParseString this was compiled from
     bool Runnable = false;   // false: the text needs the exact path every time
+    // The parser's bindings this program's word steps were linked to; 0 for
+    // none yet (the parser's count starts at 1).
+    std::uint32_t LinkedTo = 0;
     std::vector<Instruction> Code;
     std::vector<VariableWord> Words;
     std::size_t Depth = 0;          // deepest pile of pending left operands
@@ -139,7 +182,7 @@ inline bool SameRest(const std::string& text, const std::string& compiled, std::
 // curves alternately with one parser, and each must stay compiled.
 class ProgramCache {
 public:
-    const Program* Find(const std::string& text)
+    Program* Find(const std::string& text)
     {
         if (filled_[last_] && SameText(text, entries_[last_].Text)) [[likely]]
             return &entries_[last_];
@@ -161,6 +204,7 @@ public:
         Program& program = entries_[last_];
         program.Text = text;
         program.Runnable = false;
+        program.LinkedTo = 0;
         program.Code.clear();
         program.Words.clear();
         program.Depth = 0;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string_view>
+#include <utility>
 
 #include "engine/Functions.h"
 #include "engine/NumberLiteral.h"
@@ -166,10 +167,44 @@ bool TMathParser::MatchFunctionName(std::uint16_t wordStart, std::uint16_t wordE
     return false;
 }
 
+void TMathParser::BindVariable(const std::string& name, const long double* value)
+{
+    std::string upper(name);
+    for (char& c : upper) c = static_cast<char>(ToUpper(static_cast<unsigned char>(c)));
+    auto binding = std::find_if(Bindings.begin(), Bindings.end(),
+                                [&upper](const engine::Binding& b) { return b.Name == upper; });
+    if (binding == Bindings.end()) {
+        if (value == nullptr) return;
+        Bindings.push_back(engine::Binding{std::move(upper), value});
+    } else if (value == nullptr) {
+        Bindings.erase(binding);
+    } else if (binding->Address == value) {
+        return;
+    } else {
+        binding->Address = value;
+    }
+    // Compiled texts notice this at their next evaluation and link again.
+    if (++BindingsVersion == 0) BindingsVersion = 1;
+}
+
+const long double* TMathParser::BoundAddress(std::string_view word) const
+{
+    for (const engine::Binding& binding : Bindings)
+        if (SameWordIgnoringCase(word, binding.Name)) return binding.Address;
+    return nullptr;
+}
+
 bool TMathParser::LookUpVariable(std::uint16_t wordStart, std::uint16_t wordEnd)
 {
     Position = wordEnd;
     if (Compiling) return true;
+    if (!Bindings.empty()) {
+        const std::string_view word(ParseString.data() + wordStart - 1, wordEnd - wordStart);
+        if (const long double* bound = BoundAddress(word)) {
+            Lookahead.Value = *bound;
+            return true;
+        }
+    }
     bool found = false;
     if (OnGetVar) {
         const std::string name(ParseString, wordStart - 1, wordEnd - wordStart);

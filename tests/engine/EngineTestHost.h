@@ -1,9 +1,11 @@
 #pragma once
-// A host for the engine tests: binds variables the way the windows do (the
+// A host for the engine tests: knows variables the way the windows do (the
 // name upper-cased), and records every question and every syntax error. Each
-// Run evaluates the text twice from the same starting state, once on the exact
-// path and once on the compiled path, and fails the test unless a host would
-// see the very same thing both times.
+// Run evaluates the text from the same starting state on the exact path and on
+// the compiled path with the host answering through OnGetVar, then again with
+// its variables bound to its own storage (BindVariable), and fails the test
+// unless a host would see the very same thing every time (the bound words
+// aside, which are no longer asked).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -86,6 +88,36 @@ public:
             << '"' << text << "\" differs between the exact and the compiled path";
         EXPECT_EQ(asked, exactAsked) << text;
         EXPECT_EQ(positionsInHandler, exactPositions) << text;
+
+        // What the OnGetVar runs left, for the test to read after Run.
+        const std::vector<std::string> compiledAsked = asked;
+        const std::vector<int> compiledErrors = parseErrors;
+        const bool compiledRan = lastRunCompiled;
+
+        std::vector<std::string> unboundAsked;
+        for (const std::string& name : exactAsked)
+            if (bindings_.count(UpperCased(name)) == 0) unboundAsked.push_back(name);
+        for (auto& [name, value] : bindings_) parser_.BindVariable(name, &value);
+        for (Path path : kBothPaths) {
+            parser_.Failed = failedBefore;
+            parser_.ResultValue = valueBefore;
+            parser_.Position = positionBefore;
+            const Outcome bound = RunOnce(path);
+            EXPECT_TRUE(SameOutcome(exact, bound))
+                << '"' << text << "\" differs with its variables bound, " << PathName(path)
+                << " path";
+            EXPECT_EQ(asked, unboundAsked) << text << ", bound, " << PathName(path);
+            EXPECT_EQ(positionsInHandler, exactPositions) << text << ", bound";
+        }
+        for (const auto& entry : bindings_) parser_.BindVariable(entry.first, nullptr);
+
+        asked = compiledAsked;
+        parseErrors = compiledErrors;
+        positionsInHandler = exactPositions;
+        lastRunCompiled = compiledRan;
+        parser_.Failed = compiled.failed;
+        parser_.ResultValue = compiled.value;
+        parser_.Position = compiled.position;
         return compiled;
     }
 
