@@ -14,6 +14,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/GraphImage.h"
 #include "platform/Locale.h"
+#include "platform/NumberFormat.h"
 #include "tools/GraphSolver.h"
 #include "tools/ToolTexts.h"
 #include "workspace/GraphMarks.h"
@@ -200,8 +201,8 @@ void TSolveur::Mark(long double x, long double xError, long double y, int curveI
     mark.x = x;
     mark.y = y;
     mark.colour = curveIndex >= 0 ? CurveColour(curveIndex) : 0x000000;
-    mark.label = QStringLiteral("(") + Utf8(SolverNumberText(x, xError, DecimalSeparator())) +
-                 QStringLiteral(" ; ") + GeneralText(y, 10) + QStringLiteral(")");
+    mark.label = "(" + SolverNumberText(x, xError, DecimalSeparator()) + " ; " +
+                 FormatGeneral(y, 10, DecimalSeparator()) + ")";
     GraphMarks.push_back(mark);
 }
 

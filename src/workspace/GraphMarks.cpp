@@ -1,7 +1,6 @@
 #include "workspace/GraphMarks.h"
 
-#include <QFont>
-#include <QPainter>
+#include <QString>
 
 #include "platform/GraphImage.h"
 #include "workspace/Viewport.h"
@@ -41,10 +40,10 @@ void DrawGraphMarks(GraphImage& image)
         image.LineTo(c + kMarkHalfSize + 1, r + kMarkHalfSize + 1);
         image.MoveTo(c - kMarkHalfSize, r + kMarkHalfSize);
         image.LineTo(c + kMarkHalfSize + 1, r - kMarkHalfSize - 1);
-        if (mark.label.isEmpty())
+        if (mark.label.empty())
             continue;
         // The label sits up and to the right of the cross, or on the other
         // side when it would leave the image there.
-        image.DrawText(c, r, kMarkHalfSize + 3, mark.label, mark.colour);
+        image.DrawText(c, r, kMarkHalfSize + 3, QString::fromUtf8(mark.label.c_str()), mark.colour);
     }
 }

@@ -4,8 +4,8 @@
 // coordinates and drawn with the rest of the graph at every redraw, so they
 // stay in place when the view changes, until the curve list changes or the
 // student clears them.
-#include <QString>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class GraphImage;
@@ -14,7 +14,7 @@ struct GraphMark {
     long double x = 0.0L;
     long double y = 0.0L;
     std::uint32_t colour = 0;  // 0xBBGGRR
-    QString label;
+    std::string label;  // UTF-8, may be empty
 };
 
 // The marks of the graph, for the life of the program.

@@ -86,7 +86,7 @@ TEST_F(SolveurWindowTest, CalculDeYFromTheToolbar)
     Press(Qt::Key_Return);
     EXPECT_EQ(Result(), QStringLiteral("Pour x = 1,5 : y = -0,75"));
     ASSERT_EQ(GraphMarks.size(), 1u);
-    EXPECT_EQ(GraphMarks[0].label, QStringLiteral("(1,5 ; -0,75)"));
+    EXPECT_EQ(GraphMarks[0].label, "(1,5 ; -0,75)");
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
