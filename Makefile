@@ -7,7 +7,7 @@ BUILD_BENCH ?= build-bench
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: all deps build run test test-main test-sanitize bench fuzz clean
+.PHONY: all deps build run test test-main test-sanitize bench fuzz clean install package
 
 all: build
 
@@ -33,6 +33,15 @@ test-sanitize: deps
 	cmake -S . -B $(BUILD_SAN) -DCMAKE_BUILD_TYPE=Debug -DCOURBIX_ENGINE_ONLY=ON -DCOURBIX_SANITIZE=ON
 	cmake --build $(BUILD_SAN) -j $(JOBS)
 	cd $(BUILD_SAN) && ctest --output-on-failure -j $(JOBS)
+
+# Installs under PREFIX (DESTDIR=... stages it elsewhere, as packagers do).
+PREFIX ?= /usr/local
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# A Debian package in $(BUILD)/, installed with: sudo apt install ./$(BUILD)/courbix_*.deb
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 bench:
 	@bash scripts/install-deps.sh --bench

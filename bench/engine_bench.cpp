@@ -1,17 +1,14 @@
 // Time per evaluation of typical curve expressions: the engine (the text
-// unchanged from point to point, as the curve tracer evaluates it), the same
-// expressions written natively in long double following the engine's own rules,
-// and muParser; the host's answers alone (OnGetVar called once per word of the
-// text, as every evaluation must call it, and nothing else), which no
-// evaluation can go below; and the first evaluation of a text the engine has
-// not seen.
+// unchanged from point to point, as the curve tracer evaluates it, X bound to
+// the tracer's variable), the same expressions written natively in long double
+// following the engine's own rules, muParser, the engine asking the host for X
+// through OnGetVar, and the first evaluation of a text the engine has not seen.
 // Benchmark names are "<contender>:<case>"; scripts/run-benchmarks.sh pairs them.
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
 #include <cctype>
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -60,37 +57,67 @@ long double NativeExp(long double v) { return (v < -11356.0L || v > 11356.0L) ? 
 long double NativeSin(long double v) { return (v < -9E18L || v > 9E18L) ? kNaN : std::sin(v); }
 long double NativeCos(long double v) { return (v < -9E18L || v > 9E18L) ? kNaN : std::cos(v); }
 
+// Each native expression is a function of its own, called directly (its body
+// inlined into the timing loop) as a program written in C++ would call it.
+long double NativeSquarePlusOne(long double x) { return Checked(Checked(x * x) + 1); }
+long double NativeSinePolynomial(long double x)
+{
+    return Checked(Checked(Checked(NativeSin(x) * NativePower(x, 2)) + Checked(3 * x)) - 1);
+}
+long double NativeRootPlusGauss(long double x)
+{
+    return Checked(NativeSqrt(std::fabs(x)) + NativeExp(Checked(-x * x)));
+}
+long double NativeInverse(long double x) { return NativeDivide(1, x); }
+long double NativeRational(long double x)
+{
+    const long double p = Checked(Checked(Checked(x - 1) * Checked(x + 2)) * Checked(x - 3));
+    return NativeDivide(p, Checked(Checked(x * x) + 1));
+}
+long double NativeLogCosine(long double x)
+{
+    return Checked(NativeLn(Checked(Checked(x * x) + 1)) * NativeCos(x));
+}
+
+using NativeFunction = long double (*)(long double);
+
 struct Case {
     const char* name;
     const char* muParserText;
     bool transcendental;
-    std::function<long double(long double)> native;
+    void (*native)(benchmark::State&);
 };
+
+template <NativeFunction F>
+void Native(benchmark::State& state)
+{
+    const std::vector<long double> xs = CurvePoints();
+    for (auto _ : state) {
+        for (long double x : xs) {
+            benchmark::DoNotOptimize(x);
+            long double y = F(x);
+            benchmark::DoNotOptimize(y);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kPoints);
+}
 
 const std::vector<Case>& Cases()
 {
     static const std::vector<Case> cases = {
-        {"X*X+1", "X*X+1", false, [](long double x) { return Checked(Checked(x * x) + 1); }},
-        {"SIN(X)*X^2+3*X-1", "sin(X)*X^2+3*X-1", true,
-         [](long double x) {
-             return Checked(Checked(Checked(NativeSin(x) * NativePower(x, 2)) + Checked(3 * x)) - 1);
-         }},
-        {"SQRT(ABS(X))+EXP(-X*X)", "sqrt(abs(X))+exp(-X*X)", true,
-         [](long double x) { return Checked(NativeSqrt(std::fabs(x)) + NativeExp(Checked(-x * x))); }},
-        {"1/X", "1/X", false, [](long double x) { return NativeDivide(1, x); }},
-        {"(X-1)*(X+2)*(X-3)/(X*X+1)", "(X-1)*(X+2)*(X-3)/(X*X+1)", false,
-         [](long double x) {
-             const long double p = Checked(Checked(Checked(x - 1) * Checked(x + 2)) * Checked(x - 3));
-             return NativeDivide(p, Checked(Checked(x * x) + 1));
-         }},
-        {"LN(X*X+1)*COS(X)", "ln(X*X+1)*cos(X)", true,
-         [](long double x) { return Checked(NativeLn(Checked(Checked(x * x) + 1)) * NativeCos(x)); }},
+        {"X*X+1", "X*X+1", false, Native<NativeSquarePlusOne>},
+        {"SIN(X)*X^2+3*X-1", "sin(X)*X^2+3*X-1", true, Native<NativeSinePolynomial>},
+        {"SQRT(ABS(X))+EXP(-X*X)", "sqrt(abs(X))+exp(-X*X)", true, Native<NativeRootPlusGauss>},
+        {"1/X", "1/X", false, Native<NativeInverse>},
+        {"(X-1)*(X+2)*(X-3)/(X*X+1)", "(X-1)*(X+2)*(X-3)/(X*X+1)", false, Native<NativeRational>},
+        {"LN(X*X+1)*COS(X)", "ln(X*X+1)*cos(X)", true, Native<NativeLogCosine>},
     };
     return cases;
 }
 
-// Bound as the curve evaluator binds it: the name upper-cased, then compared.
-void BindX(TMathParser& parser, const long double& currentX)
+// Asked through OnGetVar, the name upper-cased, then compared: how a host
+// that does not bind its variables is served.
+void AskForX(TMathParser& parser, const long double& currentX)
 {
     parser.OnGetVar = [&currentX](TMathParser&, const std::string& name, long double& value,
                                   bool& found) {
@@ -99,13 +126,14 @@ void BindX(TMathParser& parser, const long double& currentX)
     };
 }
 
+// The curve evaluator's way: X bound to the variable the loop moves.
 void Engine(benchmark::State& state, const Case& c)
 {
     const std::vector<long double> xs = CurvePoints();
     long double currentX = 0.0L;
     TMathParser parser;
     parser.ParseString = c.name;
-    BindX(parser, currentX);
+    parser.BindVariable("X", &currentX);
     parser.Evaluate();  // the first evaluation of the text is not what is timed here
     for (auto _ : state) {
         for (long double x : xs) {
@@ -117,57 +145,21 @@ void Engine(benchmark::State& state, const Case& c)
     state.SetItemsProcessed(state.iterations() * kPoints);
 }
 
-// How many times an evaluation of the text asks the host: once per word that
-// is not a function name.
-int WordsOf(const std::string& text)
-{
-    int words = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        if (!std::isalpha(static_cast<unsigned char>(text[i]))) {
-            ++i;
-            continue;
-        }
-        std::size_t end = i;
-        while (end < text.size() && std::isalpha(static_cast<unsigned char>(text[end]))) ++end;
-        if (end >= text.size() || text[end] != '(') ++words;
-        i = end;
-    }
-    return words;
-}
-
-// The host's share of an evaluation: the same handler, asked the same number
-// of times with the same name, the answer read back as the engine reads it.
-void HostAlone(benchmark::State& state, const Case& c)
+// The same with X asked of the host at every word (no goal; kept in view so
+// that this path does not slow down unnoticed).
+void EngineAsking(benchmark::State& state, const Case& c)
 {
     const std::vector<long double> xs = CurvePoints();
     long double currentX = 0.0L;
     TMathParser parser;
-    BindX(parser, currentX);
-    const std::string name = "X";
-    const int words = WordsOf(c.name);
+    parser.ParseString = c.name;
+    AskForX(parser, currentX);
+    parser.Evaluate();
     for (auto _ : state) {
         for (long double x : xs) {
             currentX = x;
-            for (int w = 0; w < words; ++w) {
-                long double value = 0.0L;
-                bool found = false;
-                parser.OnGetVar(parser, name, value, found);
-                benchmark::DoNotOptimize(value);
-                benchmark::DoNotOptimize(found);
-            }
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * kPoints);
-}
-
-void Native(benchmark::State& state, const Case& c)
-{
-    const std::vector<long double> xs = CurvePoints();
-    for (auto _ : state) {
-        for (long double x : xs) {
-            benchmark::DoNotOptimize(x);
-            long double y = c.native(x);
-            benchmark::DoNotOptimize(y);
+            parser.Evaluate();
+            benchmark::DoNotOptimize(parser.ResultValue);
         }
     }
     state.SetItemsProcessed(state.iterations() * kPoints);
@@ -192,13 +184,13 @@ void MuParser(benchmark::State& state, const Case& c)
 
 // A text the parser has not met: the same expression behind a different number
 // of leading blanks, more variants than the parser keeps compiled.
-void FirstEvaluation(benchmark::State& state, const Case& c)
+void FirstEvaluation(benchmark::State& state, const char* text)
 {
     std::vector<std::string> texts;
-    for (int blanks = 0; blanks < 16; ++blanks) texts.push_back(std::string(blanks, ' ') + c.name);
+    for (int blanks = 0; blanks < 16; ++blanks) texts.push_back(std::string(blanks, ' ') + text);
     long double currentX = 1.5L;
     TMathParser parser;
-    BindX(parser, currentX);
+    parser.BindVariable("X", &currentX);
     std::size_t next = 0;
     for (auto _ : state) {
         parser.ParseString = texts[next];
@@ -207,18 +199,31 @@ void FirstEvaluation(benchmark::State& state, const Case& c)
         benchmark::DoNotOptimize(parser.ResultValue);
     }
     state.SetItemsProcessed(state.iterations());
+    // The mean length of the texts evaluated, for the time per character.
+    state.counters["chars"] = static_cast<double>(std::string(text).size()) + 7.5;
 }
+
+const char* const kLongTexts[] = {
+    "SIN(X)*COS(X)+SQRT(ABS(X*X-2*X+1))/(1+EXP(-X))-LN(X*X+1)*ATAN(X)^2+ROUND(X/3)*TRUNC(X*2)",
+    "((((X+1)*(X-1)+(X+2)*(X-2))/((X+3)*(X-3)+1))-((X*X*X-3*X+2)/(X*X+4)))*0.5+123.456E-2",
+    "x",
+    "1234567890.0987654321*X^3-4.5E+12*x^2+0.000000000123456789*X-SIN(X/7.25)*COS(X*1.75)",
+};
 
 void RegisterAll()
 {
     for (const Case& c : Cases()) {
         const std::string suffix = std::string(c.transcendental ? "T:" : "A:") + c.name;
         benchmark::RegisterBenchmark(("engine:" + suffix).c_str(), Engine, c);
-        benchmark::RegisterBenchmark(("native:" + suffix).c_str(), Native, c);
+        benchmark::RegisterBenchmark(("native:" + suffix).c_str(), c.native);
         benchmark::RegisterBenchmark(("muparser:" + suffix).c_str(), MuParser, c);
-        benchmark::RegisterBenchmark(("host:" + suffix).c_str(), HostAlone, c);
-        benchmark::RegisterBenchmark(("first:" + suffix).c_str(), FirstEvaluation, c);
+        benchmark::RegisterBenchmark(("asking:" + suffix).c_str(), EngineAsking, c);
+        benchmark::RegisterBenchmark(("first:" + suffix).c_str(), FirstEvaluation, c.name);
     }
+    // First evaluations of longer texts, for the time per character.
+    for (const char* text : kLongTexts)
+        benchmark::RegisterBenchmark((std::string("first:L:") + text).c_str(), FirstEvaluation,
+                                     text);
 }
 
 }  // namespace

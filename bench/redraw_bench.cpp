@@ -36,7 +36,8 @@ void StandardView()
     AxisDrawCount = 5;
 }
 
-void BM_RedrawGraph(benchmark::State& state)
+// The windows a redraw needs, with the given curves in the equation list.
+void RedrawWith(benchmark::State& state, const std::vector<std::string>& curves)
 {
     StandardView();
     Forms forms;
@@ -49,17 +50,27 @@ void BM_RedrawGraph(benchmark::State& state)
     forms.calcul = &calcul;
     forms.calculateur_para = &para;
     graph.Image.Resize(kWidth, kHeight);
-    for (const std::string& curve : kCurves)
+    for (const std::string& curve : curves)
         main.Liste_equation->addItem(QString::fromStdString(curve));
 
     for (auto _ : state) {
         RedrawGraph(forms);
         benchmark::DoNotOptimize(graph.Image.Pixel(kWidth / 2, kHeight / 2));
     }
+}
+
+void BM_RedrawGraph(benchmark::State& state)
+{
+    RedrawWith(state, kCurves);
     // Items are curve points: the two figures compare per point.
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kCurves.size() * kWidth));
 }
 BENCHMARK(BM_RedrawGraph)->Unit(benchmark::kMillisecond);
+
+// What every redraw costs before its first curve: the scales, the white
+// image, the axes and their ticks.
+void BM_RedrawNoCurve(benchmark::State& state) { RedrawWith(state, {}); }
+BENCHMARK(BM_RedrawNoCurve)->Unit(benchmark::kMillisecond);
 
 // The same evaluations, straight through the engine: one parser, the same
 // texts, the same x of every pixel column.

@@ -1,7 +1,9 @@
-// Feeds arbitrary texts to the expression engine with a host that binds X and
-// T, as the curve evaluators do. Each text is evaluated under every angle unit
-// and for a few values of X, and each evaluation is run twice so that the
-// second one may take the compiled path: both must agree exactly. The engine
+// Feeds arbitrary texts to the expression engine with X and T, as the curve
+// evaluators know them. Each text is evaluated under every angle unit and for
+// a few values of X: by a host that answers through OnGetVar, twice (the exact
+// path, then the replay), and by a host that binds X and T, several times in a
+// row (the exact path for its first sight of the text, then the replay, then
+// machine code): every one must agree exactly. The engine
 // may end an evaluation with ArithmeticFault (a fault the old run-time
 // trapped) or std::logic_error (re-entry); anything else escapes and is a
 // finding.
@@ -35,6 +37,8 @@ bool SameValue(long double a, long double b)
 
 bool Same(const Outcome& a, const Outcome& b)
 {
+    // A fault leaves the previous outcome, which differs from parser to parser.
+    if (a.faulted && b.faulted) return a.fault == b.fault && a.position == b.position;
     return a.failed == b.failed && a.faulted == b.faulted && a.fault == b.fault
         && a.lastParseError == b.lastParseError && a.position == b.position
         && (a.failed || a.faulted || a.lastParseError != 0 || SameValue(a.value, b.value));
@@ -87,21 +91,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
     parser.ParseString.assign(reinterpret_cast<const char*>(data), size);
 
+    // The same text with X and T bound; it may ask the host for other words.
+    long double t = kTValue;
+    TMathParser bound;
+    bound.BindVariable("x", &x);
+    bound.BindVariable("T", &t);
+    bound.OnGetVar = [](TMathParser&, const std::string&, long double&, bool& found) {
+        found = false;
+    };
+    bound.OnParseError = parser.OnParseError;
+    bound.ParseString = parser.ParseString;
+
+    const auto check = [](const Outcome& first, const Outcome& other, const char* what) {
+        if (Same(first, other)) return;
+        std::fprintf(stderr,
+                     "%s differs: failed %d/%d faulted %d/%d error %d/%d "
+                     "position %u/%u value %.21Lg/%.21Lg\n",
+                     what, first.failed, other.failed, first.faulted, other.faulted,
+                     first.lastParseError, other.lastParseError, first.position, other.position,
+                     first.value, other.value);
+        std::abort();
+    };
     for (std::uint16_t angles = 0; angles <= 2; ++angles) {
         parser.Angles = angles;
+        bound.Angles = angles;
         for (long double value : kXValues) {
             x = value;
             const Outcome first = Run(parser, lastParseError);
-            const Outcome second = Run(parser, lastParseError);
-            if (!Same(first, second)) {
-                std::fprintf(stderr,
-                             "second evaluation differs: failed %d/%d faulted %d/%d error %d/%d "
-                             "position %u/%u value %.21Lg/%.21Lg\n",
-                             first.failed, second.failed, first.faulted, second.faulted,
-                             first.lastParseError, second.lastParseError, first.position,
-                             second.position, first.value, second.value);
-                std::abort();
-            }
+            check(first, Run(parser, lastParseError), "second evaluation");
+            // Enough evaluations for the text to get machine code.
+            for (int i = 0; i < 5; ++i) check(first, Run(bound, lastParseError), "bound evaluation");
         }
     }
     return 0;

@@ -4,9 +4,10 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config dpkg-dev file
   qt6-base-dev qt6-translations-l10n libgl-dev
   libgtest-dev libgmock-dev
+  libasmjit-dev
   xvfb xauth x11-utils x11-apps
   fonts-dejavu-core
 )

@@ -17,6 +17,9 @@
 
 ZoneState Zone;
 
+// The zone's PI, bound to its parser's word PI.
+static const long double kZonePi = 3.14159265358979323851L;
+
 void ResetZoneState()
 {
     Zone = ZoneState{};
@@ -73,8 +76,8 @@ TZonecalcul::TZonecalcul(QWidget* parent) : QDialog(parent)
     layout->addLayout(resultRow);
     layout->addWidget(Bevel1);
 
-    calculateur.OnGetVar = [this](TMathParser& Sender, const std::string& VarName, long double& Value,
-                                  bool& Found) { calcule_var(Sender, VarName, Value, Found); };
+    calculateur.BindVariable("X", &Zone.ZoneX);
+    calculateur.BindVariable("PI", &kZonePi);
     calculateur.OnParseError = [this](TMathParser& Sender, int ParseError) {
         calcule_error(Sender, ParseError);
     };
@@ -103,7 +106,7 @@ void TZonecalcul::calcule_var(TMathParser&, const std::string& VarName, long dou
     if (name == "X")
         Value = Zone.ZoneX;
     else if (name == "PI")
-        Value = 3.14159265358979323851L;
+        Value = kZonePi;
     else
         Found = false;
 }

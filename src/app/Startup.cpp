@@ -11,6 +11,9 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <QFileInfo>
+#include <cstdio>
+
 #include "algebra/Etudep2.h"
 #include "algebra/Hexadecimal.h"
 #include "algebra/Systeme1.h"
@@ -19,6 +22,7 @@
 #include "algebra/systeme3.h"
 #include "algebra/systeme4.h"
 #include "algebra/zone_cal.h"
+#include "app/CommandLine.h"
 #include "platform/ErrorReport.h"
 #include "tools/Racine.h"
 #include "tools/Solveur.h"
@@ -30,6 +34,8 @@
 #include "workspace/Calculat.h"
 #include "workspace/Main.h"
 #include "workspace/Pagedim.h"
+#include "workspace/Preferences.h"
+#include "workspace/Tracing.h"
 #include "workspace/Viewport.h"
 #include "workspace/calculpara.h"
 #include "workspace/graphique1.h"
@@ -58,6 +64,9 @@ Application::~Application()
 void PrepareApplication(QApplication& app)
 {
     QApplication::setApplicationName(QStringLiteral("Courbix"));
+    // What is remembered between runs goes to Courbix/Courbix.conf in the
+    // user's settings folder.
+    QApplication::setOrganizationName(QStringLiteral("Courbix"));
     SetApplicationTitle(QStringLiteral("Courbix"));
     InitialiseCourbixResources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/about-icon.png")));
@@ -80,10 +89,7 @@ std::unique_ptr<Application> CreateApplication(const StartupOptions& options)
 
     // 1. The view the program starts with; the settings panel fills in the rest.
     AxisDrawCount = 1;
-    Viewport.XMin = -10.0L;
-    Viewport.XMax = 10.0L;
-    Viewport.YMin = -10.0L;
-    Viewport.YMax = 10.0L;
+    SetViewBounds(Viewport, graph::StandardBounds());
 
     // 2. The help document the platform's help viewer is given.
     qApp->setProperty("HelpFile", QStringLiteral("ESSAIDE1.HLP"));
@@ -131,15 +137,21 @@ std::unique_ptr<Application> CreateApplication(const StartupOptions& options)
     forms.calculateur_para = application->Keep(new Tcalculateur_para(forms));
     forms.Zonecalcul = application->Keep(new TZonecalcul(main));
     forms.binhex = application->Keep(new Tbinhex(main));
-    forms.solveur = application->Keep(new TSolveur(forms, main));
+    forms.solveur = application->Keep(new TSolveur(forms, SolverGraphOf(forms), main));
 
     // The main window, maximised, comes up before the settings panel: the
     // panel's first activation draws the first graph, which needs the graph
     // window at its real size inside the frame. Without a window manager
     // nothing maximises it, so it is first given the whole screen.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        main->setGeometry(screen->availableGeometry());
-    main->showMaximized();
+    // A place remembered from the last run (maximised or not) wins.
+    if (RestoreMainWindowPlace(forms)) {
+        main->show();
+    } else {
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            main->setGeometry(screen->availableGeometry());
+        main->showMaximized();
+    }
+    RestorePanelPlace(forms);
 
     // 8. The settings panel appears; its first activation sets the parameter
     // range and the standard view and draws the first graph.
@@ -150,12 +162,30 @@ std::unique_ptr<Application> CreateApplication(const StartupOptions& options)
     forms.tangente = application->Keep(new Ttangente(forms, main));
     forms.tangente->show();
 
+    // A missing or unreadable file gets Open's own report, and the program
+    // goes on with an empty list.
+    if (options.equationFile)
+        guarded([main, fileName = QFileInfo(*options.equationFile).absoluteFilePath()] {
+            main->OpenEquationFile(fileName);
+        })();
+
     return application;
 }
 
 int RunCourbix(QApplication& app)
 {
+    const CommandLine line = ParseCommandLine(QCoreApplication::arguments().mid(1));
+    if (!line.error.isEmpty()) {
+        std::fputs((line.error + u'\n' + UsageText()).toUtf8().constData(), stderr);
+        return kUsageExitStatus;
+    }
+    if (line.help) {
+        std::fputs(UsageText().toUtf8().constData(), stdout);
+        return 0;
+    }
     PrepareApplication(app);
-    std::unique_ptr<Application> application = CreateApplication(StartupOptions{});
+    StartupOptions options;
+    options.equationFile = line.fileName;
+    std::unique_ptr<Application> application = CreateApplication(options);
     return app.exec();
 }

@@ -3,7 +3,9 @@
 // order, and the one reference to each. The program and the tests build the
 // windows through the same code; the tests skip only the splash wait and the
 // event loop.
+#include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "workspace/Forms.h"
@@ -14,6 +16,9 @@ class QWidget;
 
 struct StartupOptions {
     bool waitForSplash = true;  // show the splash modally until its timer closes it
+    // An equation file named on the command line, opened once the windows
+    // are up, as "&Ouvrir" would open it.
+    std::optional<QString> equationFile = std::nullopt;
 };
 
 class Application {
@@ -47,6 +52,7 @@ void PrepareApplication(QApplication& app);
 // Steps 1 to 9 of start-up, and the main window shown maximised.
 std::unique_ptr<Application> CreateApplication(const StartupOptions& options);
 
-// The whole program: prepare, create, run the event loop until the main
-// window closes.
+// The whole program: read the command line, prepare, create, run the event
+// loop until the main window closes. A command line it refuses prints the
+// usage text and gives kUsageExitStatus before any window appears.
 int RunCourbix(QApplication& app);

@@ -23,6 +23,10 @@ namespace {
 
 using engine::kMostPending;
 
+// Replays of a text before it gets machine code: the angle unit changed since
+// its code was made counts again from 0.
+constexpr std::uint32_t kReplaysBeforeMachineCode = 3;
+
 // The rules that call into the library, out of line and in place: operands[1]
 // (the right operand, or the function's argument) receives the result, or
 // keeps its value when the rule fails. The running value is then read back
@@ -269,6 +273,24 @@ void TMathParser::Evaluate()
     // from under the one in progress.
     if (Evaluating)
         throw std::logic_error("TMathParser::Evaluate called from its own event handler");
+
+    // Machine code asks no host and never faults (it gives up first), and it
+    // writes ResultValue only when it completes: nothing to guard.
+    engine::Program* program = Programs.Find(ParseString);
+    if (program != nullptr) [[likely]] {
+        const engine::MachineCode::Entry code = program->Machine.Code();
+        if (code != nullptr && program->LinkedTo == BindingsVersion &&
+            program->Machine.Angles() == Angles && code(&ResultValue) == 0) [[likely]] {
+            Position = program->Machine.FinishPosition();
+            Failed = false;
+            return;
+        }
+    }
+    EvaluateWithoutMachineCode(program);
+}
+
+[[gnu::noinline]] void TMathParser::EvaluateWithoutMachineCode(engine::Program* program)
+{
     struct Running {
         bool& flag;
         explicit Running(bool& f) : flag(f) { flag = true; }
@@ -278,17 +300,33 @@ void TMathParser::Evaluate()
     // A fault leaves with the outcome of the previous evaluation still readable.
     const bool previousFailed = Failed;
     try {
-        engine::Program* program = Programs.Find(ParseString);
         if (program != nullptr && program->Runnable) [[likely]] {
-            if (program->LinkedTo != BindingsVersion) [[unlikely]] Link(*program);
+            if (program->LinkedTo != BindingsVersion) Link(*program);
+            if (program->Machine.Code() != nullptr) {
+                if (program->Machine.Angles() != Angles) {
+                    program->Machine.Release();  // made for another angle unit
+                    program->Replays = 0;
+                }
+                // Otherwise the code gave up on this evaluation: the replay
+                // finds out what happens.
+            } else if (++program->Replays == kReplaysBeforeMachineCode) {
+                GenerateMachineCode(*program);
+            }
             RunProgram(*program);
-        }
-        else
+        } else {
             EvaluateWithoutProgram(program == nullptr);
+        }
     } catch (...) {
         Failed = previousFailed;
         throw;
     }
+}
+
+// A text evaluated a few times (a curve, a table) gets machine code; one
+// evaluated once or twice costs no more than its replay.
+[[gnu::noinline]] void TMathParser::GenerateMachineCode(Program& program)
+{
+    if (MachineCodeAllowed) program.Machine.Generate(program, Angles);
 }
 
 // Each step that reads a word reads it from the host's storage when the word
@@ -302,6 +340,9 @@ void TMathParser::Link(Program& program)
         step.Code = step.Bound != nullptr ? engine::BoundForm(asked) : asked;
     }
     program.LinkedTo = BindingsVersion;
+    // The code read the storage of the bindings it was made with.
+    program.Machine.Release();
+    program.Replays = 0;
 }
 
 // The exact parser as it stands just after the scanner read `word`: the stack

@@ -29,10 +29,17 @@ std::string ParseErrorMessage(int ParseError)
 // replay of the recorded steps.
 [[gnu::noinline]] void TMathParser::EvaluateWithoutProgram(bool firstTime)
 {
-    // The first evaluation of a text parses it; the recording made beforehand
-    // serves the evaluations that follow. A text the recording cannot serve is
-    // parsed every time.
-    if (firstTime) Compile(Programs.Replace(ParseString));
+    // The first evaluation of a text records its steps and replays them at
+    // once, as every later evaluation will: recording costs less than a parse
+    // with its values. A text the recording cannot serve is parsed every time.
+    if (firstTime) {
+        engine::Program& program = Programs.Replace(ParseString);
+        if (Compile(program) && program.Runnable && ReplayFirstSight) {
+            Link(program);
+            RunProgram(program);
+            return;
+        }
+    }
     Parse();
 }
 

@@ -56,6 +56,7 @@ private:
 
     // Parser (Parser.cpp).
     void Parse();
+    void EvaluateWithoutMachineCode(engine::Program* program);
     void EvaluateWithoutProgram(bool firstTime);
     void RunParser();
     void ShiftTo(std::uint8_t state);
@@ -88,9 +89,13 @@ private:
     // Where a bound word's value lives, or null for a word the host is asked.
     const long double* BoundAddress(std::string_view word) const;
     void Link(engine::Program& program);
+    void GenerateMachineCode(engine::Program& program);
 
     std::vector<engine::Binding> Bindings;
     std::uint32_t BindingsVersion = 1;  // counts the changes of Bindings
+
+    bool MachineCodeAllowed = true;  // off: the replay alone (the tests compare both)
+    bool ReplayFirstSight = true;    // off: a text met for the first time is parsed
 
     bool Compiling = false;  // the scanner takes every variable word as known
     const engine::Program* Replaying = nullptr;  // the program RunProgram is replaying

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/MachineCode.h"
 #include "engine/Tokens.h"
 
 namespace engine {
@@ -112,6 +113,10 @@ struct Program {
     std::vector<Instruction> Code;
     std::vector<VariableWord> Words;
     std::size_t Depth = 0;          // deepest pile of pending left operands
+    // Machine code for the text once it has been replayed a few times, as
+    // long as every word is bound; released when the bindings change.
+    MachineCode Machine;
+    std::uint32_t Replays = 0;
 };
 
 // The deepest pile of pending left operands the compiled path makes room for;
@@ -208,6 +213,8 @@ public:
         program.Code.clear();
         program.Words.clear();
         program.Depth = 0;
+        program.Machine.Release();
+        program.Replays = 0;
         return program;
     }
 

@@ -178,8 +178,18 @@ QString FindHelpDocument(const QString& helpFile, const QStringList& folders)
     return {};
 }
 
+QStringList ProgramDataFolders(const QString& programFolder)
+{
+    return {programFolder, QDir::cleanPath(programFolder + u'/' + QStringLiteral(COURBIX_DATA_FROM_PROGRAM))};
+}
+
+QStringList ProgramDataFolders()
+{
+    return ProgramDataFolders(QCoreApplication::applicationDirPath());
+}
+
 QStringList HelpFolders()
 {
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    return {programFolder, programFolder + QStringLiteral("/help")};
+    const QStringList data = ProgramDataFolders();
+    return {data[0], data[0] + QStringLiteral("/help"), data[1]};
 }

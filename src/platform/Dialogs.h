@@ -50,5 +50,12 @@ UserDialogs* SetDialogs(UserDialogs* dialogs);
 // with the extension ".html", matched without regard to case, looked for in
 // each folder in turn. Empty when none of them holds it.
 QString FindHelpDocument(const QString& helpFile, const QStringList& folders);
-// Where the help document is looked for: the program's folder, then its help/.
+// Where the program's own files are looked for: beside the program, then the
+// data folder it was installed with (share/courbix beside its bin/), found
+// from where the program runs so that an installed copy moved as a whole, or
+// staged under DESTDIR, still finds its files.
+QStringList ProgramDataFolders(const QString& programFolder);
+QStringList ProgramDataFolders();  // for the running program
+// Where the help document is looked for: the program's folder, then its
+// help/, then the installed data folder.
 QStringList HelpFolders();

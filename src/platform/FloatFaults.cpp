@@ -42,9 +42,13 @@ std::int32_t RoundToInt32(long double value)
 {
     if (std::isnan(value))
         ThrowInvalidOperationFault();
-    // nearbyint follows the default rounding mode: to nearest, ties to even.
-    const long double rounded = std::nearbyint(value);
-    if (rounded < -2147483648.0L || rounded > 2147483647.0L)
+    // lrint follows the default rounding mode, to nearest with ties to even,
+    // as nearbyint does, at a tenth of its cost; its result is only defined
+    // for values that fit a long, so those far out are refused first.
+    if (!(std::fabs(value) < 4294967296.0L))
+        ThrowInvalidOperationFault();
+    const long rounded = std::lrint(value);
+    if (rounded < INT32_MIN || rounded > INT32_MAX)
         ThrowInvalidOperationFault();
     return static_cast<std::int32_t>(rounded);
 }

@@ -177,6 +177,24 @@ void GraphImage::Rectangle(int x1, int y1, int x2, int y2)
     }
 }
 
+void GraphImage::Fill(std::uint32_t bgr)
+{
+    SetPenColor(bgr);
+    image_.fill(BgrToRgb(pen_));
+}
+
+void GraphImage::Text(int x, int y, const QString& text)
+{
+    if (image_.isNull() || text.isEmpty())
+        return;
+    QPainter painter(&image_);
+    QFont font = painter.font();
+    font.setStyleStrategy(QFont::NoAntialias);
+    painter.setFont(font);
+    painter.setPen(QColor::fromRgb(BgrToRgb(pen_)));
+    painter.drawText(x, y + QFontMetrics(font).ascent(), text);
+}
+
 std::uint32_t GraphImage::Pixel(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= Width() || y >= Height())
@@ -189,23 +207,4 @@ void GraphImage::Plot(int x, int y)
     if (x < 0 || y < 0 || x >= Width() || y >= Height())
         return;
     reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = BgrToRgb(pen_);
-}
-
-void GraphImage::DrawText(int x, int y, int gap, const QString& text, std::uint32_t bgr)
-{
-    QFont font(QStringLiteral("Sans Serif"), 8);
-    font.setStyleStrategy(QFont::NoAntialias);
-    const QFontMetrics metrics(font);
-    const int width = metrics.horizontalAdvance(text);
-    int left = x + gap;
-    if (left + width > image_.width())
-        left = std::max(0, x - gap - width);
-    int baseline = y - gap;
-    if (baseline - metrics.ascent() < 0)
-        baseline = y + gap + metrics.ascent();
-    QPainter painter(&image_);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.setFont(font);
-    painter.setPen(QColor(BgrToRgb(bgr)));
-    painter.drawText(left, baseline, text);
 }

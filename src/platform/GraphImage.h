@@ -4,6 +4,7 @@
 // rectangle filled white, everything clipped to the image. Lines are drawn by
 // our own routine, never antialiased, so every pixel is exact and testable.
 #include <QImage>
+#include <QString>
 #include <cstdint>
 
 class GraphImage {
@@ -22,10 +23,13 @@ public:
     void LineTo(int x, int y);
     // Outline in the pen colour over [x1, x2) x [y1, y2), interior white.
     void Rectangle(int x1, int y1, int x2, int y2);
-
-    // A label beside the point (x, y), `gap` pixels off it, up and to the
-    // right or wherever it stays inside the image; plain pixels, no smoothing.
-    void DrawText(int x, int y, int gap, const QString& text, std::uint32_t bgr);
+    // Every pixel in one colour, which becomes the pen's: what a rectangle
+    // over the whole image in that colour gives, in one pass.
+    void Fill(std::uint32_t bgr);
+    // Text in the pen colour, its box's top-left corner at (x, y), in the
+    // application's font without smoothing, so its pixels are the same on
+    // every run.
+    void Text(int x, int y, const QString& text);
 
     // The colour at (x, y) as 0xBBGGRR; kNoPixel outside the image.
     std::uint32_t Pixel(int x, int y) const;

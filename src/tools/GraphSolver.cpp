@@ -16,11 +16,6 @@ namespace {
 
 const long double kSqrtEpsilon = std::sqrt(LDBL_EPSILON);
 
-bool IsX(const std::string& name)
-{
-    return name.size() == 1 && (name[0] == 'X' || name[0] == 'x');
-}
-
 // --- Bisection over the extended values themselves ---------------------------
 // Halving the distance between two values needs some 16000 steps to separate
 // neighbours near 0; halving the distance between their ranks among all
@@ -254,11 +249,7 @@ const char* const kUndefinedReason = "(erreur de calcul : division par zéro, ou
 SolverCurve::SolverCurve(std::string expression, std::uint16_t angles)
 {
     parser_.Angles = angles;
-    parser_.OnGetVar = [this](TMathParser&, const std::string& name, long double& value, bool& found) {
-        found = IsX(name);
-        if (found)
-            value = x_;
-    };
+    parser_.BindVariable("X", &x_);
     parser_.OnParseError = [this](TMathParser& sender, int error) {
         syntaxError_ = error;
         errorPosition_ = sender.Position;

@@ -64,8 +64,7 @@ Trracine::Trracine(Forms& forms, QWidget* parent) : QDialog(parent), forms_(form
     grid->addWidget(Label9, 3, 3, 1, 2);
     grid->addWidget(Button1, 4, 0);
 
-    calculateur.OnGetVar = [this](TMathParser& sender, const std::string& name, long double& value,
-                                  bool& found) { calcul_var(sender, name, value, found); };
+    calculateur.BindVariable("X", &RootState.RootX);
     calculateur.OnParseError = [this](TMathParser& sender, int error) { calcul_error(sender, error); };
 
     connect(ListBox1, &QListWidget::currentRowChanged, this, guarded([this](int) { ListBox1Click(); }));

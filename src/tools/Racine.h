@@ -6,7 +6,7 @@
 
 #include "engine/Parser.h"
 #include "tools/SignChangeSearch.h"
-#include "workspace/Forms.h"
+#include "platform/Forms.h"
 
 // What the root window shows for a search: the sample that ended it (the
 // first sample past a change of sign, or the exact zero), shown as it is

@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "platform/CurveEquations.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/GraphImage.h"
@@ -17,11 +18,6 @@
 #include "platform/NumberFormat.h"
 #include "tools/GraphSolver.h"
 #include "tools/ToolTexts.h"
-#include "workspace/GraphMarks.h"
-#include "workspace/Main.h"
-#include "workspace/Tracing.h"
-#include "workspace/Viewport.h"
-#include "workspace/graphique1.h"
 
 namespace {
 
@@ -34,7 +30,8 @@ QString Utf8(const std::string& text)
 
 }  // namespace
 
-TSolveur::TSolveur(Forms& forms, QWidget* parent) : QDialog(parent), forms_(forms)
+TSolveur::TSolveur(Forms& forms, SolverGraph graph, QWidget* parent)
+    : QDialog(parent), forms_(forms), graph_(std::move(graph))
 {
     setObjectName(QStringLiteral("Solveur"));
     setWindowTitle(QStringLiteral("Solveur graphique"));
@@ -102,8 +99,8 @@ void TSolveur::Open(SolverTool tool)
 {
     RefreshCurves();
     // The equation in the main box is the one the student is looking at.
-    if (forms_.MainForm != nullptr) {
-        const int index = CurveIndexOf(forms_.MainForm->Liste_equation->currentText());
+    if (graph_.currentEquation) {
+        const int index = CurveIndexOf(graph_.currentEquation());
         if (index >= 0)
             ListeCourbes->setCurrentRow(index);
     }
@@ -115,8 +112,8 @@ void TSolveur::Open(SolverTool tool)
     OutilChange();
     // The first time beside the graph's upper left corner, clear of the menus
     // and bars; afterwards where the student left it.
-    if (!placed_ && forms_.MainForm != nullptr) {
-        move(forms_.MainForm->ClientArea->mapToGlobal(QPoint(12, 12)));
+    if (!placed_ && graph_.firstPlace) {
+        move(graph_.firstPlace());
         placed_ = true;
     }
     show();
@@ -156,8 +153,11 @@ void TSolveur::FillDefaultInterval()
 {
     // A bound the student typed stays; one that still holds the former view's
     // range follows the view.
-    const QString a = GeneralText(Viewport.XMin, 15);
-    const QString b = GeneralText(Viewport.XMax, 15);
+    if (!graph_.view)
+        return;
+    const graph::ViewBounds view = graph_.view().Bounds();
+    const QString a = GeneralText(view.xMin, 15);
+    const QString b = GeneralText(view.xMax, 15);
     if (BorneA->text().isEmpty() || BorneA->text() == defaultA_)
         BorneA->setText(a);
     if (BorneB->text().isEmpty() || BorneB->text() == defaultB_)
@@ -171,12 +171,13 @@ void TSolveur::RefreshCurves()
     const QString chosen = ListeCourbes->currentItem() != nullptr ? ListeCourbes->currentItem()->text() : QString();
     const QSignalBlocker blocker(ListeCourbes);
     ListeCourbes->clear();
-    if (forms_.MainForm == nullptr)
+    if (forms_.Equations == nullptr)
         return;
-    const QComboBox* curves = forms_.MainForm->Liste_equation;
-    for (int i = 0; i < curves->count(); ++i) {
-        auto* item = new QListWidgetItem(curves->itemText(i), ListeCourbes);
-        item->setForeground(QColor(BgrToRgb(CurveColour(i))));
+    const QStringList curves = forms_.Equations->EquationTexts();
+    for (int i = 0; i < curves.size(); ++i) {
+        auto* item = new QListWidgetItem(curves[i], ListeCourbes);
+        if (graph_.curveColour)
+            item->setForeground(QColor(BgrToRgb(graph_.curveColour(i))));
         if (item->text() == chosen)
             ListeCourbes->setCurrentItem(item);
     }
@@ -190,20 +191,21 @@ void TSolveur::ListeCourbesClick()
 
 int TSolveur::CurveIndexOf(const QString& expression) const
 {
-    if (forms_.MainForm == nullptr || expression.isEmpty())
+    if (forms_.Equations == nullptr || expression.isEmpty())
         return -1;
-    return forms_.MainForm->Liste_equation->findText(expression, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    return static_cast<int>(forms_.Equations->EquationTexts().indexOf(expression));
 }
 
-void TSolveur::Mark(long double x, long double xError, long double y, int curveIndex)
+graph::Mark TSolveur::MarkOf(long double x, long double xError, long double y, int curveIndex) const
 {
-    GraphMark mark;
+    graph::Mark mark;
     mark.x = x;
     mark.y = y;
-    mark.colour = curveIndex >= 0 ? CurveColour(curveIndex) : 0x000000;
+    // A curve typed here by hand has no colour of its own.
+    mark.colour = curveIndex >= 0 && graph_.curveColour ? graph_.curveColour(curveIndex) : 0x000000;
     mark.label = "(" + SolverNumberText(x, xError, DecimalSeparator()) + " ; " +
                  FormatGeneral(y, 10, DecimalSeparator()) + ")";
-    GraphMarks.push_back(mark);
+    return mark;
 }
 
 void TSolveur::CalculerClick()
@@ -233,9 +235,13 @@ void TSolveur::CalculerClick()
 
     const SolverCurve curve(ToCp1252(expression), calculateur.Angles);
     std::string text;
-    const std::size_t marksBefore = GraphMarks.size();
-    const int width = forms_.graph != nullptr ? forms_.graph->Image.Width() : 0;
-    const long double unitsPerPixel = width > 0 ? (Viewport.XMax - Viewport.XMin) / width : 0.0L;
+    std::vector<graph::Mark> marks;
+    long double unitsPerPixel = 0.0L;
+    if (graph_.view) {
+        const graph::ViewTransform view = graph_.view();
+        if (view.Width() > 0)
+            unitsPerPixel = (view.Bounds().xMax - view.Bounds().xMin) / view.Width();
+    }
     switch (tool) {
     case SolverTool::ValueAtX:
     case SolverTool::Intercept: {
@@ -243,7 +249,7 @@ void TSolveur::CalculerClick()
         text = tool == SolverTool::Intercept ? InterceptResultText(result, separator)
                                              : ValueResultText(result, x, separator);
         if (result.end == SolverEnd::Found)
-            Mark(result.point.x, 0.0L, result.point.y, curveIndex);
+            marks.push_back(MarkOf(result.point.x, 0.0L, result.point.y, curveIndex));
         break;
     }
     case SolverTool::XForValue: {
@@ -251,7 +257,7 @@ void TSolveur::CalculerClick()
         text = SolutionsResultText(result, y, separator);
         const std::size_t shown = std::min(result.solutions.size(), kSolverShownSolutions);
         for (std::size_t k = 0; k < shown; ++k)
-            Mark(result.solutions[k].x, result.solutions[k].xError, result.solutions[k].y, curveIndex);
+            marks.push_back(MarkOf(result.solutions[k].x, result.solutions[k].xError, result.solutions[k].y, curveIndex));
         break;
     }
     case SolverTool::Minimum:
@@ -260,7 +266,7 @@ void TSolveur::CalculerClick()
         const ExtremumResult result = FindExtremum(curve, kind, PlanInterval(a, b, unitsPerPixel));
         text = ExtremumResultText(result, kind, separator);
         if (result.end == SolverEnd::Found)
-            Mark(result.point.x, result.point.xError, result.point.y, curveIndex);
+            marks.push_back(MarkOf(result.point.x, result.point.xError, result.point.y, curveIndex));
         break;
     }
     }
@@ -273,6 +279,6 @@ void TSolveur::CalculerClick()
         Courbe->setFocus();
         return;
     }
-    if (GraphMarks.size() != marksBefore)
-        RedrawGraph(forms_);
+    if (!marks.empty() && graph_.mark)
+        graph_.mark(std::move(marks));
 }

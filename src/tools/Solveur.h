@@ -4,10 +4,16 @@
 // largest value on an interval, the value at x = 0. Each answer is written in
 // the window and marked on the graph.
 #include <QDialog>
+#include <QPoint>
 #include <QString>
+#include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "engine/Parser.h"
-#include "workspace/Forms.h"
+#include "graph/Scene.h"
+#include "graph/ViewTransform.h"
+#include "platform/Forms.h"
 
 class QComboBox;
 class QLabel;
@@ -15,13 +21,23 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
+// What the solver needs of the main window and of the graph, handed over by
+// the workspace when it creates the window: the tools never see those windows.
+struct SolverGraph {
+    std::function<QString()> currentEquation;           // the main box's text
+    std::function<std::uint32_t(int)> curveColour;      // of the n-th y = f(x) curve
+    std::function<graph::ViewTransform()> view;         // the graph as shown
+    std::function<void(std::vector<graph::Mark>)> mark;  // drawn with the graph from now on
+    std::function<QPoint()> firstPlace;                 // beside the graph, in screen pixels
+};
+
 // The tools in the order of the window's choice box.
 enum class SolverTool { ValueAtX, XForValue, Minimum, Maximum, Intercept };
 
 class TSolveur : public QDialog {
     Q_OBJECT
 public:
-    explicit TSolveur(Forms& forms, QWidget* parent = nullptr);
+    TSolveur(Forms& forms, SolverGraph graph, QWidget* parent = nullptr);
 
     QLabel* LabelOutil = nullptr;
     QComboBox* Outil = nullptr;
@@ -58,9 +74,10 @@ private:
     void FillDefaultInterval();
     // Index of the expression in the main window's list, or -1 (typed by hand).
     int CurveIndexOf(const QString& expression) const;
-    void Mark(long double x, long double xError, long double y, int curveIndex);
+    graph::Mark MarkOf(long double x, long double xError, long double y, int curveIndex) const;
 
     Forms& forms_;
+    SolverGraph graph_;
     QString defaultA_;
     QString defaultB_;
     bool placed_ = false;

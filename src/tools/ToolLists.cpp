@@ -1,20 +1,17 @@
 #include "tools/ToolLists.h"
 
-#include <QComboBox>
 #include <QListWidget>
 #include <QSignalBlocker>
 
-#include "workspace/Forms.h"
-#include "workspace/Main.h"
+#include "platform/CurveEquations.h"
+#include "platform/Forms.h"
 
 void CopyCurveList(const Forms& forms, QListWidget* list)
 {
     // Refilling the list is not a click of the student's.
     const QSignalBlocker blocker(list);
     list->clear();
-    if (forms.MainForm == nullptr)
+    if (forms.Equations == nullptr)
         return;
-    const QComboBox* curves = forms.MainForm->Liste_equation;
-    for (int i = 0; i < curves->count(); ++i)
-        list->addItem(curves->itemText(i));
+    list->addItems(forms.Equations->EquationTexts());
 }

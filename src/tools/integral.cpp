@@ -119,8 +119,7 @@ Tintegrateur::Tintegrateur(Forms& forms, QWidget* parent) : QDialog(parent), for
     grid->addWidget(BitBtn2, 3, 2);
     grid->addWidget(BitBtn3, 3, 3);
 
-    calculateur2.OnGetVar = [this](TMathParser& sender, const std::string& name, long double& value,
-                                   bool& found) { calculateur2_var(sender, name, value, found); };
+    calculateur2.BindVariable("X", &IntegralState.IntegralX);
     calculateur2.OnParseError = [this](TMathParser& sender, int error) {
         calculateur2_error(sender, error);
     };

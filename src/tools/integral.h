@@ -6,7 +6,7 @@
 
 #include "engine/Parser.h"
 #include "tools/Sampler.h"
-#include "workspace/Forms.h"
+#include "platform/Forms.h"
 
 // The strip counts of the three width bands. A width of exactly 20 or exactly
 // 300 belongs to the band above it, so a non-zero width always has a step.

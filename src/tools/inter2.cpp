@@ -107,8 +107,7 @@ TIntersection::TIntersection(Forms& forms, QWidget* parent) : QDialog(parent), f
     grid->addWidget(Label9, 3, 3, 1, 3);
     grid->addWidget(Button1, 4, 0);
 
-    calculateur.OnGetVar = [this](TMathParser& sender, const std::string& name, long double& value,
-                                  bool& found) { calcul_var(sender, name, value, found); };
+    calculateur.BindVariable("X", &IntersectionState.IntersectionX);
     calculateur.OnParseError = [this](TMathParser& sender, int error) { calcul_error(sender, error); };
 
     connect(ListBox1, &QListWidget::currentRowChanged, this, guarded([this](int) { ListBox1Click(); }));

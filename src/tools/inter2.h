@@ -6,7 +6,7 @@
 
 #include "engine/Parser.h"
 #include "tools/SignChangeSearch.h"
-#include "workspace/Forms.h"
+#include "platform/Forms.h"
 
 // What the intersection window shows for a search: the crossing (the lower
 // end of the last bracket, or the exact zero; below 1E-10 in size it is 0),

@@ -62,8 +62,7 @@ TNb_dev::TNb_dev(Forms& forms, QWidget* parent) : QDialog(parent), forms_(forms)
     grid->addWidget(BitBtn2, 4, 1);
     grid->addWidget(Aide, 4, 2);
 
-    calculateur.OnGetVar = [this](TMathParser& sender, const std::string& name, long double& value,
-                                  bool& found) { calculateur_var(sender, name, value, found); };
+    calculateur.BindVariable("X", &DerivativeX);
     calculateur.OnParseError = [this](TMathParser& sender, int error) {
         calculateur_error(sender, error);
     };

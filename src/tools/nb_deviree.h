@@ -4,7 +4,7 @@
 
 #include "engine/Parser.h"
 #include "tools/Sampler.h"
-#include "workspace/Forms.h"
+#include "platform/Forms.h"
 
 class QLabel;
 class QLineEdit;

@@ -100,8 +100,7 @@ Ttab_val::Ttab_val(Forms& forms, QWidget* parent) : QDialog(parent), forms_(form
     grid->addWidget(BitBtn2, 3, 5);
     resize(560, 420);
 
-    Compteur1.OnGetVar = [this](TMathParser& sender, const std::string& name, long double& value,
-                                bool& found) { compteur1_var(sender, name, value, found); };
+    Compteur1.BindVariable("X", &TableState.TableX);
     Compteur1.OnParseError = [this](TMathParser& sender, int error) { Compteur1_error(sender, error); };
 
     new KeyPressForwarder(liste_equa->lineEdit(), [this](char& key) { liste_equaKeyPress(key); });

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/Parser.h"
-#include "workspace/Forms.h"
+#include "platform/Forms.h"
 
 // A table longer than this would freeze the window for nothing a student reads.
 inline constexpr int kMaxTableRows = 10000;

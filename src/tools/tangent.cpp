@@ -9,13 +9,13 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "platform/CurveEquations.h"
 #include "platform/ErrorReport.h"
 #include "platform/Locale.h"
 #include "platform/NumberFormat.h"
 #include "tools/ToolLists.h"
 #include "tools/ToolTexts.h"
 #include "tools/nb_deviree.h"
-#include "workspace/Main.h"
 
 long double TangentX = 0.0L;
 
@@ -85,8 +85,7 @@ Ttangente::Ttangente(Forms& forms, QWidget* parent) : QDialog(parent), forms_(fo
     buttons->addWidget(Button1);
     grid->addLayout(buttons, 6, 1);
 
-    Calculateur.OnGetVar = [this](TMathParser& sender, const std::string& name, long double& value,
-                                  bool& found) { CalculateurGetVar(sender, name, value, found); };
+    Calculateur.BindVariable("X", &TangentX);
     Calculateur.OnParseError = [this](TMathParser& sender, int error) {
         CalculateurParseError(sender, error);
     };
@@ -141,12 +140,8 @@ void Ttangente::Button2Click()
 void Ttangente::Button1Click()
 {
     Button2Click();
-    TMainForm* main = forms_.MainForm;
-    if (main == nullptr)
-        return;
-    main->Liste_equation->setEditText(result->text());
-    char key = 13;
-    main->Liste_equationKeyPress(key);
+    if (forms_.Equations != nullptr)
+        forms_.Equations->AddEquation(result->text());
 }
 
 void Ttangente::CalculateurGetVar(TMathParser&, const std::string& VarName, long double& Value,

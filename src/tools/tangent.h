@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/Parser.h"
-#include "workspace/Forms.h"
+#include "platform/Forms.h"
 
 // The tangent at x0 from the values y0 at x0 and y1 at x0 + 1E-10.
 struct TangentLine {

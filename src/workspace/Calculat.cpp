@@ -37,8 +37,7 @@ Tcalcul::Tcalcul(Forms& forms, QWidget* parent) : QWidget(parent), forms_(forms)
     Calcule = new QPushButton(QStringLiteral("Calcule"), this);
     Calcule->move(0, Edit1->sizeHint().height());
 
-    Calculateur.OnGetVar = [this](TMathParser& sender, const std::string& name, long double& value,
-                                  bool& found) { Calcule_var(sender, name, value, found); };
+    Calculateur.BindVariable("X", &CurveValues.CurrentX);
     Calculateur.OnParseError = [this](TMathParser& sender, int code) { Calcule_error(sender, code); };
 }
 
@@ -55,6 +54,15 @@ void Tcalcul::EvaluateText(const std::string& equation)
     Calculateur.Evaluate();
     SetStatusText(Edit1, Calculateur.Failed);
     CurveValues.ResultY = Calculateur.ResultValue;
+}
+
+CurveEvaluation Tcalcul::EvaluateAt(const std::string& equation, long double x)
+{
+    CurveValues.CurrentX = x;
+    Calculateur.ParseString = equation;
+    Calculateur.Evaluate();
+    CurveValues.ResultY = Calculateur.ResultValue;
+    return {Calculateur.ResultValue, Calculateur.Failed};
 }
 
 void Tcalcul::Calcule_var(TMathParser&, const std::string& VarName, long double& Value, bool& Found)

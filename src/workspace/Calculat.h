@@ -14,10 +14,15 @@ struct TCurveValues {
     long double CurrentX = 0.0L;  // the value of X during an evaluation
     long double ResultY = 0.0L;   // the last y = f(x) value
     bool CurveError = false;      // the equation being traced failed to parse
-    bool PenDown = false;         // the tracer's previous point was drawn
 };
 extern TCurveValues CurveValues;
 void ResetCurveValues();
+
+// One evaluation's outcome, as a value: no box has to be read back.
+struct CurveEvaluation {
+    long double value = 0.0L;
+    bool failed = false;
+};
 
 class Tcalcul : public QWidget {
     Q_OBJECT
@@ -33,6 +38,9 @@ public:
     void EvaluateCurve(int index);
     // Evaluates `equation` (code page 1252) the same way.
     void EvaluateText(const std::string& equation);
+    // Evaluates `equation` at X = x: CurrentX and ResultY are set, the status
+    // box is left alone (the tracer sets it once, after its last column).
+    CurveEvaluation EvaluateAt(const std::string& equation, long double x);
 
     void Calcule_var(TMathParser& Sender, const std::string& VarName, long double& Value,
                      bool& Found);

@@ -1,13 +1,17 @@
 // The equation entry, the parametric entry, and the file commands New, Open,
 // Save and Save As of the main window.
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 
 #include "platform/Dialogs.h"
+#include "platform/ErrorReport.h"
 #include "platform/TextListFile.h"
 #include "workspace/CurveLists.h"
+#include "workspace/ListHistory.h"
 #include "workspace/Main.h"
+#include "workspace/Preferences.h"
 #include "workspace/Tracing.h"
 #include "workspace/Viewport.h"
 #include "workspace/graphique1.h"
@@ -51,6 +55,7 @@ void TMainForm::Liste_equationKeyPress(char& Key)
 {
     if (Key != 13)
         return;
+    ListChange change(ListHistory.get());
     const QString text = NormaliseEquation(BoxText(*Liste_equation));
     SetBoxText(*Liste_equation, text);
     if (ListHolds(*Liste_equation, text))
@@ -61,6 +66,7 @@ void TMainForm::Liste_equationKeyPress(char& Key)
 
 void TMainForm::SpeedButton5Click()
 {
+    ListChange change(ListHistory.get());
     const QString x = NormaliseEquation(BoxText(*ListeX));
     const QString y = NormaliseEquation(BoxText(*listeY));
     if (PairListsHold(*ListeX, *listeY, x, y))
@@ -83,28 +89,44 @@ void TMainForm::FileNewItemClick()
     // equations, so it counts as Cancel.
     if (answer == DialogAnswer::Yes && !SaveAsCompleted())
         return;
+    ListChange change(ListHistory.get());
     ClearItems(*Liste_equation);
     SetBoxText(*Liste_equation, QString());
+    savedEquations_.clear();
     // The parametric pairs stay in their lists and come back at the next redraw.
     ClearGraph(forms_.graph->Image);
-    DrawAxes(forms_.graph->Image);
+    forms_.graph->Scene.curves.clear();
+    forms_.graph->Scene.pairs.clear();
+    forms_.graph->Scene.axes = DrawAxes(forms_.graph->Image);
     forms_.graph->update();
 }
 
 void TMainForm::FileOpenItemClick()
 {
+    if (!MayLeaveEquations())
+        return;
     FileDialogRequest request;
     request.filters = {QStringLiteral("fichiers graphiques (*.CBX)"), QStringLiteral("Tous les fichiers (*.*)")};
     request.fileName = OpenDialogFileName;
     const std::optional<QString> chosen = Dialogs().OpenFileName(request);
     if (!chosen)
         return;
-    OpenDialogFileName = *chosen;
+    OpenEquationFile(*chosen);
+}
+
+void TMainForm::OpenEquationFile(const QString& fileName)
+{
+    OpenDialogFileName = fileName;
     // The open dialog moves the current directory to the chosen file's folder.
-    QDir::setCurrent(QFileInfo(*chosen).absolutePath());
-    const QStringList lines = ReadTextList(*chosen);
+    QDir::setCurrent(QFileInfo(fileName).absolutePath());
+    const QStringList lines = ReadTextList(fileName);
+    ListChange change(ListHistory.get());
     SetItems(*Liste_equation, lines);
     Retracer1Click();
+    // A line the redraw took out (it does not parse) stays in the file; the
+    // list as drawn is what the student sees as the opened file.
+    savedEquations_ = Items(*Liste_equation);
+    AddRecentFile(fileName);
 }
 
 void TMainForm::FileSaveItemClick()
@@ -137,5 +159,63 @@ bool TMainForm::SaveAsCompleted()
 
 void TMainForm::WriteEquations(const QString& fileName)
 {
-    WriteTextList(fileName, Items(*Liste_equation));
+    const QStringList equations = Items(*Liste_equation);
+    WriteTextList(fileName, equations);
+    savedEquations_ = equations;
+    AddRecentFile(fileName);
+}
+
+bool TMainForm::EquationsChanged() const
+{
+    return Items(*Liste_equation) != savedEquations_;
+}
+
+bool TMainForm::MayLeaveEquations()
+{
+    if (!EquationsChanged())
+        return true;
+    const DialogAnswer answer = Dialogs().Confirm(QStringLiteral("Voulez-vous enregistrer ces fonctions"));
+    if (answer == DialogAnswer::Cancel)
+        return false;
+    return answer == DialogAnswer::No || SaveAsCompleted();
+}
+
+bool TMainForm::SessionMayEnd(bool mayAsk)
+{
+    agreedToLeave_.reset();
+    if (!EquationsChanged())
+        return true;
+    // Without leave to ask, ending would lose the list unseen: the program
+    // refuses, which the session manager may or may not honour.
+    bool mayEnd = false;
+    if (mayAsk) {
+        try {
+            mayEnd = MayLeaveEquations();
+        } catch (const std::exception& error) {
+            ReportError(error);
+        }
+    }
+    if (mayEnd)
+        agreedToLeave_ = Items(*Liste_equation);
+    return mayEnd;
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    // Qt runs this for "&Quitter", the exit button and the close box alike;
+    // no exception may cross back into Qt, so a failed save is reported here.
+    bool mayClose = agreedToLeave_.has_value() && *agreedToLeave_ == Items(*Liste_equation);
+    if (!mayClose) {
+        try {
+            mayClose = MayLeaveEquations();
+        } catch (const std::exception& error) {
+            ReportError(error);
+        }
+    }
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
+    SaveWindowPlaces(forms_);
+    QMainWindow::closeEvent(event);
 }

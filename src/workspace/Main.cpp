@@ -1,4 +1,5 @@
 #include "workspace/Main.h"
+#include "workspace/CurveLists.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -7,14 +8,17 @@
 #include <QFile>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPixmap>
+#include <QSessionManager>
 #include <QStatusTipEvent>
 #include <QTimer>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -35,9 +39,10 @@
 #include "tools/nb_deviree.h"
 #include "tools/tabvaleur.h"
 #include "tools/tangent.h"
-#include "workspace/GraphMarks.h"
+#include "workspace/ListHistory.h"
 #include "workspace/Pagedim.h"
 #include "workspace/Tracing.h"
+#include "workspace/graphique1.h"
 #include "workspace/suppression.h"
 #include "workspace/unit3.h"
 
@@ -49,17 +54,23 @@ HintParts SplitHint(const QString& hint)
     return {hint.left(bar), hint.mid(bar + 1)};
 }
 
-QPixmap LoadBarSwapPicture(const QString& fileName, const QString& ownCopyFolder)
+QPixmap LoadBarSwapPicture(const QString& fileName, const QStringList& folders)
 {
     // The current directory first, as the student may have put pictures of
     // their own there; an Open elsewhere moves that directory, so the
-    // program's own copy stands in rather than failing an ordinary click.
+    // program's copies stand in rather than failing an ordinary click.
     QPixmap picture;
     if (QFile::exists(fileName) && picture.load(fileName))
         return picture;
-    if (picture.load(ownCopyFolder + u'/' + fileName))
-        return picture;
+    for (const QString& folder : folders)
+        if (QFile::exists(folder + u'/' + fileName) && picture.load(folder + u'/' + fileName))
+            return picture;
     throw FileOpenError(fileName);
+}
+
+QStringList BarSwapPictureFolders()
+{
+    return ProgramDataFolders() << QString::fromLatin1(kOwnPictureFolder);
 }
 
 TMainForm::TMainForm(Forms& forms, QWidget* parent) : QMainWindow(parent), forms_(forms)
@@ -73,7 +84,13 @@ TMainForm::TMainForm(Forms& forms, QWidget* parent) : QMainWindow(parent), forms
     column->setSpacing(0);
     setCentralWidget(frame);
 
+    UndoStack = new QUndoStack(this);
+    ListHistory = std::make_unique<CurveListHistory>(forms_, *UndoStack);
+
     BuildMenu();
+    BuildRecentFileItems();
+    // No view to go back to yet.
+    UpdateZoomBackItem(false);
     BuildPopupMenu();
     BuildToolbar();
     BuildEquationBars();
@@ -91,11 +108,32 @@ TMainForm::TMainForm(Forms& forms, QWidget* parent) : QMainWindow(parent), forms
     column->addWidget(Panel1);
 
     ConnectHandlers();
+    // The tools read and add equations through the registry, not through
+    // this window's widgets.
+    forms_.Equations = this;
 }
 
 // FormDestroy: the connections to the application's events are made with this
 // window as their context, so Qt removes them when the window goes.
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm()
+{
+    // The history and the lists go with the window's children, after this
+    // point; what they signal then must not reach a window half destroyed.
+    disconnect(UndoStack, nullptr, this, nullptr);
+    for (QComboBox* list : {Liste_equation, ListeX})
+        disconnect(list->model(), nullptr, this, nullptr);
+    if (forms_.Equations == this)
+        forms_.Equations = nullptr;
+}
+
+QStringList TMainForm::EquationTexts() const { return Items(*Liste_equation); }
+
+void TMainForm::AddEquation(const QString& typed)
+{
+    Liste_equation->setEditText(typed);
+    char key = 13;
+    Liste_equationKeyPress(key);
+}
 
 void TMainForm::BuildStatusLine()
 {
@@ -115,10 +153,12 @@ void TMainForm::BuildStatusLine()
     font.setPointSize(8);
     StatusLine->setFont(font);
 
-    Panel2 = new QFrame(Panel1);
+    Panel2 = new QLabel(Panel1);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel2->setFixedWidth(61);
+    Panel2->setFont(font);
+    Panel2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     row->addWidget(StatusLine, 1);
     row->addWidget(Panel2);
@@ -131,6 +171,32 @@ void TMainForm::ConnectHandlers()
     connect(qApp, &QGuiApplication::focusWindowChanged, this, guarded([this](QWindow*) { UpdateMenuItems(); }));
     connect(ClientArea, &QMdiArea::subWindowActivated, this,
             guarded([this](QMdiSubWindow*) { UpdateMenuItems(); }));
+
+    // The end of the desktop session asks about a changed list as quitting
+    // does; Qt itself closes no window then.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+        const bool mayAsk = manager.allowsInteraction();
+        if (!SessionMayEnd(mayAsk))
+            manager.cancel();
+        if (mayAsk)
+            manager.release();
+    });
+
+    // Every change of the lists or of the history may change what undo,
+    // redo and "Supprimer" can do.
+    connect(UndoStack, &QUndoStack::indexChanged, this, guarded([this] { UpdateListCommands(); }));
+    connect(UndoStack, &QUndoStack::cleanChanged, this, guarded([this] { UpdateListCommands(); }));
+    for (QComboBox* list : {Liste_equation, ListeX}) {
+        QAbstractItemModel* model = list->model();
+        connect(model, &QAbstractItemModel::rowsInserted, this, guarded([this] { UpdateListCommands(); }));
+        connect(model, &QAbstractItemModel::rowsRemoved, this, guarded([this] { UpdateListCommands(); }));
+        connect(model, &QAbstractItemModel::modelReset, this, guarded([this] { UpdateListCommands(); }));
+    }
+    UpdateListCommands();
+    for (QComboBox* box : {Liste_equation, ListeX, listeY}) {
+        box->installEventFilter(this);
+        box->lineEdit()->installEventFilter(this);
+    }
 
     connect(Liste_equation->lineEdit(), &QLineEdit::returnPressed, this, guarded([this] {
                 char key = 13;
@@ -178,6 +244,24 @@ bool TMainForm::event(QEvent* event)
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
+    // In the boxes of the bars, Ctrl+Z and Ctrl+Y take back the typing
+    // first; once the box has nothing left to take back they reach the menu
+    // and act on the lists (the box keeps the focus after Enter).
+    // The key reaches the combo box or its edit field, depending on which
+    // one Qt deems to have the focus; both are watched.
+    const auto* combo = qobject_cast<QComboBox*>(watched);
+    const QLineEdit* box = combo != nullptr ? combo->lineEdit() : qobject_cast<QLineEdit*>(watched);
+    if (box != nullptr) {
+        if (event->type() == QEvent::ShortcutOverride) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool undo = key->matches(QKeySequence::Undo);
+            const bool redo = key->matches(QKeySequence::Redo) ||
+                              key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
+            if ((undo && !box->isUndoAvailable()) || (redo && !box->isRedoAvailable()))
+                return true;
+        }
+        return QMainWindow::eventFilter(watched, event);
+    }
     // Toolbar buttons: pointing at one shows the status part of its hint,
     // even when that part is empty, as the old hint event did.
     if (event->type() == QEvent::Enter) {
@@ -215,9 +299,9 @@ void TMainForm::SpeedButton1Click()
     // The button shows the bar it switches to. The bars are already swapped
     // when a picture fails, as before; the button keeps its old picture then.
     if (!Rsolve->isHidden())
-        SpeedButton1->setIcon(LoadBarSwapPicture(QStringLiteral("para.bmp"), QString::fromLatin1(kOwnPictureFolder)));
+        SpeedButton1->setIcon(LoadBarSwapPicture(QStringLiteral("para.bmp"), BarSwapPictureFolders()));
     if (!traceparametrique->isHidden())
-        SpeedButton1->setIcon(LoadBarSwapPicture(QStringLiteral("f(x).bmp"), QString::fromLatin1(kOwnPictureFolder)));
+        SpeedButton1->setIcon(LoadBarSwapPicture(QStringLiteral("f(x).bmp"), BarSwapPictureFolders()));
 }
 
 void TMainForm::CheckBox1Click()
@@ -246,7 +330,27 @@ void TMainForm::HelpAboutItemClick()
 
 void TMainForm::Retracer1Click()
 {
+    // A curve that no longer parses leaves the list at the redraw; undo
+    // brings it back like any other change.
+    ListChange change(ListHistory.get());
     RedrawGraph(forms_);
+}
+
+void TMainForm::Annuler1Click()
+{
+    UndoStack->undo();
+}
+
+void TMainForm::Retablir1Click()
+{
+    UndoStack->redo();
+}
+
+void TMainForm::UpdateListCommands()
+{
+    Annuler1->setEnabled(UndoStack->canUndo());
+    Retablir1->setEnabled(UndoStack->canRedo());
+    Supprimer1->setEnabled(Liste_equation->count() > 0 || ListeX->count() > 0);
 }
 
 // Each tool window was made once at start-up and keeps its contents; the
@@ -291,7 +395,9 @@ void TMainForm::ordonelorigine1Click() { OpenSolver(forms_.solveur, SolverTool::
 
 void TMainForm::Effacerlesreperes1Click()
 {
-    GraphMarks.clear();
+    if (forms_.graph == nullptr)
+        return;
+    forms_.graph->Scene.marks.clear();
     RedrawGraph(forms_);
 }
 
@@ -299,9 +405,9 @@ void TMainForm::CurveListChanged()
 {
     if (forms_.solveur != nullptr)
         forms_.solveur->RefreshCurves();
-    if (GraphMarks.empty())
+    if (forms_.graph == nullptr || forms_.graph->Scene.marks.empty())
         return;
-    GraphMarks.clear();
+    forms_.graph->Scene.marks.clear();
     QTimer::singleShot(0, this, guarded([this] { RedrawGraph(forms_); }));
 }
 

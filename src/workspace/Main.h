@@ -7,8 +7,10 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
-#include "workspace/Forms.h"
+#include "platform/CurveEquations.h"
+#include "platform/Forms.h"
 
 class QAction;
 class QCheckBox;
@@ -19,6 +21,8 @@ class QMdiArea;
 class QMenu;
 class QPrinter;
 class QToolButton;
+class QUndoStack;
+class CurveListHistory;
 class QWidget;
 
 // A hint's text before "|" is the tooltip, the text after it what the status
@@ -30,10 +34,13 @@ struct HintParts {
 HintParts SplitHint(const QString& hint);
 
 // The picture of the bar-swap button: fileName from the current directory,
-// or else the program's own copy in ownCopyFolder. Throws FileOpenError when
-// neither can be read.
+// or else from the first of folders that holds it (beside the program, the
+// installed data folder, the program's own copy). Throws FileOpenError when
+// none can be read.
 class QPixmap;
-QPixmap LoadBarSwapPicture(const QString& fileName, const QString& ownCopyFolder);
+QPixmap LoadBarSwapPicture(const QString& fileName, const QStringList& folders);
+// The folders LoadBarSwapPicture looks in after the current directory.
+QStringList BarSwapPictureFolders();
 // Where the program keeps its own copies of the pictures (compiled in).
 inline constexpr const char* kOwnPictureFolder = ":/pictures";
 
@@ -44,11 +51,16 @@ struct EquationFileState {
 extern EquationFileState EquationFiles;
 void ResetEquationFileState();
 
-class TMainForm : public QMainWindow {
+class TMainForm : public QMainWindow, public CurveEquations {
     Q_OBJECT
 public:
     explicit TMainForm(Forms& forms, QWidget* parent = nullptr);
     ~TMainForm() override;
+
+    // The equation list as the tools see it: the items of Liste_equation, and
+    // an equation typed into its box and confirmed with Enter.
+    QStringList EquationTexts() const override;
+    void AddEquation(const QString& typed) override;
 
     // --- Toolbar -----------------------------------------------------------
     QWidget* SpeedPanel = nullptr;
@@ -87,7 +99,8 @@ public:
     // --- Status line --------------------------------------------------------
     QWidget* Panel1 = nullptr;
     QLabel* StatusLine = nullptr;
-    QFrame* Panel2 = nullptr;
+    // The pointer's coordinates while it is over the graph, widened to fit.
+    QLabel* Panel2 = nullptr;
 
     // --- Menu MainMenu1 -----------------------------------------------------
     QMenu* File1 = nullptr;
@@ -105,8 +118,12 @@ public:
     QAction* Miseenpage1 = nullptr;
     QAction* N2 = nullptr;
     QAction* FileExitItem = nullptr;
+    // The recent equation files, above "&Quitter" (RecentFiles.cpp).
+    QAction* RecentFileItems[4] = {};
+    QAction* NRecent = nullptr;
     QMenu* Edit1 = nullptr;
     QAction* Annuler1 = nullptr;
+    QAction* Retablir1 = nullptr;  // redo, beside undo
     QAction* N3 = nullptr;
     QAction* CutItem = nullptr;
     QAction* CopyItem = nullptr;
@@ -168,6 +185,28 @@ public:
     void Rechercher2Click();
     void HelpAboutItemClick();
     void Retracer1Click();
+    void Annuler1Click();
+    void Retablir1Click();
+    // Undo, redo and the deletion command are greyed when they cannot act.
+    void UpdateListCommands();
+
+    // The undo history of the curve lists (ListHistory.h).
+    QUndoStack* UndoStack = nullptr;
+    std::unique_ptr<CurveListHistory> ListHistory;
+
+    // --- "Affichage": the view commands (MainView.cpp) ----------------------
+    void Zoomavant1Click();
+    void Zoomarrire1Click();
+    void Zoomprcedent1Click();
+    void Zoomfentre1Click();
+    void Centrersur1Click();
+    void ZoomTout1Click();
+    void Repreorthonorm1Click();
+    void Attributsdefentrage1Click();
+    // Panel2 shows text (empty clears it and gives it back its own width).
+    void ShowPointerCoordinates(const QString& text);
+    // "Zoom précedent" is available exactly when there is a view to go back to.
+    void UpdateZoomBackItem(bool available);
 
     // --- Tool-window commands -----------------------------------------------
     void Systmededeuxquationsdeuxinconnues1Click();
@@ -227,9 +266,27 @@ public:
     void FileOpenItemClick();
     void FileSaveItemClick();
     void FileSaveAsItemClick();
+    // Open without its dialog (the command line, the recent files): reads
+    // fileName into the equation list and redraws.
+    void OpenEquationFile(const QString& fileName);
+    void RecentFileClick(int index);
+    void UpdateRecentFileItems();
+
+    // Has the equation list changed since it was last opened, saved or
+    // emptied by New? The file holds the equations only, so the pairs do not
+    // count.
+    bool EquationsChanged() const;
+    // Before a changed list is replaced or left: asks as New does, and
+    // tells whether the student let it go (No, or Yes and a completed save).
+    // A failed save throws, and the list stays.
+    bool MayLeaveEquations();
+    // The desktop session is ending: the same question when the session
+    // manager lets the program ask (mayAsk); false keeps the session up.
+    bool SessionMayEnd(bool mayAsk);
 
 protected:
     bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -237,6 +294,8 @@ private:
     void BuildEquationBars();     // MainToolbar.cpp
     void BuildStatusLine();
     void BuildMenu();             // MainMenu.cpp
+    void BuildRecentFileItems();  // RecentFiles.cpp
+    void AddRecentFile(const QString& fileName);
     void BuildPopupMenu();        // MainPreview.cpp
     void ConnectHandlers();
     void CurveListChanged();
@@ -245,4 +304,9 @@ private:
     void WriteEquations(const QString& fileName);
 
     Forms& forms_;
+    // The equations as last opened, saved or emptied by New.
+    QStringList savedEquations_;
+    // The list the student agreed to leave when the session began to end;
+    // the close that follows does not ask again about that same list.
+    std::optional<QStringList> agreedToLeave_;
 };

@@ -63,29 +63,30 @@ const MenuEntry kMainMenu[] = {
          "Imprimer le graphique avec les éqautions", "", &M::Imprimerlegraphiqueaveclescourbes1Click),
     Item(2, "Configurationdelimprimante1", &M::Configurationdelimprimante1, "Configuration de l'imprimante", "",
          &M::Configurationdelimprimante1Click),
-    Item(2, "Miseenpage1", &M::Miseenpage1, "Mise en page"),
+    Item(2, "Miseenpage1", &M::Miseenpage1, "Mise en page", "", &M::Configurationdelimprimante1Click),
     Separator("N2", &M::N2),
     Item(1, "FileExitItem", &M::FileExitItem, "&Quitter", "Quitter l'application", &M::FileExitItemClick),
 
     Menu("Edit1", &M::Edit1, "&Edition"),
-    Item(1, "Annuler1", &M::Annuler1, "&Annuler"),
+    Item(1, "Annuler1", &M::Annuler1, "&Annuler", "", &M::Annuler1Click),
+    Item(1, "Retablir1", &M::Retablir1, "&Rétablir", "", &M::Retablir1Click),
     Separator("N3", &M::N3),
     Item(1, "CutItem", &M::CutItem, "&Couper", "Couper vers le Presse-papiers", &M::CutItemClick),
     Item(1, "CopyItem", &M::CopyItem, "Co&pier", "Copier vers le Presse-papiers", &M::CopyItemClick),
     Item(1, "PasteItem", &M::PasteItem, "C&oller", "Coller depuis le Presse-papiers", &M::PasteItemClick),
-    Item(1, "Supprimer1", &M::Supprimer1, "Supprimer"),
+    Item(1, "Supprimer1", &M::Supprimer1, "Supprimer", "", &M::SpeedButton2Click),
 
     Menu("Window1", &M::Window1, "Affichage", "Commandes de fenêtres telles que Mosaïque et Cascade"),
     Item(1, "Retracer1", &M::Retracer1, "Retracer", "", &M::Retracer1Click),
-    Item(1, "Zoomavant1", &M::Zoomavant1, "Zoom avant"),
-    Item(1, "Zoomarrire1", &M::Zoomarrire1, "Zoom arrière"),
-    Item(1, "Zoomprcedent1", &M::Zoomprcedent1, "Zoom précedent"),
-    Item(1, "Zoomfentre1", &M::Zoomfentre1, "Zoom F&enêtre"),
-    Item(1, "Centrersur1", &M::Centrersur1, "Centrer sur..."),
-    Item(1, "ZoomTout1", &M::ZoomTout1, "Zoom &Tout"),
-    Item(1, "Repreorthonorm1", &M::Repreorthonorm1, "Repère orthonormé"),
+    Item(1, "Zoomavant1", &M::Zoomavant1, "Zoom avant", "", &M::Zoomavant1Click),
+    Item(1, "Zoomarrire1", &M::Zoomarrire1, "Zoom arrière", "", &M::Zoomarrire1Click),
+    Item(1, "Zoomprcedent1", &M::Zoomprcedent1, "Zoom précedent", "", &M::Zoomprcedent1Click),
+    Item(1, "Zoomfentre1", &M::Zoomfentre1, "Zoom F&enêtre", "", &M::Zoomfentre1Click),
+    Item(1, "Centrersur1", &M::Centrersur1, "Centrer sur...", "", &M::Centrersur1Click),
+    Item(1, "ZoomTout1", &M::ZoomTout1, "Zoom &Tout", "", &M::ZoomTout1Click),
+    Item(1, "Repreorthonorm1", &M::Repreorthonorm1, "Repère orthonormé", "", &M::Repreorthonorm1Click),
     Separator("N5", &M::N5),
-    Item(1, "Attributsdefentrage1", &M::Attributsdefentrage1, "Attributs de fenêtrage"),
+    Item(1, "Attributsdefentrage1", &M::Attributsdefentrage1, "Attributs de fenêtrage", "", &M::Attributsdefentrage1Click),
 
     Menu("Solve1", &M::Solve1, "&Solveur Graphique"),
     Item(1, "Racine1", &M::Racine1, "&Racine", "", &M::SpeedButton8Click),
@@ -177,6 +178,9 @@ void TMainForm::BuildMenu()
         }
         }
     }
+
+    Annuler1->setShortcut(QKeySequence::Undo);
+    Retablir1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 
     // The window list of the document area is appended to "Affichage" each
     // time it opens; choosing an entry brings that document back (a

@@ -23,6 +23,7 @@
 #include "workspace/Main.h"
 #include "workspace/PagedimPictures.h"
 #include "workspace/Tracing.h"
+#include "workspace/ViewChange.h"
 #include "workspace/Viewport.h"
 #include "workspace/calculpara.h"
 #include "workspace/graphique1.h"
@@ -35,21 +36,13 @@ namespace {
 
 constexpr char kEnter = 13;
 constexpr long double kPi = 3.141592653589793238462643383279502884L;
-// The double nearest to pi / 3, not the double pi divided by 3.
-constexpr double kPiOverThree = 1.047197551196597746154214461093167628;
 
 const QString kMustBeLower = QStringLiteral("Ce nombre doit être inférieur au précédent.");
 const QString kMustBeHigher = QStringLiteral("Ce nombre doit être supérieur au suivant.");
 const QString kMustBePositive = QStringLiteral("Ce nombre doit être supérieur à zéro.");
 // The apply and zoom buttons refuse what would divide by zero or turn the
-// graph over, and say which value is at fault.
-const QString kXBoundsOutOfOrder = QStringLiteral("X minimum doit être inférieur à X maximum.");
-const QString kYBoundsOutOfOrder = QStringLiteral("Y minimum doit être inférieur à Y maximum.");
-const QString kXGraduationNotPositive =
-    QStringLiteral("La graduation en X doit être supérieure à zéro.");
-const QString kYGraduationNotPositive =
-    QStringLiteral("La graduation en Y doit être supérieure à zéro.");
-const QString kStepNotPositive = QStringLiteral("Le pas de calcul doit être supérieur à zéro.");
+// graph over, and say which value is at fault (ViewRefusal); the factors are
+// the zoom's own.
 const QString kXFactorNotPositive =
     QStringLiteral("Le facteur de réduction en X doit être supérieur à zéro.");
 const QString kYFactorNotPositive =
@@ -91,11 +84,6 @@ long double ReadCommand(const QLineEdit* edit)
 QString FormatPanelNumber(long double value)
 {
     return FromUtf8(FormatGeneral(value, 8, DecimalSeparator()));
-}
-
-bool InOrder(long double low, long double high)
-{
-    return std::isfinite(low) && std::isfinite(high) && low < high;
 }
 
 bool Positive(long double value) { return std::isfinite(value) && value > 0.0L; }
@@ -222,6 +210,12 @@ int TPage_dimension::anglesItemIndex() const { return anglesItems->checkedId(); 
 
 void TPage_dimension::ShowViewportValues()
 {
+    WriteViewportValues();
+    RedrawGraph(forms_);
+}
+
+void TPage_dimension::WriteViewportValues()
+{
     Edit2->setText(FormatPanelNumber(Viewport.XMax));
     Edit1->setText(FormatPanelNumber(Viewport.XMin));
     Edit3->setText(FormatPanelNumber(Viewport.XGraduation));
@@ -233,7 +227,6 @@ void TPage_dimension::ShowViewportValues()
     Edit11->setText(FormatPanelNumber(Viewport.TStep));
     Edit7->setText(FormatPanelNumber(2));
     Edit8->setText(FormatPanelNumber(2));
-    RedrawGraph(forms_);
 }
 
 // Only while no axis has been drawn since start-up: the parameter range and
@@ -273,7 +266,9 @@ void TPage_dimension::changeEvent(QEvent* event)
         guarded([this] { FormActivate(); })();
 }
 
-void TPage_dimension::EnterLowerBound(QLineEdit* edit, char key, long double& member,
+// A box's own value, checked by the box's own rule, goes through the same
+// change as any other; the boxes are not rewritten.
+void TPage_dimension::EnterLowerBound(QLineEdit* edit, char key, long double TViewport::*member,
                                       long double upper)
 {
     if (key != kEnter)
@@ -284,11 +279,12 @@ void TPage_dimension::EnterLowerBound(QLineEdit* edit, char key, long double& me
         edit->clear();
         return;
     }
-    member = value;
-    RedrawGraph(forms_);
+    ViewChangeRequest request{Viewport, ViewCheck::None, false, ViewRedraw::Everything, this};
+    request.view.*member = value;
+    ChangeView(forms_, request);
 }
 
-void TPage_dimension::EnterUpperBound(QLineEdit* edit, char key, long double& member,
+void TPage_dimension::EnterUpperBound(QLineEdit* edit, char key, long double TViewport::*member,
                                       long double lower)
 {
     if (key != kEnter)
@@ -299,11 +295,13 @@ void TPage_dimension::EnterUpperBound(QLineEdit* edit, char key, long double& me
         edit->clear();
         return;
     }
-    member = value;
-    RedrawGraph(forms_);
+    ViewChangeRequest request{Viewport, ViewCheck::None, false, ViewRedraw::Everything, this};
+    request.view.*member = value;
+    ChangeView(forms_, request);
 }
 
-void TPage_dimension::EnterGraduation(QLineEdit* edit, char key, double& member)
+// A new graduation redraws the axes alone.
+void TPage_dimension::EnterGraduation(QLineEdit* edit, char key, double TViewport::*member)
 {
     if (key != kEnter)
         return;
@@ -314,18 +312,19 @@ void TPage_dimension::EnterGraduation(QLineEdit* edit, char key, double& member)
         edit->clear();
         return;
     }
-    member = value;
-    RefreshGraphOnly();
+    ViewChangeRequest request{Viewport, ViewCheck::None, false, ViewRedraw::AxesOnly, this};
+    request.view.*member = value;
+    ChangeView(forms_, request);
 }
 
-void TPage_dimension::Edit1KeyPress(char& Key) { EnterLowerBound(Edit1, Key, Viewport.XMin, Viewport.XMax); }
-void TPage_dimension::Edit2KeyPress(char& Key) { EnterUpperBound(Edit2, Key, Viewport.XMax, Viewport.XMin); }
-void TPage_dimension::Edit3KeyPress(char& Key) { EnterGraduation(Edit3, Key, Viewport.XGraduation); }
-void TPage_dimension::Edit4KeyPress(char& Key) { EnterLowerBound(Edit4, Key, Viewport.YMin, Viewport.YMax); }
-void TPage_dimension::Edit5KeyPress(char& Key) { EnterUpperBound(Edit5, Key, Viewport.YMax, Viewport.YMin); }
-void TPage_dimension::Edit6KeyPress(char& Key) { EnterGraduation(Edit6, Key, Viewport.YGraduation); }
-void TPage_dimension::Edit9KeyPress(char& Key) { EnterLowerBound(Edit9, Key, Viewport.TStart, Viewport.TEnd); }
-void TPage_dimension::Edit10KeyPress(char& Key) { EnterUpperBound(Edit10, Key, Viewport.TEnd, Viewport.TStart); }
+void TPage_dimension::Edit1KeyPress(char& Key) { EnterLowerBound(Edit1, Key, &TViewport::XMin, Viewport.XMax); }
+void TPage_dimension::Edit2KeyPress(char& Key) { EnterUpperBound(Edit2, Key, &TViewport::XMax, Viewport.XMin); }
+void TPage_dimension::Edit3KeyPress(char& Key) { EnterGraduation(Edit3, Key, &TViewport::XGraduation); }
+void TPage_dimension::Edit4KeyPress(char& Key) { EnterLowerBound(Edit4, Key, &TViewport::YMin, Viewport.YMax); }
+void TPage_dimension::Edit5KeyPress(char& Key) { EnterUpperBound(Edit5, Key, &TViewport::YMax, Viewport.YMin); }
+void TPage_dimension::Edit6KeyPress(char& Key) { EnterGraduation(Edit6, Key, &TViewport::YGraduation); }
+void TPage_dimension::Edit9KeyPress(char& Key) { EnterLowerBound(Edit9, Key, &TViewport::TStart, Viewport.TEnd); }
+void TPage_dimension::Edit10KeyPress(char& Key) { EnterUpperBound(Edit10, Key, &TViewport::TEnd, Viewport.TStart); }
 // The step is taken by the apply button only.
 void TPage_dimension::Edit11KeyPress(char&) {}
 
@@ -333,7 +332,8 @@ void TPage_dimension::Edit11KeyPress(char&) {}
 // unreadable entry leaves the viewport exactly as it was.
 void TPage_dimension::SpeedButton4Click()
 {
-    TViewport next = Viewport;
+    ViewChangeRequest request{Viewport, ViewCheck::Everything, false, ViewRedraw::Everything, this};
+    TViewport& next = request.view;
     next.XMin = ReadCommand(Edit1);
     next.XMax = ReadCommand(Edit2);
     next.XGraduation = AsGraduation(ReadCommand(Edit3));
@@ -343,109 +343,52 @@ void TPage_dimension::SpeedButton4Click()
     next.TStart = ReadCommand(Edit9);
     next.TEnd = ReadCommand(Edit10);
     next.TStep = ReadCommand(Edit11);
+    ChangeView(forms_, request);
+}
 
-    const QString* refusal = nullptr;
-    if (!InOrder(next.XMin, next.XMax))
-        refusal = &kXBoundsOutOfOrder;
-    else if (!Positive(next.XGraduation))
-        refusal = &kXGraduationNotPositive;
-    else if (!InOrder(next.YMin, next.YMax))
-        refusal = &kYBoundsOutOfOrder;
-    else if (!Positive(next.YGraduation))
-        refusal = &kYGraduationNotPositive;
-    else if (!Positive(next.TStep))
-        refusal = &kStepNotPositive;
-    if (refusal != nullptr) {
-        Dialogs().Warning(*refusal);
-        return;
+bool TPage_dimension::ReadZoomFactors(long double& fx, long double& fy)
+{
+    fx = ReadPlainNumber(ToUtf8(Edit7->text()));
+    fy = ReadPlainNumber(ToUtf8(Edit8->text()));
+    if (!Positive(fx)) {
+        Dialogs().Warning(kXFactorNotPositive);
+        return false;
     }
-    Viewport = next;
-    RedrawGraph(forms_);
+    if (!Positive(fy)) {
+        Dialogs().Warning(kYFactorNotPositive);
+        return false;
+    }
+    return true;
 }
 
 void TPage_dimension::Zoom(bool zoomIn)
 {
-    const long double fx = ReadPlainNumber(ToUtf8(Edit7->text()));
-    const long double fy = ReadPlainNumber(ToUtf8(Edit8->text()));
-    if (!Positive(fx)) {
-        Dialogs().Warning(kXFactorNotPositive);
+    long double fx = 0.0L;
+    long double fy = 0.0L;
+    if (!ReadZoomFactors(fx, fy))
         return;
-    }
-    if (!Positive(fy)) {
-        Dialogs().Warning(kYFactorNotPositive);
-        return;
-    }
-    const long double xMin = ReadCommand(Edit1);
-    const long double xMax = ReadCommand(Edit2);
-    const long double yMin = ReadCommand(Edit4);
-    const long double yMax = ReadCommand(Edit5);
-    // About the origin, not about the centre of the view.
-    auto scale = [zoomIn](long double bound, long double factor) {
-        return zoomIn ? CheckedDivide(bound, factor) : CheckedMultiply(bound, factor);
-    };
-    const long double newXMin = scale(xMin, fx);
-    const long double newXMax = scale(xMax, fx);
-    const long double newYMin = scale(yMin, fy);
-    const long double newYMax = scale(yMax, fy);
-    if (!InOrder(newXMin, newXMax)) {
-        Dialogs().Warning(kXBoundsOutOfOrder);
-        return;
-    }
-    if (!InOrder(newYMin, newYMax)) {
-        Dialogs().Warning(kYBoundsOutOfOrder);
-        return;
-    }
-    Viewport.XMin = newXMin;
-    Viewport.XMax = newXMax;
-    Viewport.YMin = newYMin;
-    Viewport.YMax = newYMax;
-    ShowViewportValues();
+    const graph::ViewBounds typed{ReadCommand(Edit1), ReadCommand(Edit2), ReadCommand(Edit4),
+                                  ReadCommand(Edit5)};
+    ViewChangeRequest request = BoundsChange(graph::ZoomAboutOrigin(typed, fx, fy, zoomIn), ViewCheck::Bounds);
+    request.panel = this;
+    ChangeView(forms_, request);
 }
 
 void TPage_dimension::SpeedButton11Click() { Zoom(true); }
 void TPage_dimension::SpeedButton12Click() { Zoom(false); }
 
-void TPage_dimension::SpeedButton1Click()
+void TPage_dimension::ShowView(const graph::GraduatedView& view)
 {
-    Viewport.XMin = -10.0L;
-    Viewport.XMax = 10.0L;
-    Viewport.XGraduation = 1.0;
-    Viewport.YMin = -10.0L;
-    Viewport.YMax = 10.0L;
-    Viewport.YGraduation = 1.0;
-    ShowViewportValues();
+    ViewChangeRequest request = BoundsChange(view.bounds, ViewCheck::None);
+    request.view.XGraduation = view.xGraduation;
+    request.view.YGraduation = view.yGraduation;
+    request.panel = this;
+    ChangeView(forms_, request);
 }
 
-void TPage_dimension::SpeedButton2Click()
-{
-    switch (anglesItemIndex()) {
-    case 1:
-        Viewport.XMin = -180.0L;
-        Viewport.XMax = 180.0L;
-        Viewport.XGraduation = 10.0;
-        Viewport.YMin = -2.0L;
-        Viewport.YMax = 2.0L;
-        Viewport.YGraduation = 1.0;
-        break;
-    case 2:
-        Viewport.XMin = -200.0L;
-        Viewport.XMax = 200.0L;
-        Viewport.XGraduation = 50.0;
-        Viewport.YMin = -2.0L;
-        Viewport.YMax = 2.0L;
-        Viewport.YGraduation = 1.0;
-        break;
-    default:
-        Viewport.XMin = -2.0L * kPi;
-        Viewport.XMax = 2.0L * kPi;
-        Viewport.XGraduation = static_cast<double>(kPi);
-        Viewport.YMin = -kPi / 2.0L;
-        Viewport.YMax = kPi / 2.0L;
-        Viewport.YGraduation = kPiOverThree;
-        break;
-    }
-    ShowViewportValues();
-}
+void TPage_dimension::SpeedButton1Click() { ShowView(graph::StandardView()); }
+
+void TPage_dimension::SpeedButton2Click() { ShowView(graph::TrigonometricView(anglesItemIndex())); }
 
 void TPage_dimension::SpeedButton5Click() { RedrawGraph(forms_); }
 
@@ -489,12 +432,4 @@ void TPage_dimension::SetAngleUnit(int unit)
         forms_.Nb_dev->calculateur.Angles = angles;
     if (forms_.solveur != nullptr)
         forms_.solveur->calculateur.Angles = angles;
-}
-
-void TPage_dimension::RefreshGraphOnly()
-{
-    if (forms_.graph == nullptr)
-        return;
-    RefreshViewport(forms_.graph->Image);
-    forms_.graph->update();
 }

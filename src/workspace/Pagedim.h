@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "workspace/Forms.h"
+#include "workspace/Viewport.h"
 
 class QButtonGroup;
 class QFrame;
@@ -63,7 +64,12 @@ public:
     // The selected item of the angle group.
     int anglesItemIndex() const;
 
-    // Writes the viewport into the edits, both factors back to 2, and redraws.
+    // Writes the viewport into the edits, both factors back to 2.
+    void WriteViewportValues();
+    // The two zoom factors, read as the Enter key reads; a factor that is not
+    // above zero is refused with its warning (false).
+    bool ReadZoomFactors(long double& fx, long double& fy);
+    // The same, and redraws.
     void ShowViewportValues();
 
     void FormActivate();
@@ -93,12 +99,12 @@ protected:
 private:
     void BuildControls();
     void ConnectHandlers();
-    void EnterLowerBound(QLineEdit* edit, char key, long double& member, long double upper);
-    void EnterUpperBound(QLineEdit* edit, char key, long double& member, long double lower);
-    void EnterGraduation(QLineEdit* edit, char key, double& member);
+    void EnterLowerBound(QLineEdit* edit, char key, long double TViewport::*member, long double upper);
+    void EnterUpperBound(QLineEdit* edit, char key, long double TViewport::*member, long double lower);
+    void EnterGraduation(QLineEdit* edit, char key, double TViewport::*member);
+    void ShowView(const graph::GraduatedView& view);
     void Zoom(bool zoomIn);
     void SetAngleUnit(int unit);
-    void RefreshGraphOnly();
 
     Forms& forms_;
 };

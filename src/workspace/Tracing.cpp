@@ -2,13 +2,18 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <iterator>
+#include <optional>
 
-#include "platform/FloatFaults.h"
+#include "graph/CurveSampler.h"
+#include "graph/RenderGraph.h"
+#include "graph/qt/ImageCanvas.h"
 #include "platform/GraphImage.h"
 #include "platform/Locale.h"
+#include "tools/Solveur.h"
 #include "workspace/Calculat.h"
 #include "workspace/CurveLists.h"
-#include "workspace/GraphMarks.h"
 #include "workspace/Main.h"
 #include "workspace/Viewport.h"
 #include "workspace/calculpara.h"
@@ -22,27 +27,36 @@ constexpr std::uint32_t kCurveColours[11] = {
     0x00FF00, 0x800080, 0xFFFF00, 0x000080, 0xFF00FF,
 };
 
-// The pen part every tracer shares: the first drawable point after a gap is
-// only a move, the next ones are joined to it.
-void PlotPoint(GraphImage& image, int index, std::int32_t column, std::int32_t row)
-{
-    if (!CurveValues.PenDown) {
-        image.MoveTo(column, row);
-        CurveValues.PenDown = true;
-    } else {
-        SetCurveColour(image, index);
-        image.LineTo(column, row);
-    }
-}
-
-bool StrictlyInside(long double value, long double low, long double high)
-{
-    return low < value && value < high;
-}
-
 bool Ready(const Forms& forms)
 {
     return forms.MainForm != nullptr && forms.graph != nullptr;
+}
+
+// Keeps the sampled curve in the scene at its list index.
+void Keep(std::vector<graph::SampledCurve>& list, int index, graph::SampledCurve curve)
+{
+    if (list.size() <= static_cast<std::size_t>(index))
+        list.resize(static_cast<std::size_t>(index) + 1);
+    list[static_cast<std::size_t>(index)] = std::move(curve);
+}
+
+// Samples with `sample`, then draws what was sampled, even when the sampling
+// stopped on a fault: the columns before it were on the graph before.
+template <class Sample>
+graph::SampledCurve SampleAndDraw(GraphImage& image, const graph::ViewTransform& transform, int index,
+                                  Sample sample)
+{
+    graph::SampledCurve curve;
+    curve.colour = CurveColour(index);
+    graph::ImageCanvas canvas(image);
+    try {
+        sample(curve);
+    } catch (...) {
+        graph::RenderCurve(canvas, transform, curve, true);
+        throw;
+    }
+    graph::RenderCurve(canvas, transform, curve, true);
+    return curve;
 }
 
 } // namespace
@@ -57,30 +71,40 @@ void TraceCurve(Forms& forms, int index)
         return;
     GraphImage& image = forms.graph->Image;
     Tcalcul& evaluator = *forms.calcul;
-    const std::int32_t width = image.Width();
-    const std::int32_t height = image.Height();
+    const graph::ViewTransform transform = ViewportTransform(image.Width(), image.Height());
 
     // The list cannot change while a curve is traced (a parse error's box is
     // modal, and the removal ends the trace), so the text is taken and
     // converted once rather than at every column.
     const std::string equation = ToCp1252(ItemText(*forms.MainForm->Liste_equation, index));
     CurveValues.CurveError = false;
-    CurveValues.PenDown = false;
-    for (std::int32_t column = 1; column <= width; ++column) {
-        CurveValues.CurrentX = ColumnToX(column);
-        evaluator.EvaluateText(equation);
-        const bool drawable = StrictlyInside(CurveValues.ResultY, Viewport.YMin, Viewport.YMax) &&
-                              evaluator.Edit1->text().isEmpty();
-        if (drawable)
-            PlotPoint(image, index, column, YToRow(CurveValues.ResultY, height));
-        else
-            CurveValues.PenDown = false;
-        if (CurveValues.CurveError) {
-            QComboBox& list = *forms.MainForm->Liste_equation;
-            SetBoxText(list, QString());
-            RemoveItem(list, index);
-            break;
-        }
+    std::optional<bool> lastFailed;
+    auto sample = [&](graph::SampledCurve& curve) {
+        graph::SampleFunction(
+            transform,
+            [&](long double x) {
+                const CurveEvaluation e = evaluator.EvaluateAt(equation, x);
+                lastFailed = e.failed;
+                return graph::Evaluation{!e.failed, e.value, CurveValues.CurveError};
+            },
+            curve);
+    };
+    graph::SampledCurve curve;
+    try {
+        curve = SampleAndDraw(image, transform, index, sample);
+    } catch (...) {
+        if (lastFailed)
+            SetStatusText(evaluator.Edit1, *lastFailed);
+        throw;
+    }
+    if (lastFailed)
+        SetStatusText(evaluator.Edit1, *lastFailed);
+    if (CurveValues.CurveError) {
+        QComboBox& list = *forms.MainForm->Liste_equation;
+        SetBoxText(list, QString());
+        RemoveItem(list, index);
+    } else {
+        Keep(forms.graph->Scene.curves, index, std::move(curve));
     }
     forms.graph->update();
 }
@@ -91,37 +115,37 @@ void TraceParametric(Forms& forms, int index)
         return;
     GraphImage& image = forms.graph->Image;
     Tcalculateur_para& evaluator = *forms.calculateur_para;
-    const std::int32_t width = image.Width();
-    const std::int32_t height = image.Height();
+    const graph::ViewTransform transform = ViewportTransform(image.Width(), image.Height());
 
-    CurveValues.PenDown = false;
     ParametricValues.ParamXError = false;
     ParametricValues.ParamYError = false;
-    // A step that does not move forward would never reach TEnd: such a step
-    // evaluates the first point only, like an empty parameter range.
-    const bool stepMovesForward = Viewport.TStep > 0.0L;
-    long k = 0;
-    bool more = true;
-    while (more) {
-        ParametricValues.CurrentT =
-            CheckedAdd(CheckedMultiply(static_cast<long double>(k), Viewport.TStep), Viewport.TStart);
-        evaluator.EvaluatePair(index);
-        const bool drawable =
-            StrictlyInside(ParametricValues.ResultYT, Viewport.YMin, Viewport.YMax) &&
-            StrictlyInside(ParametricValues.ResultXT, Viewport.XMin, Viewport.XMax) &&
-            evaluator.Edit1->text().isEmpty() && evaluator.Edit2->text().isEmpty();
-        if (drawable)
-            PlotPoint(image, index, XToColumn(ParametricValues.ResultXT, width),
-                      YToRow(ParametricValues.ResultYT, height));
-        else
-            CurveValues.PenDown = false;
-        ++k;
-        more = ParametricValues.CurrentT < Viewport.TEnd && !ParametricValues.ParamXError &&
-               !ParametricValues.ParamYError && stepMovesForward && k < MaxParametricPoints;
+    const std::string xText = ToCp1252(ItemText(*forms.MainForm->ListeX, index));
+    const std::string yText = ToCp1252(ItemText(*forms.MainForm->listeY, index));
+    graph::ParameterRange range{Viewport.TStart, Viewport.TEnd, Viewport.TStep, MaxParametricPoints};
+    ParametricEvaluation last;
+    auto sample = [&](graph::SampledCurve& curve) {
+        graph::SampleParametric(
+            transform, range,
+            [&](long double t) {
+                last = evaluator.EvaluateTextsAt(xText, yText, t);
+                return graph::PairEvaluation{!last.xFailed && !last.yFailed, last.x, last.y,
+                                             ParametricValues.ParamXError || ParametricValues.ParamYError};
+            },
+            curve);
+    };
+    graph::SampledCurve curve;
+    try {
+        curve = SampleAndDraw(image, transform, index, sample);
+    } catch (...) {
+        evaluator.ShowStatus(last);
+        throw;
     }
+    evaluator.ShowStatus(last);
     if (ParametricValues.ParamXError || ParametricValues.ParamYError) {
         RemoveItem(*forms.MainForm->ListeX, index);
         RemoveItem(*forms.MainForm->listeY, index);
+    } else {
+        Keep(forms.graph->Scene.pairs, index, std::move(curve));
     }
     forms.graph->update();
 }
@@ -131,7 +155,10 @@ void RedrawGraph(Forms& forms)
     if (forms.graph == nullptr)
         return;
     GraphImage& image = forms.graph->Image;
-    RefreshViewport(image);
+    graph::Scene& scene = forms.graph->Scene;
+    scene.curves.clear();
+    scene.pairs.clear();
+    scene.axes = RefreshViewport(image);
     forms.graph->update();
     if (forms.MainForm == nullptr)
         return;
@@ -142,7 +169,6 @@ void RedrawGraph(Forms& forms)
     QComboBox* equations = forms.MainForm->Liste_equation;
     for (int i = 0; i < equations->count();) {
         const int before = equations->count();
-        SetCurveColour(image, i);
         TraceCurve(forms, i);
         if (equations->count() == before)
             ++i;
@@ -150,10 +176,35 @@ void RedrawGraph(Forms& forms)
     QComboBox* pairs = forms.MainForm->ListeX;
     for (int i = 0; i < pairs->count();) {
         const int before = pairs->count();
-        SetCurveColour(image, i);
         TraceParametric(forms, i);
         if (pairs->count() == before)
             ++i;
     }
-    DrawGraphMarks(image);
+    graph::ImageCanvas canvas(image);
+    graph::RenderMarks(canvas, ViewportTransform(image.Width(), image.Height()), scene.marks);
+}
+
+SolverGraph SolverGraphOf(Forms& forms)
+{
+    SolverGraph link;
+    link.currentEquation = [&forms] {
+        return forms.MainForm != nullptr ? forms.MainForm->Liste_equation->currentText() : QString();
+    };
+    link.curveColour = [](int n) { return CurveColour(n); };
+    link.view = [&forms] {
+        // Without a graph window the view still has its bounds, on one pixel.
+        return forms.graph != nullptr ? forms.graph->Transform() : ViewportTransform(1, 1);
+    };
+    link.mark = [&forms](std::vector<graph::Mark> marks) {
+        if (forms.graph == nullptr)
+            return;
+        auto& kept = forms.graph->Scene.marks;
+        kept.insert(kept.end(), std::make_move_iterator(marks.begin()), std::make_move_iterator(marks.end()));
+        RedrawGraph(forms);
+    };
+    link.firstPlace = [&forms] {
+        // Beside the graph's upper left corner, clear of the menus and bars.
+        return forms.MainForm != nullptr ? forms.MainForm->ClientArea->mapToGlobal(QPoint(12, 12)) : QPoint();
+    };
+    return link;
 }

@@ -3,102 +3,27 @@
 #include <algorithm>
 #include <cmath>
 
+#include "graph/RenderGraph.h"
+#include "graph/qt/ImageCanvas.h"
 #include "platform/FloatFaults.h"
 #include "platform/GraphImage.h"
 
 TViewport Viewport;
 std::uint8_t AxisDrawCount = 1;
 
-namespace {
-
-constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr std::uint32_t kBlack = 0x000000;
-constexpr int kTickHalfLength = 3;
-// Past this many ticks on one axis, and closer than a pixel apart, the ticks
-// are drawn pixel by pixel instead of multiple by multiple: a graduation typed
-// far too small would otherwise keep the window busy for hours (and beyond
-// 2^64 multiples the count would never move on at all).
-constexpr long double kDenseTickCount = 65536.0L;
-
-// The row of every tick k * graduation is drawn by draw(pixel). Ticks are met
-// from first to last, the first one always, as the old loop did even when it
-// already lay past the last.
-template <class PixelOf, class DrawAt>
-void DrawTicks(long double first, long double last, bool skipZero, long double pixelSpacing,
-               std::int32_t pixelCount, PixelOf pixelOf, DrawAt drawAt)
-{
-    const bool dense = last - first + 1.0L > kDenseTickCount && std::fabs(pixelSpacing) < 1.0L;
-    if (!dense) {
-        long double k = first;
-        do {
-            if (!(skipZero && k == 0.0L))
-                drawAt(pixelOf(k));
-            k += 1.0L;
-        } while (k <= last);
-        return;
-    }
-
-    // Ticks less than a pixel apart cover every pixel between the outer two;
-    // only the origin's pixel may be missing on an axis that skips k = 0.
-    const std::int32_t a = pixelOf(first);
-    const std::int32_t b = pixelOf(last);
-    std::int32_t skipped = -1;
-    if (skipZero && first <= 0.0L && last >= 0.0L) {
-        const std::int32_t origin = pixelOf(0.0L);
-        const bool coveredBelow = first <= -1.0L && pixelOf(-1.0L) == origin;
-        const bool coveredAbove = last >= 1.0L && pixelOf(1.0L) == origin;
-        if (!coveredBelow && !coveredAbove)
-            skipped = origin;
-    }
-    const std::int32_t from = std::max(std::min(a, b), 0);
-    const std::int32_t to = std::min(std::max(a, b), pixelCount - 1);
-    for (std::int32_t p = from; p <= to; ++p)
-        if (p != skipped)
-            drawAt(p);
-}
-
-void DrawYTicks(GraphImage& image)
-{
-    const long double graduation = Viewport.YGraduation;
-    const long double first = std::trunc(CheckedDivide(Viewport.YMin, graduation));
-    const long double last = std::trunc(CheckedDivide(Viewport.YMax, graduation));
-    const std::int32_t height = image.Height();
-    const long double spacing = graduation * (height - 1) / Viewport.YRange;
-    DrawTicks(
-        first, last, true, spacing, height,
-        [&](long double k) { return YToRow(CheckedMultiply(k, graduation), height); },
-        [&](std::int32_t row) {
-            image.MoveTo(Viewport.AxisColumn - kTickHalfLength, row);
-            image.LineTo(Viewport.AxisColumn + kTickHalfLength, row);
-        });
-}
-
-void DrawXTicks(GraphImage& image)
-{
-    const long double graduation = Viewport.XGraduation;
-    const long double first = std::trunc(CheckedDivide(Viewport.XMin, graduation));
-    const long double last = std::trunc(CheckedDivide(Viewport.XMax, graduation));
-    const std::int32_t width = image.Width();
-    const long double spacing = graduation * width / Viewport.XRange;
-    DrawTicks(
-        first, last, false, spacing, width,
-        [&](long double k) { return XToColumn(CheckedMultiply(k, graduation), width); },
-        [&](std::int32_t column) {
-            image.MoveTo(column, Viewport.AxisRow - kTickHalfLength);
-            image.LineTo(column, Viewport.AxisRow + kTickHalfLength);
-        });
-}
-
-} // namespace
-
 void ResetViewportState()
 {
     Viewport = TViewport{};
-    Viewport.XMin = -10.0L;
-    Viewport.XMax = 10.0L;
-    Viewport.YMin = -10.0L;
-    Viewport.YMax = 10.0L;
+    SetViewBounds(Viewport, graph::StandardBounds());
     AxisDrawCount = 1;
+}
+
+void SetViewBounds(TViewport& view, const graph::ViewBounds& bounds)
+{
+    view.XMin = bounds.xMin;
+    view.XMax = bounds.xMax;
+    view.YMin = bounds.yMin;
+    view.YMax = bounds.yMax;
 }
 
 // Each field is stored as soon as it is known, so a fault part-way leaves the
@@ -112,9 +37,20 @@ void ComputeScales(const GraphImage& image)
     Viewport.XUnitsPerPixel = CheckedDivide(Viewport.XRange, width);
     Viewport.XPixelsPerUnit = CheckedDivide(width, Viewport.XRange);
     Viewport.YPixelsPerUnit = CheckedDivide(height, Viewport.YRange);
-    Viewport.AxisColumn =
-        RoundToInt32(CheckedSubtract(width, CheckedMultiply(Viewport.XMax, Viewport.XPixelsPerUnit)));
-    Viewport.AxisRow = RoundToInt32(CheckedMultiply(Viewport.YMax, Viewport.YPixelsPerUnit));
+    Viewport.AxisColumn = ViewportTransform(image.Width(), image.Height()).OriginColumn();
+    Viewport.AxisRow = ViewportTransform(image.Width(), image.Height()).OriginRow();
+}
+
+graph::ViewBounds ViewportBounds()
+{
+    return {Viewport.XMin, Viewport.XMax, Viewport.YMin, Viewport.YMax};
+}
+
+graph::ViewTransform ViewportTransform(std::int32_t width, std::int32_t height)
+{
+    return graph::ViewTransform::FromScales(ViewportBounds(), Viewport.XRange, Viewport.YRange,
+                                            Viewport.XUnitsPerPixel, Viewport.XPixelsPerUnit, width,
+                                            height);
 }
 
 bool InPixelRange(std::int32_t limit, long double value)
@@ -122,70 +58,55 @@ bool InPixelRange(std::int32_t limit, long double value)
     return value >= 0.0L && value <= static_cast<long double>(limit);
 }
 
-void ClearGraph(GraphImage& image)
+void ClearGraph(GraphImage& image) { image.Fill(graph::kWhite); }
+
+graph::AxesStyle NextAxesStyle(const graph::ViewTransform& transform)
 {
-    image.SetPenColor(kWhite);
-    image.Rectangle(0, 0, image.Width(), image.Height());
-}
-
-void DrawAxes(GraphImage& image)
-{
-    const std::int32_t width = image.Width();
-    const std::int32_t height = image.Height();
-    const bool yAxisShown = InPixelRange(width, Viewport.AxisColumn);
-    const bool xAxisShown = InPixelRange(height, Viewport.AxisRow);
-    if (!yAxisShown && !xAxisShown)
-        return;
-
-    ClearGraph(image);
-    image.SetPenColor(kBlack);
-    if (yAxisShown) {
-        image.MoveTo(Viewport.AxisColumn, 0);
-        image.LineTo(Viewport.AxisColumn, height);
-        if (AxisDrawCount <= 4)
-            ++AxisDrawCount;
-        else
-            DrawYTicks(image);
-    }
-    if (!xAxisShown)
-        return;
-
-    image.MoveTo(0, Viewport.AxisRow);
-    image.LineTo(width, Viewport.AxisRow);
-    image.SetPenColor(kBlack);
-    if (AxisDrawCount <= 4) {
+    // Each axis line drawn raises the count until it reaches 5; an axis gets
+    // its ticks only once the count is past 4 when its line is drawn.
+    const graph::AxesShown shown = graph::VisibleAxes(transform);
+    graph::AxesStyle style;
+    style.xGraduation = Viewport.XGraduation;
+    style.yGraduation = Viewport.YGraduation;
+    style.yTicks = shown.yAxis && AxisDrawCount > 4;
+    if (shown.yAxis && AxisDrawCount <= 4)
         ++AxisDrawCount;
-        return;
-    }
-    DrawXTicks(image);
+    style.xTicks = shown.xAxis && AxisDrawCount > 4;
+    if (shown.xAxis && AxisDrawCount <= 4)
+        ++AxisDrawCount;
+    return style;
 }
 
-void RefreshViewport(GraphImage& image)
+graph::AxesStyle DrawAxes(GraphImage& image)
+{
+    const graph::ViewTransform transform = ViewportTransform(image.Width(), image.Height());
+    const graph::AxesShown shown = graph::VisibleAxes(transform);
+    if (!shown.yAxis && !shown.xAxis)
+        return {Viewport.XGraduation, Viewport.YGraduation, false, false};
+    const graph::AxesStyle style = NextAxesStyle(transform);
+    graph::ImageCanvas canvas(image);
+    graph::RenderAxes(canvas, transform, style);
+    return style;
+}
+
+graph::AxesStyle RefreshViewport(GraphImage& image)
 {
     ComputeScales(image);
     ClearGraph(image);
-    DrawAxes(image);
+    return DrawAxes(image);
 }
 
 long double ColumnToX(std::int32_t column)
 {
-    return CheckedAdd(CheckedMultiply(column, Viewport.XUnitsPerPixel), Viewport.XMin);
+    return ViewportTransform(0, 0).ColumnToX(column);
 }
 
 std::int32_t XToColumn(long double x, std::int32_t width)
 {
-    const long double scaled = CheckedMultiply(CheckedSubtract(x, Viewport.XMin), width);
-    return RoundToInt32(CheckedDivide(scaled, Viewport.XRange));
+    return ViewportTransform(width, 0).XToColumn(x);
 }
 
 std::int32_t YToRow(long double y, std::int32_t height)
 {
-    const std::int32_t lastRow = height - 1;
-    const long double scaled = CheckedMultiply(CheckedSubtract(y, Viewport.YMin), lastRow);
-    const std::int64_t row =
-        static_cast<std::int64_t>(lastRow) - RoundToInt32(CheckedDivide(scaled, Viewport.YRange));
-    // A row beyond the 32-bit range is the same fault as a value beyond it.
-    if (row < INT32_MIN || row > INT32_MAX)
-        ThrowInvalidOperationFault();
-    return static_cast<std::int32_t>(row);
+    return ViewportTransform(0, height).YToRow(y);
 }

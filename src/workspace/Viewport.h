@@ -5,6 +5,10 @@
 // the program lives here so the screen, the tracers and the tests agree.
 #include <cstdint>
 
+#include "graph/Scene.h"
+#include "graph/ViewArithmetic.h"
+#include "graph/ViewTransform.h"
+
 class GraphImage;
 
 struct TViewport {
@@ -37,18 +41,32 @@ extern std::uint8_t AxisDrawCount;
 // The state right after the start-up block's first step: ranges -10..10,
 // AxisDrawCount 1, everything else zero.
 void ResetViewportState();
+// Stores the four bounds; the graduations and the parameter range stay.
+void SetViewBounds(TViewport& view, const graph::ViewBounds& bounds);
 
 void ComputeScales(const GraphImage& image);
+// The mapping the derived scales describe, on a picture width x height. Read
+// only: the stored viewport is not touched.
+graph::ViewTransform ViewportTransform(std::int32_t width, std::int32_t height);
+// The bounds as they are stored.
+graph::ViewBounds ViewportBounds();
 // 0 <= value <= limit; false for NaN.
 bool InPixelRange(std::int32_t limit, long double value);
+// The whole image white, and the pen white.
 void ClearGraph(GraphImage& image);
-void DrawAxes(GraphImage& image);
+// The axes style the next drawing of the axes gets, raising the start-up
+// count for each axis line it will draw.
+graph::AxesStyle NextAxesStyle(const graph::ViewTransform& transform);
+// Fresh axes on a white image, unless no axis line falls on the image: then
+// the image is left as it is. Returns the style drawn.
+graph::AxesStyle DrawAxes(GraphImage& image);
 // ComputeScales, ClearGraph, DrawAxes.
-void RefreshViewport(GraphImage& image);
+graph::AxesStyle RefreshViewport(GraphImage& image);
 
 // x at pixel column c.
 long double ColumnToX(std::int32_t column);
 // Column of x on an image `width` wide; nearest, ties to even.
 std::int32_t XToColumn(long double x, std::int32_t width);
-// Row of y on an image `height` high; rows grow downwards.
+// Row of y on an image `height` high; rows grow downwards. The x axis is
+// drawn on the row of 0 this gives.
 std::int32_t YToRow(long double y, std::int32_t height);

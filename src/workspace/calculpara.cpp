@@ -42,11 +42,9 @@ Tcalculateur_para::Tcalculateur_para(Forms& forms, QWidget* parent) : QWidget(pa
     Edit2 = new QLineEdit(this);
     Edit2->move(0, Edit1->sizeHint().height());
 
-    calculX.OnGetVar = [this](TMathParser& sender, const std::string& name, long double& value,
-                              bool& found) { calculXGetVar(sender, name, value, found); };
+    calculX.BindVariable("T", &ParametricValues.CurrentT);
     calculX.OnParseError = [this](TMathParser& sender, int code) { calculXParseError(sender, code); };
-    CalculY.OnGetVar = [this](TMathParser& sender, const std::string& name, long double& value,
-                              bool& found) { CalculYGetVar(sender, name, value, found); };
+    CalculY.BindVariable("T", &ParametricValues.CurrentT);
     CalculY.OnParseError = [this](TMathParser& sender, int code) { CalculYParseError(sender, code); };
 }
 
@@ -57,6 +55,30 @@ void Tcalculateur_para::EvaluatePair(int index)
         EvaluateHalf(calculX, main != nullptr ? main->ListeX : nullptr, index, Edit1);
     ParametricValues.ResultYT =
         EvaluateHalf(CalculY, main != nullptr ? main->listeY : nullptr, index, Edit2);
+}
+
+ParametricEvaluation Tcalculateur_para::EvaluateTextsAt(const std::string& xText, const std::string& yText,
+                                                        long double t)
+{
+    ParametricValues.CurrentT = t;
+    ParametricEvaluation e;
+    calculX.ParseString = xText;
+    calculX.Evaluate();
+    e.x = calculX.ResultValue;
+    e.xFailed = calculX.Failed;
+    CalculY.ParseString = yText;
+    CalculY.Evaluate();
+    e.y = CalculY.ResultValue;
+    e.yFailed = CalculY.Failed;
+    ParametricValues.ResultXT = e.x;
+    ParametricValues.ResultYT = e.y;
+    return e;
+}
+
+void Tcalculateur_para::ShowStatus(const ParametricEvaluation& evaluation)
+{
+    SetStatusText(Edit1, evaluation.xFailed);
+    SetStatusText(Edit2, evaluation.yFailed);
 }
 
 void Tcalculateur_para::calculXGetVar(TMathParser&, const std::string& VarName, long double& Value,

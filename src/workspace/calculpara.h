@@ -19,6 +19,14 @@ struct TParametricValues {
 extern TParametricValues ParametricValues;
 void ResetParametricValues();
 
+// One evaluation of both halves, as values.
+struct ParametricEvaluation {
+    long double x = 0.0L;
+    long double y = 0.0L;
+    bool xFailed = false;
+    bool yFailed = false;
+};
+
 class Tcalculateur_para : public QWidget {
     Q_OBJECT
 public:
@@ -32,6 +40,11 @@ public:
     // Evaluates pair `index` of ListeX / listeY at CurrentT; both halves are
     // evaluated even when the first fails.
     void EvaluatePair(int index);
+    // Evaluates the two texts (code page 1252) at T = t; CurrentT, ResultXT
+    // and ResultYT are set, the status boxes left alone.
+    ParametricEvaluation EvaluateTextsAt(const std::string& xText, const std::string& yText, long double t);
+    // The status boxes as an evaluation left them.
+    void ShowStatus(const ParametricEvaluation& evaluation);
 
     void calculXGetVar(TMathParser& Sender, const std::string& VarName, long double& Value,
                        bool& Found);

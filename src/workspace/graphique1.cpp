@@ -29,6 +29,11 @@ Tgraph::Tgraph(Forms& forms, QWidget* parent) : QWidget(parent), forms_(forms)
     setPalette(background);
     // Escape must reach the window, which has no control to hold the focus.
     setFocusPolicy(Qt::StrongFocus);
+    // The coordinates follow the pointer without a button held.
+    setMouseTracking(true);
+    // The rectangle being dragged and, in the preview, the coordinates.
+    AddOverlay([this](QPainter& painter, const graph::ViewTransform&) { PaintOverlay(painter); });
+    connect(this, &Tgraph::ViewChanged, this, &Tgraph::RememberView);
     Image.Resize(width(), height());
 }
 
@@ -114,6 +119,33 @@ void Tgraph::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawImage(0, 0, Image.Image());
+    if (overlays_.empty())
+        return;
+    const graph::ViewTransform transform = Transform();
+    for (const auto& [id, overlay] : overlays_) {
+        painter.save();
+        overlay(painter, transform);
+        painter.restore();
+    }
+}
+
+graph::ViewTransform Tgraph::Transform() const
+{
+    return ViewportTransform(Image.Width(), Image.Height());
+}
+
+int Tgraph::AddOverlay(Overlay overlay)
+{
+    const int id = nextOverlay_++;
+    overlays_.emplace(id, std::move(overlay));
+    update();
+    return id;
+}
+
+void Tgraph::RemoveOverlay(int id)
+{
+    if (overlays_.erase(id) > 0)
+        update();
 }
 
 void Tgraph::resizeEvent(QResizeEvent* event)
@@ -133,6 +165,14 @@ void Tgraph::showEvent(QShowEvent* event)
 
 void Tgraph::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_Escape && RubberBandArmed()) {
+        CancelRubberBand();
+        return;
+    }
+    bool handled = false;
+    guarded([this, event, &handled] { handled = NavigationKey(event->key(), event->modifiers()); })();
+    if (handled)
+        return;
     const QString text = event->text();
     if (event->key() == Qt::Key_Escape || (!text.isEmpty() && text.front().unicode() < 256)) {
         char key = event->key() == Qt::Key_Escape ? kEscape : static_cast<char>(text.front().unicode());

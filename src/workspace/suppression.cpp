@@ -14,6 +14,7 @@
 
 #include "platform/ErrorReport.h"
 #include "workspace/CurveLists.h"
+#include "workspace/ListHistory.h"
 #include "workspace/Main.h"
 
 CurveDeletionState CurveDeletion;
@@ -151,13 +152,16 @@ void Tsuppr::Button1Click()
     // delete an equation the student did not choose.
     ListeEquaFx->clearSelection();
     ListeEquaFx->setCurrentRow(-1);
-    if (forms_.MainForm != nullptr)
+    if (forms_.MainForm != nullptr) {
+        ListChange change(forms_.MainForm->ListHistory.get());
         RemoveItem(*forms_.MainForm->Liste_equation, selected);
+    }
 }
 
 void Tsuppr::Button2Click()
 {
     if (TMainForm* main = forms_.MainForm) {
+        ListChange change(main->ListHistory.get());
         RemoveItem(*main->ListeX, CurveDeletion.PairIndex);
         RemoveItem(*main->listeY, CurveDeletion.PairIndex);
     }

@@ -147,7 +147,8 @@ TEST_F(Startup, TheGraphShowsBothAxesWithTicksFromMinusTenToTen)
     const std::uint32_t black = 0x000000;
     const std::uint32_t white = 0xFFFFFF;
     const int axisColumn = static_cast<int>(Nearest(w - 10.0L * (w / 20.0L)));
-    const int axisRow = static_cast<int>(Nearest(10.0L * (h / 20.0L)));
+    // The x axis lies on the curves' row of y = 0: rows span h - 1 steps.
+    const int axisRow = (h - 1) - static_cast<int>(Nearest(10.0L * (h - 1) / 20.0L));
     ASSERT_LT(axisColumn, w);
     ASSERT_LT(axisRow, h);
     for (int r = 0; r < h; ++r)

@@ -13,7 +13,7 @@
 
 namespace {
 
-using engine_test::kBothPaths;
+using engine_test::kAllPaths;
 using engine_test::Outcome;
 using engine_test::Path;
 using engine_test::PathName;
@@ -104,7 +104,7 @@ struct AskingHost {
 // the compiled one as well as the first.
 TEST(BindVariableTest, ValueChangedBetweenEvaluations)
 {
-    for (Path path : kBothPaths) {
+    for (Path path : kAllPaths) {
         TMathParser parser;
         AskingHost host(parser);
         long double x = 2.0L;
@@ -141,7 +141,7 @@ TEST(BindVariableTest, ValueChangedBetweenEvaluations)
 // added for a word the host was asked for.
 TEST(BindVariableTest, BindingRemovedOrChangedBetweenEvaluations)
 {
-    for (Path path : kBothPaths) {
+    for (Path path : kAllPaths) {
         SCOPED_TRACE(PathName(path));
         TMathParser parser;
         AskingHost host(parser);
@@ -193,13 +193,13 @@ TEST(BindVariableTest, BindingChangedFromInsideTheHandler)
 {
     enum class Change { BindX, UnbindX, WriteX, MoveX };
     for (Change change : {Change::BindX, Change::UnbindX, Change::WriteX, Change::MoveX}) {
-        Outcome outcomes[2];
-        std::vector<std::string> asks[2];
-        for (Path path : kBothPaths) {
+        Outcome outcomes[3];
+        std::vector<std::string> asks[3];
+        for (Path path : kAllPaths) {
             TMathParser parser;
             long double x = 2.0L;
             long double other = 7.0L;
-            std::vector<std::string>& asked = asks[path == Path::Compiled];
+            std::vector<std::string>& asked = asks[static_cast<int>(path)];
             parser.OnGetVar = [&](TMathParser& sender, const std::string& name, long double& value,
                                   bool& found) {
                 asked.push_back(name);
@@ -224,11 +224,13 @@ TEST(BindVariableTest, BindingChangedFromInsideTheHandler)
                 if (round == 1) PrepareFor(parser, path);
                 parser.Evaluate();
             }
-            outcomes[path == Path::Compiled] =
+            outcomes[static_cast<int>(path)] =
                 Outcome{parser.Failed, parser.ResultValue, parser.Position, {}, {}};
         }
-        EXPECT_TRUE(SameOutcome(outcomes[0], outcomes[1])) << static_cast<int>(change);
-        EXPECT_EQ(asks[0], asks[1]) << static_cast<int>(change);
+        for (int path : {1, 2}) {
+            EXPECT_TRUE(SameOutcome(outcomes[0], outcomes[path])) << static_cast<int>(change);
+            EXPECT_EQ(asks[0], asks[path]) << static_cast<int>(change);
+        }
     }
 }
 
@@ -251,7 +253,7 @@ TEST(BindVariableTest, WhichWordsABindingReads)
         {"\xC9T\xC9", "\xE9t\xE9", true, 0.0L},  // not ASCII letters: never words
     };
     for (const auto& row : table) {
-        for (Path path : kBothPaths) {
+        for (Path path : kAllPaths) {
             TMathParser parser;
             parser.BindVariable(row.bound, &seven);
             parser.ParseString = row.text;

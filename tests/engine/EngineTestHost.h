@@ -98,7 +98,7 @@ public:
         for (const std::string& name : exactAsked)
             if (bindings_.count(UpperCased(name)) == 0) unboundAsked.push_back(name);
         for (auto& [name, value] : bindings_) parser_.BindVariable(name, &value);
-        for (Path path : kBothPaths) {
+        for (Path path : engine_test::kAllPaths) {
             parser_.Failed = failedBefore;
             parser_.ResultValue = valueBefore;
             parser_.Position = positionBefore;
@@ -110,6 +110,7 @@ public:
             EXPECT_EQ(positionsInHandler, exactPositions) << text << ", bound";
         }
         for (const auto& entry : bindings_) parser_.BindVariable(entry.first, nullptr);
+        TMathParserProbe::AllowMachineCode(parser_, true);
 
         asked = compiledAsked;
         parseErrors = compiledErrors;
@@ -123,6 +124,8 @@ public:
 
     // Whether the last Run's second evaluation replayed a compiled text.
     bool lastRunCompiled = false;
+    // Whether the last Run's evaluation with its words bound ran machine code.
+    bool lastRunGenerated = false;
 
     std::vector<std::string> asked;
     std::vector<int> parseErrors;
@@ -136,6 +139,7 @@ private:
         positionsInHandler.clear();
         PrepareFor(parser_, path);
         if (path == Path::Compiled) lastRunCompiled = TMathParserProbe::RunsCompiledForm(parser_);
+        if (path == Path::Generated) lastRunGenerated = TMathParserProbe::RunsMachineCode(parser_);
         Outcome outcome;
         try {
             parser_.Evaluate();

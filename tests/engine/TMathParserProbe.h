@@ -7,7 +7,12 @@
 
 struct TMathParserProbe {
     // The next Evaluate meets its text for the first time: the exact path.
-    static void ForgetCompiledTexts(TMathParser& parser) { parser.Programs = engine::ProgramCache{}; }
+    // and parses it, rather than replaying the steps it has just recorded.
+    static void ForgetCompiledTexts(TMathParser& parser)
+    {
+        parser.Programs = engine::ProgramCache{};
+        parser.ReplayFirstSight = false;
+    }
 
     // Records ParseString now, as a first evaluation would, without evaluating
     // it: the next Evaluate replays the record when the text allows it.
@@ -29,6 +34,34 @@ struct TMathParserProbe {
         return steps;
     }
 
+    // Links ParseString's record to the bindings and makes its machine code
+    // for the current angle unit now, rather than after a few replays.
+    static bool GenerateMachineCode(TMathParser& parser)
+    {
+        CompileParseString(parser);
+        engine::Program* program = parser.Programs.Find(parser.ParseString);
+        if (program == nullptr || !program->Runnable) return false;
+        if (program->LinkedTo != parser.BindingsVersion) parser.Link(*program);
+        return program->Machine.Generate(*program, parser.Angles);
+    }
+
+    // Whether the next Evaluate of ParseString runs machine code.
+    static bool RunsMachineCode(TMathParser& parser)
+    {
+        const engine::Program* program = parser.Programs.Find(parser.ParseString);
+        return program != nullptr && program->Runnable && program->LinkedTo == parser.BindingsVersion &&
+               program->Machine.Code() != nullptr && program->Machine.Angles() == parser.Angles;
+    }
+
+    // The replay alone, never machine code.
+    static void AllowMachineCode(TMathParser& parser, bool allowed)
+    {
+        parser.MachineCodeAllowed = allowed;
+        parser.ReplayFirstSight = true;
+        engine::Program* program = parser.Programs.Find(parser.ParseString);
+        if (!allowed && program != nullptr) program->Machine.Release();
+    }
+
     // Whether the next Evaluate of ParseString replays a record.
     static bool RunsCompiledForm(TMathParser& parser)
     {
@@ -39,18 +72,31 @@ struct TMathParserProbe {
 
 namespace engine_test {
 
-enum class Path { Exact, Compiled };
+// Exact: the text parsed. Compiled: the recorded steps replayed. Generated:
+// the machine code made for them, where the text has it (every word bound).
+enum class Path { Exact, Compiled, Generated };
 inline constexpr Path kBothPaths[] = {Path::Exact, Path::Compiled};
+inline constexpr Path kAllPaths[] = {Path::Exact, Path::Compiled, Path::Generated};
 
-inline const char* PathName(Path path) { return path == Path::Exact ? "exact" : "compiled"; }
+inline const char* PathName(Path path)
+{
+    switch (path) {
+    case Path::Exact: return "exact";
+    case Path::Compiled: return "compiled";
+    default: return "generated";
+    }
+}
 
-// Call after setting ParseString, just before Evaluate.
+// Call after setting ParseString (and Angles), just before Evaluate.
 inline void PrepareFor(TMathParser& parser, Path path)
 {
-    if (path == Path::Exact)
+    TMathParserProbe::AllowMachineCode(parser, path == Path::Generated);
+    if (path == Path::Exact)  // after AllowMachineCode, which lets a first sight replay
         TMathParserProbe::ForgetCompiledTexts(parser);
-    else
+    else if (path == Path::Compiled)
         TMathParserProbe::CompileParseString(parser);
+    else
+        TMathParserProbe::GenerateMachineCode(parser);
 }
 
 }  // namespace engine_test

@@ -61,10 +61,14 @@ TEST_F(HelpDocumentTest, FindsNothingForOtherNames)
     EXPECT_TRUE(FindHelpDocument(QStringLiteral("essaide1.HLP"), {}).isEmpty());
 }
 
-TEST(HelpFolders, AreTheProgramFolderThenItsHelpSubfolder)
+TEST(HelpFolders, AreTheProgramFolderThenItsHelpSubfolderThenTheInstalledDataFolder)
 {
     const QString program = QCoreApplication::applicationDirPath();
-    EXPECT_EQ(HelpFolders(), QStringList({program, program + QStringLiteral("/help")}));
+    EXPECT_EQ(HelpFolders(), QStringList({program, program + QStringLiteral("/help"),
+                                          QDir::cleanPath(program + QStringLiteral("/../share/courbix"))}));
+    // An installed program finds its data folder from where it stands.
+    EXPECT_EQ(ProgramDataFolders(QStringLiteral("/tmp/stage/usr/bin")),
+              QStringList({"/tmp/stage/usr/bin", "/tmp/stage/usr/share/courbix"}));
 }
 
 TEST(SetDialogs, InstallsAndRestoresTheReplacement)

@@ -2,7 +2,10 @@
 # Smoke test: starts the real program on a virtual X server, waits for the
 # splash to close, and checks from outside that the main window, the settings
 # panel and the tangent window are up and that the graph shows its axes with
-# their ticks. Usage: run-smoke.sh <path to courbix>
+# their ticks. Usage: run-smoke.sh <path to courbix> [folder to start it from]
+# Without a folder it starts beside the program, as `make run` does; an
+# installed program is started from another folder to show it finds its own
+# files wherever it is started.
 set -euo pipefail
 
 fail() {
@@ -10,17 +13,21 @@ fail() {
     exit 1
 }
 
-[ $# -eq 1 ] || fail "usage: run-smoke.sh <path to courbix>"
+[ $# -eq 1 ] || [ $# -eq 2 ] || fail "usage: run-smoke.sh <path to courbix> [folder]"
 program=$(readlink -f "$1")
 [ -x "$program" ] || fail "no program at $1"
 folder=$(dirname "$program")
 for tool in xvfb-run xwininfo xwd perl; do
     command -v "$tool" >/dev/null 2>&1 || fail "$tool is not installed (packages xvfb, x11-utils, x11-apps)"
 done
-# The program is started where `make run` starts it, beside its pictures.
-for file in para.bmp "f(x).bmp" essaide1.html; do
-    [ -f "$folder/$file" ] || fail "$file is missing beside the program"
-done
+if [ $# -eq 2 ]; then
+    folder=$(readlink -f "$2")
+else
+    # Started where `make run` starts it, beside its pictures.
+    for file in para.bmp "f(x).bmp" essaide1.html; do
+        [ -f "$folder/$file" ] || fail "$file is missing beside the program"
+    done
+fi
 
 # The test suite runs the window tests on Qt's offscreen platform; this one
 # needs the real X11 platform on the virtual display.
@@ -28,13 +35,16 @@ unset QT_QPA_PLATFORM
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# What the program remembers (window places, recent files) goes to a folder
+# of this run, never to the settings of whoever runs the tests.
+export XDG_CONFIG_HOME="$work/config"
 
 # What runs inside the virtual display.
 cat >"$work/inside.sh" <<'INSIDE'
 set -u
 program=$1
 work=$2
-cd "$(dirname "$program")"
+cd "$3"
 "$program" >"$work/program.log" 2>&1 &
 pid=$!
 stop() { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
@@ -69,7 +79,7 @@ stop
 exit 0
 INSIDE
 
-if ! xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/inside.sh" "$program" "$work"; then
+if ! xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/inside.sh" "$program" "$work" "$folder"; then
     why=$(cat "$work/why" 2>/dev/null || echo "the virtual display could not be started")
     echo "--- program output ---" >&2
     cat "$work/program.log" >&2 2>/dev/null || true

@@ -14,7 +14,6 @@
 
 #include "ToolWindowTestSupport.h"
 #include "tools/Solveur.h"
-#include "workspace/GraphMarks.h"
 #include "workspace/MainTestWindows.h"
 #include "workspace/Tracing.h"
 
@@ -28,13 +27,11 @@ protected:
     {
         ToolWindowTest::SetUp();
         SetDecimalSeparator(',');
-        ResetGraphMarks();
         windows.forms.solveur = &solveur;
     }
     void TearDown() override
     {
         solveur.hide();
-        ResetGraphMarks();
         ToolWindowTest::TearDown();
     }
 
@@ -64,12 +61,13 @@ protected:
     }
     static void Press(Qt::Key key) { QTest::keyClick(Focused(), key); }
 
+    const std::vector<graph::Mark>& Marks() const { return windows.graph->Scene.marks; }
     QString Result() const { return solveur.Resultat->text(); }
     std::uint32_t Pixel(int c, int r) const { return windows.graph->Image.Pixel(c, r); }
 
     // A graph image large enough to see marks, on the start-up view.
     MainTestWindows windows{201, 161};
-    TSolveur solveur{windows.forms, &windows.main};
+    TSolveur solveur{windows.forms, SolverGraphOf(windows.forms), &windows.main};
 };
 
 TEST_F(SolveurWindowTest, CalculDeYFromTheToolbar)
@@ -85,8 +83,8 @@ TEST_F(SolveurWindowTest, CalculDeYFromTheToolbar)
     Type("1,5");
     Press(Qt::Key_Return);
     EXPECT_EQ(Result(), QStringLiteral("Pour x = 1,5 : y = -0,75"));
-    ASSERT_EQ(GraphMarks.size(), 1u);
-    EXPECT_EQ(GraphMarks[0].label, "(1,5 ; -0,75)");
+    ASSERT_EQ(Marks().size(), 1u);
+    EXPECT_EQ(Marks()[0].label, "(1,5 ; -0,75)");
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
@@ -108,7 +106,7 @@ TEST_F(SolveurWindowTest, CalculDeXListsEverySolution)
     EXPECT_TRUE(Result().startsWith(QStringLiteral("4 solutions de f(x) = 0,5 dans [0 ; 10] :\nx1 = 0,5235987755982988")))
         << Result().toStdString();
     EXPECT_TRUE(Result().contains(QStringLiteral("\nx4 = 8,90117918517108")));
-    EXPECT_EQ(GraphMarks.size(), 4u);
+    EXPECT_EQ(Marks().size(), 4u);
 }
 
 TEST_F(SolveurWindowTest, MinimumFromTheMenuOnTheViewRange)
@@ -160,7 +158,7 @@ TEST_F(SolveurWindowTest, InterceptRefusedOutsideTheDomain)
     EXPECT_TRUE(Result().startsWith(
         QStringLiteral("Pas d'ordonnée à l'origine : la courbe n'est pas définie en x = 0 (erreur de calcul")))
         << Result().toStdString();
-    EXPECT_TRUE(GraphMarks.empty());
+    EXPECT_TRUE(Marks().empty());
 }
 
 TEST_F(SolveurWindowTest, SyntaxErrorShownWithItsPositionAndCaret)
@@ -175,7 +173,7 @@ TEST_F(SolveurWindowTest, SyntaxErrorShownWithItsPositionAndCaret)
     EXPECT_EQ(Errors(), QStringList{QStringLiteral("Expected operator or closing parenthesis. Position in string: 5")});
     EXPECT_EQ(Result(), QStringLiteral("Error"));
     EXPECT_EQ(solveur.Courbe->cursorPosition(), 4);
-    EXPECT_TRUE(GraphMarks.empty());
+    EXPECT_TRUE(Marks().empty());
 }
 
 TEST_F(SolveurWindowTest, TheMenuOpensRootAndIntersectionToo)
@@ -200,9 +198,14 @@ TEST_F(SolveurWindowTest, TheMenuOpensRootAndIntersectionToo)
     }
 }
 
+// A mark as the graph draws it: a cross of arms kMarkArm pixels long each way,
+// its label's box from kMarkArm + 2 pixels right of it and kMarkArm below.
+constexpr int kMarkArm = 3;
+
 // The cross of a mark at (2, 1) on the second curve (red), on a 201 x 161
 // image of the view -10..10: column nearest(12 * 201 / 20) = 121, row
-// 160 - nearest(11 * 160 / 20) = 72. The arms' ends lie off both curves.
+// 160 - nearest(11 * 160 / 20) = 72. The horizontal arm's ends lie off both curves, and
+// nothing else is drawn where the label goes.
 TEST_F(SolveurWindowTest, MarksAreDrawnUntilTheListChanges)
 {
     Enter("X");
@@ -210,53 +213,69 @@ TEST_F(SolveurWindowTest, MarksAreDrawnUntilTheListChanges)
     const std::uint32_t red = CurveColour(1);
     const int c = 121;
     const int r = 72;
-    const int corners[4][2] = {{c - kMarkHalfSize, r - kMarkHalfSize},
-                               {c + kMarkHalfSize, r + kMarkHalfSize},
-                               {c - kMarkHalfSize, r + kMarkHalfSize},
-                               {c + kMarkHalfSize, r - kMarkHalfSize}};
-    for (const auto& p : corners)
-        ASSERT_EQ(Pixel(p[0], p[1]), kWhite);
+    // The horizontal arm's ends: the vertical arm runs along the red curve.
+    const int ends[2][2] = {{c - kMarkArm, r}, {c + kMarkArm, r}};
+    for (const auto& p : ends)
+        ASSERT_EQ(Pixel(p[0], p[1]), kWhite) << p[0] << "," << p[1];
+    const auto labelPixels = [&] {
+        int count = 0;
+        for (int x = c + kMarkArm + 2; x < 201; ++x)
+            for (int y = r + kMarkArm; y < r + kMarkArm + 16; ++y)
+                count += Pixel(x, y) == red ? 1 : 0;
+        return count;
+    };
+    ASSERT_EQ(labelPixels(), 0);
 
     QTest::mouseClick(windows.main.SpeedButton9, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&solveur));
     Type("2");
     Press(Qt::Key_Return);
     ASSERT_EQ(Result(), QStringLiteral("Pour x = 2 : y = 1"));
-    for (const auto& p : corners)
+    for (const auto& p : ends)
         EXPECT_EQ(Pixel(p[0], p[1]), red) << p[0] << "," << p[1];
-    // The label stands up and to the right of the cross, in the same colour.
-    int labelPixels = 0;
-    for (int x = c + kMarkHalfSize + 3; x < 201; ++x)
-        for (int y = 0; y < r - kMarkHalfSize; ++y)
-            labelPixels += Pixel(x, y) == red ? 1 : 0;
-    EXPECT_GT(labelPixels, 10);
+    // The label beside the cross, in the same colour.
+    EXPECT_GT(labelPixels(), 10);
 
     // A redraw keeps the marks.
     windows.main.Retracer1->trigger();
-    for (const auto& p : corners)
+    for (const auto& p : ends)
         EXPECT_EQ(Pixel(p[0], p[1]), red);
+    EXPECT_GT(labelPixels(), 10);
 
     // A new equation takes them away.
     Enter("5");
     QApplication::processEvents();
-    EXPECT_TRUE(GraphMarks.empty());
-    for (const auto& p : corners)
+    EXPECT_TRUE(Marks().empty());
+    for (const auto& p : ends)
         EXPECT_EQ(Pixel(p[0], p[1]), kWhite) << p[0] << "," << p[1];
+    EXPECT_EQ(labelPixels(), 0);
     EXPECT_EQ(solveur.ListeCourbes->count(), 3);
 }
 
 TEST_F(SolveurWindowTest, EffacerLesReperesClearsTheMarks)
 {
     Enter("X*X-3");
+    // The graph as a redraw makes it, which is how the clearing redraws it.
+    windows.main.Retracer1->trigger();
+    std::vector<std::uint32_t> before;
+    for (int y = 0; y < 161; ++y)
+        for (int x = 0; x < 201; ++x)
+            before.push_back(Pixel(x, y));
     QTest::mouseClick(windows.main.SpeedButton11, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&solveur));
     Press(Qt::Key_Return);
-    ASSERT_EQ(GraphMarks.size(), 1u);
-    // Minimum at (0, -3): column nearest(10 * 201 / 20) = 100 (a tie, to even), row 160 - 56 = 104.
-    EXPECT_EQ(Pixel(100 + kMarkHalfSize, 104 + kMarkHalfSize), CurveColour(0));
+    ASSERT_EQ(Marks().size(), 1u);
+    // Minimum at (0, -3): column nearest(10 * 201 / 20) = 100 (on the y axis),
+    // row 160 - 56 = 104; the upper arm's end covers the axis.
+    EXPECT_EQ(Pixel(100, 104 - kMarkArm), CurveColour(0));
     windows.main.Effacerlesreperes1->trigger();
-    EXPECT_TRUE(GraphMarks.empty());
-    EXPECT_EQ(Pixel(100 + kMarkHalfSize, 104 + kMarkHalfSize), kWhite);
+    EXPECT_TRUE(Marks().empty());
+    // The graph is back as it was before the search, pixel for pixel.
+    std::vector<std::uint32_t> after;
+    for (int y = 0; y < 161; ++y)
+        for (int x = 0; x < 201; ++x)
+            after.push_back(Pixel(x, y));
+    EXPECT_EQ(after, before);
 }
 
 }  // namespace

@@ -387,17 +387,20 @@ TEST_F(WorkspaceBadInput, ParametricTraceWithATinyStepStopsAtItsPointLimit)
     Viewport.TStep = 1e-30L;  // 10^30 points asked for
     long evaluations = 0;
     TMathParser& x = app->forms.calculateur_para->calculX;
-    const TGetVarEvent bound = x.OnGetVar;
-    x.OnGetVar = [&](TMathParser& p, const std::string& name, long double& v, bool& f) {
+    // T asked instead of bound, so that each evaluation can be counted.
+    x.BindVariable("T", nullptr);
+    x.OnGetVar = [&](TMathParser&, const std::string& name, long double& v, bool& f) {
         ++evaluations;
-        bound(p, name, v, f);
+        f = name == "T" || name == "t";
+        if (f) v = ParametricValues.CurrentT;
     };
     RecordingDialogs dialogs;
     ScopedDialogs scope{dialogs};
     SetBoxText(*main->ListeX, QStringLiteral("T"));
     SetBoxText(*main->listeY, QStringLiteral("T"));
     main->SpeedButton5->click();
-    x.OnGetVar = bound;
+    x.OnGetVar = nullptr;
+    x.BindVariable("T", &ParametricValues.CurrentT);
     EXPECT_EQ(evaluations, MaxParametricPoints);
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(main->ListeX->count(), 1) << "the pair is kept: it did nothing wrong";
@@ -515,6 +518,8 @@ TEST_F(WorkspaceFiles, HostileFilesOpenWithTheirMessages)
         RecordingDialogs dialogs;
         ScopedDialogs scope{dialogs};
         const QString path = Write("hostile.cbx", c.bytes);
+        // The list emptied by hand differs from the file opened before it.
+        dialogs.confirmAnswers.push_back(DialogAnswer::No);
         dialogs.openAnswers.push_back(path);
         main->FileOpenItem->trigger();
         EXPECT_EQ(Items(*main->Liste_equation), c.kept);

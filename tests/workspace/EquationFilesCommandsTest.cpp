@@ -163,6 +163,8 @@ TEST_F(EquationFileCommands, AFileThatCannotBeOpenedIsReportedAndTheListStays)
     const QImage before = windows.graph->Image.Image();
     const QString missing = Path("absent.CBX");
     dialogs.openAnswers.push_back(missing);
+    // The typed equation is left without saving.
+    dialogs.confirmAnswers.push_back(DialogAnswer::No);
     // Through the command's connection, as a click would run it.
     main.FileOpenItem->trigger();
     ASSERT_EQ(dialogs.Texts(ShownDialog::ErrorReport), QStringList{QStringLiteral("Ne peut ouvrir le fichier %1.").arg(missing)});

@@ -44,9 +44,10 @@ TEST_P(GraphResize, ImageFollowsTheClientSizeAndRedrawsAfterStartup)
     w.graph.FormResize();
     EXPECT_EQ(w.graph.Image.Width(), 50);
     EXPECT_EQ(w.graph.Image.Height(), 40);
-    // -10..10 on 50 x 40: the y axis on column 25, the x axis on row 20.
+    // -10..10 on 50 x 40: the y axis on column 25, the x axis on the curves'
+    // row of y = 0, 39 - nearest(19.5) = 19.
     EXPECT_EQ(w.graph.Image.Pixel(25, 5), c.redrawn ? kBlackPixel : kWhitePixel);
-    EXPECT_EQ(w.graph.Image.Pixel(5, 20), c.redrawn ? kBlackPixel : kWhitePixel);
+    EXPECT_EQ(w.graph.Image.Pixel(5, 19), c.redrawn ? kBlackPixel : kWhitePixel);
     EXPECT_EQ(AxisDrawCount, c.redrawn ? std::min(c.countBefore + 2, 5) : c.countBefore);
 }
 

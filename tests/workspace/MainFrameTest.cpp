@@ -49,6 +49,7 @@ const MenuRow kMenuRows[] = {
     {"FileExitItem", "File1", "&Quitter", "Quitter l'application"},
     {"Edit1", "", "&Edition", ""},
     {"Annuler1", "Edit1", "&Annuler", ""},
+    {"Retablir1", "Edit1", "&Rétablir", ""},
     {"CutItem", "Edit1", "&Couper", "Couper vers le Presse-papiers"},
     {"CopyItem", "Edit1", "Co&pier", "Copier vers le Presse-papiers"},
     {"PasteItem", "Edit1", "C&oller", "Coller depuis le Presse-papiers"},
@@ -157,8 +158,10 @@ TEST(MainMenu, FileMenuHasItsSeparatorsWhereTheyBelong)
 {
     MainTestWindows windows;
     QStringList entries;
+    // The recent files and their separator are hidden while there are none.
     for (QAction* action : windows.main.File1->actions())
-        entries << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        if (action->isVisible())
+            entries << (action->isSeparator() ? QStringLiteral("-") : action->text());
     EXPECT_EQ(entries, (QStringList{"&Nouveau", "&Ouvrir", "&Enregistrer", "En&registrer sous...", "&Fermer", "-",
                                     "A&perçu avant impression", "I&mprimer...", "-", "&Quitter"}));
 }
@@ -317,8 +320,9 @@ TEST(ControlsWithoutCommand, ShowNothingAndChangeNothing)
     for (QToolButton* button : {main.CutBtn, main.CopyBtn, main.PasteBtn, main.SpeedButton7, main.SpeedButton9,
                                 main.SpeedButton12, main.SpeedButton10, main.SpeedButton11})
         button->click();
-    for (QAction* item : {main.CutItem, main.CopyItem, main.PasteItem, main.Annuler1, main.Supprimer1, main.Zoomavant1,
-                          main.Racine1, main.Intersection1, main.Miseenpage1})
+    // "&Annuler", "Supprimer" and "Mise en page" have commands now (ListUndoTest).
+    for (QAction* item : {main.CutItem, main.CopyItem, main.PasteItem, main.Zoomavant1, main.Racine1,
+                          main.Intersection1})
         item->trigger();
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(BoxText(*main.Liste_equation), QStringLiteral("X"));
@@ -436,7 +440,7 @@ TEST(BarSwap, APictureFoundNowhereIsReportedWithItsName)
     CurrentDirectory here(emptyFolder.path());
     for (const char* name : {"para.bmp", "f(x).bmp"}) {
         try {
-            LoadBarSwapPicture(QString::fromLatin1(name), emptyFolder.filePath("nowhere"));
+            LoadBarSwapPicture(QString::fromLatin1(name), {emptyFolder.filePath("nowhere")});
             ADD_FAILURE() << "no error for " << name;
         } catch (const PlatformError& error) {
             EXPECT_EQ(QString::fromUtf8(error.what()), QStringLiteral("Ne peut ouvrir le fichier %1").arg(name));

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QSettings>
 
 #include "app/Startup.h"
 #include "workspace/Calculat.h"
@@ -13,14 +14,29 @@
 #include "workspace/calculpara.h"
 #include "workspace/graphique1.h"
 
+// Before any window reads them: a first run forgets what earlier tests left
+// in the settings; a restart keeps it.
+struct SettingsAtStart {
+    explicit SettingsAtStart(bool keep)
+    {
+        PrepareApplication(*qApp);
+        if (!keep)
+            QSettings().clear();
+    }
+};
+
 struct MainTestWindows {
+    SettingsAtStart settingsAtStart;
     Forms forms;
     TMainForm main{forms};
     Tgraph* graph = new Tgraph(forms);  // owned by its document frame
     Tcalcul calcul{forms};
     Tcalculateur_para para{forms};
 
-    explicit MainTestWindows(int width = 41, int height = 31)
+    // keepSettings: a restart, reading what the last "run" remembered;
+    // otherwise a first run, with nothing remembered.
+    explicit MainTestWindows(int width = 41, int height = 31, bool keepSettings = false)
+        : settingsAtStart(keepSettings)
     {
         PrepareApplication(*qApp);
         ResetViewportState();

@@ -162,9 +162,10 @@ TEST_F(PagedimTest, AcceptedGraduationRedrawsAxesOnly)
     EXPECT_EQ(Viewport.XGraduation, 2.0);
     EXPECT_EQ(w.Image().Pixel(3, 8), kWhitePixel) << "curves stay off until the next redraw";
     EXPECT_EQ(w.Image().Pixel(Viewport.AxisColumn, 3), kBlackPixel);
-    // x ticks every 2 from -10: the one at x = 2 on column nearest(12 * 40/20) = 24.
-    EXPECT_EQ(w.Image().Pixel(24, Viewport.AxisRow - 3), kBlackPixel);
-    EXPECT_EQ(w.Image().Pixel(22, Viewport.AxisRow - 3), kWhitePixel);
+    // x ticks every 2 from -10: the one at x = 4 on column nearest(14 * 40/20) = 28,
+    // none at x = 3 (column 26), right of the y ticks' columns 17..23.
+    EXPECT_EQ(w.Image().Pixel(28, Viewport.AxisRow - 3), kBlackPixel);
+    EXPECT_EQ(w.Image().Pixel(26, Viewport.AxisRow - 3), kWhitePixel);
 }
 
 TEST_F(PagedimTest, RefusedEntryDoesNotRedraw)

@@ -242,10 +242,12 @@ TEST_F(TracingTest, DefaultCircleEvaluatesTwoHundredAndTwoPoints)
     GraphTestWindows::Fill(w.main.listeY, {"SIN(T)"});
 
     int evaluations = 0;
-    TGetVarEvent bound = w.para.calculX.OnGetVar;
-    w.para.calculX.OnGetVar = [&](TMathParser& p, const std::string& name, long double& v, bool& f) {
+    // T asked instead of bound, so that each evaluation can be counted.
+    w.para.calculX.BindVariable("T", nullptr);
+    w.para.calculX.OnGetVar = [&](TMathParser&, const std::string& name, long double& v, bool& f) {
         ++evaluations;
-        bound(p, name, v, f);
+        f = name == "T" || name == "t";
+        if (f) v = ParametricValues.CurrentT;
     };
     TraceParametric(w.forms, 0);
     EXPECT_EQ(evaluations, 202);
@@ -275,10 +277,12 @@ TEST_P(ParameterRangeWithOnePoint, EvaluatesOnceAndDrawsNothing)
     GraphTestWindows::Fill(w.main.ListeX, {"T"});
     GraphTestWindows::Fill(w.main.listeY, {"T"});
     int evaluations = 0;
-    TGetVarEvent bound = w.para.calculX.OnGetVar;
-    w.para.calculX.OnGetVar = [&](TMathParser& p, const std::string& name, long double& v, bool& f) {
+    // T asked instead of bound, so that each evaluation can be counted.
+    w.para.calculX.BindVariable("T", nullptr);
+    w.para.calculX.OnGetVar = [&](TMathParser&, const std::string& name, long double& v, bool& f) {
         ++evaluations;
-        bound(p, name, v, f);
+        f = name == "T" || name == "t";
+        if (f) v = ParametricValues.CurrentT;
     };
     TraceParametric(w.forms, 0);
     EXPECT_EQ(evaluations, 1);

@@ -53,19 +53,21 @@ TEST_P(ViewportScales, AxisColumnAndRow)
 }
 
 // Ranges of 16 on widths of 41 and 43 give exact halves, so the ties are real.
+// The axis row is the curves' row of y = 0: (h - 1) - nearest(-YMin * (h - 1) / YRange).
 INSTANTIATE_TEST_SUITE_P(
     Views, ViewportScales,
     ::testing::Values(
-        // 804 - 10 * 804/20 = 402; 10 * 585/20 = 292.5, a tie going to 292.
+        // 804 - 10 * 804/20 = 402; 584 - 10 * 584/20 = 292.
         ScaleCase{"StartupView804x585", 804, 585, -10, 10, -10, 10, 402, 292},
-        // 41 - 8 * 41/16 = 20.5 -> 20; 8 * 31/16 = 15.5 -> 16.
-        ScaleCase{"TiesToEvenBelow", 41, 31, -8, 8, -8, 8, 20, 16},
-        // 43 - 21.5 = 21.5 -> 22; 8 * 33/16 = 16.5 -> 16.
+        // 41 - 8 * 41/16 = 20.5 -> 20; 30 - 8 * 30/16 = 15.
+        ScaleCase{"TiesToEvenBelow", 41, 31, -8, 8, -8, 8, 20, 15},
+        // 43 - 21.5 = 21.5 -> 22; 32 - 8 * 32/16 = 16.
         ScaleCase{"TiesToEvenAbove", 43, 33, -8, 8, -8, 8, 22, 16},
-        // x from -8 to 0: the y axis on the column just past the image.
-        ScaleCase{"YAxisAtRightEdge", 40, 32, -8, 0, -8, 8, 40, 16},
-        // 5 to 15: 40 - 15 * 4 = -20; 15 * 32/10 = 48, both off the image.
-        ScaleCase{"OriginOffImage", 40, 32, 5, 15, 5, 15, -20, 48}),
+        // x from -8 to 0: the y axis on the column just past the image;
+        // 31 - nearest(8 * 31/16 = 15.5 -> 16) = 15.
+        ScaleCase{"YAxisAtRightEdge", 40, 32, -8, 0, -8, 8, 40, 15},
+        // 5 to 15: 40 - 15 * 4 = -20; 31 - nearest(-5 * 31/10 = -15.5 -> -16) = 47, both off the image.
+        ScaleCase{"OriginOffImage", 40, 32, 5, 15, 5, 15, -20, 47}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ViewportTest, UnitsPerPixelFollowTheImageSize)
@@ -152,7 +154,8 @@ TEST_F(ViewportTest, ClearGraphPaintsEverythingWhite)
 
 TEST_F(ViewportTest, AxesAndTicksPixelForPixel)
 {
-    // 41 x 31, -8..8 both ways, graduations 2: axis column 20, axis row 16.
+    // 41 x 31, -8..8 both ways, graduations 2: axis column 20, axis row 15,
+    // the row the curves give y = 0.
     SetView(-8, 8, -8, 8);
     Viewport.XGraduation = 2;
     Viewport.YGraduation = 2;
@@ -164,14 +167,14 @@ TEST_F(ViewportTest, AxesAndTicksPixelForPixel)
     for (int row = 0; row < 31; ++row)
         black.insert({20, row});
     for (int column = 0; column < 41; ++column)
-        black.insert({column, 16});
+        black.insert({column, 15});
     // y ticks, k = -4..4 without 0: 30 - nearest((2k + 8) * 30/16), columns 17..22.
     for (int row : {30, 26, 22, 19, 11, 8, 4, 0})
         for (int column = 17; column <= 22; ++column)
             black.insert({column, row});
-    // x ticks, k = -4..4 with 0: nearest((2k + 8) * 41/16), rows 13..18; 41 is off the image.
+    // x ticks, k = -4..4 with 0: nearest((2k + 8) * 41/16), rows 12..17; 41 is off the image.
     for (int column : {0, 5, 10, 15, 20, 26, 31, 36})
-        for (int row = 13; row <= 18; ++row)
+        for (int row = 12; row <= 17; ++row)
             black.insert({column, row});
     ExpectOnlyBlack(image, black);
     EXPECT_EQ(AxisDrawCount, 5);
@@ -271,7 +274,7 @@ TEST_F(ViewportTest, YAxisJustPastTheRightEdgeShowsTheLeftPartOfItsTicks)
 TEST_F(ViewportTest, NegativeGraduationDrawsOneTickAtTheFirstMultiple)
 {
     // y -10..10 with graduation -1: k runs from 10 and stops at once, y = -10,
-    // the bottom row. Axis row nearest(10 * 31/20) = 16, axis column 20.
+    // the bottom row. Axis row 30 - nearest(10 * 30/20) = 15, axis column 20.
     SetView(-8, 8, -10, 10);
     Viewport.XGraduation = 2;
     Viewport.YGraduation = -1;
@@ -282,7 +285,7 @@ TEST_F(ViewportTest, NegativeGraduationDrawsOneTickAtTheFirstMultiple)
     for (int row = 0; row < 31; ++row)
         if (image.Pixel(17, row) == kBlack)
             blackRows.insert(row);
-    EXPECT_EQ(blackRows, (std::set<int>{16, 30}));
+    EXPECT_EQ(blackRows, (std::set<int>{15, 30}));
 }
 
 TEST_F(ViewportTest, GraduationFarTooSmallFillsTheAxisInsteadOfHanging)

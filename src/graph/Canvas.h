@@ -1,0 +1,30 @@
+#pragma once
+// What every drawing of a graph needs from a surface: a pen colour, move-to,
+// line-to, an outlined rectangle and text, on a grid of whole pixels w x h.
+// The exact pixel image of the screen and any Qt paint device (SVG, PDF,
+// printer, image) implement it, so they all draw the same graph. Qt-free.
+#include <cstdint>
+#include <string>
+
+namespace graph {
+
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    virtual std::int32_t Width() const = 0;
+    virtual std::int32_t Height() const = 0;
+
+    // The whole surface in one colour (0xBBGGRR), which becomes the pen's.
+    virtual void Clear(std::uint32_t bgr) = 0;
+    virtual void SetPenColor(std::uint32_t bgr) = 0;
+    virtual void MoveTo(std::int32_t x, std::int32_t y) = 0;
+    // From the pen position to (x, y), that end pixel left undrawn; the pen moves there.
+    virtual void LineTo(std::int32_t x, std::int32_t y) = 0;
+    // Outline in the pen colour over [x1, x2) x [y1, y2), interior white.
+    virtual void Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) = 0;
+    // UTF-8 text in the pen colour, the top-left corner of its box at (x, y).
+    virtual void Text(std::int32_t x, std::int32_t y, const std::string& utf8) = 0;
+};
+
+} // namespace graph

@@ -1,0 +1,44 @@
+#pragma once
+// The one drawing of a graph, on any canvas: a white background, the axes
+// through the origin with their ticks, the curves, the pairs, the marks.
+// The pieces are public because the screen draws each curve as soon as it is
+// sampled, and the start-up axes alone; they draw exactly what RenderGraph
+// draws. Qt-free.
+#include <optional>
+
+#include "graph/Canvas.h"
+#include "graph/Scene.h"
+#include "graph/ViewTransform.h"
+
+namespace graph {
+
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+constexpr std::uint32_t kBlack = 0x000000;
+
+// Which axis lines fall on the picture: the y axis on a column 0..w, the x
+// axis on a row 0..h (the line just past the last pixel counts).
+struct AxesShown {
+    bool yAxis = false;
+    bool xAxis = false;
+};
+AxesShown VisibleAxes(const ViewTransform& transform);
+
+// Clear and draw the axes with the ticks the style asks for. The y axis and
+// its ticks come first; a fault in the ticks (a graduation of zero) keeps
+// what was drawn before it.
+void RenderAxes(Canvas& canvas, const ViewTransform& transform, const AxesStyle& style);
+
+// A curve's runs: the first point of each is a move, the next ones joined.
+// Points sampled for this very transform keep their pixels; otherwise they
+// are mapped again, and a point that has no pixel breaks the run.
+void RenderCurve(Canvas& canvas, const ViewTransform& transform, const SampledCurve& curve,
+                 bool sampledForTransform);
+
+void RenderMarks(Canvas& canvas, const ViewTransform& transform, const std::vector<Mark>& marks);
+
+// Everything, in that order. sampledFor is the transform the scene's curves
+// were sampled on (the screen's); on any other the curves are mapped again.
+void RenderGraph(Canvas& canvas, const ViewTransform& transform, const Scene& scene,
+                 const std::optional<ViewTransform>& sampledFor = std::nullopt);
+
+} // namespace graph

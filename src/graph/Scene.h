@@ -1,0 +1,55 @@
+#pragma once
+// What a graph shows, in the student's coordinates: the axes and their
+// graduations, the sampled curves and pairs, the marks. The graph window
+// keeps one; the screen, printing and every export draw it with RenderGraph.
+// Qt-free.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace graph {
+
+// A point of a curve: where it lies, and the pixel it was given on the
+// transform the curve was sampled for.
+struct CurvePoint {
+    long double x = 0.0L;
+    long double y = 0.0L;
+    std::int32_t column = 0;
+    std::int32_t row = 0;
+};
+
+// Points joined one to the next; a curve breaks where its values leave the
+// view or cannot be computed, so it is a list of runs.
+using Run = std::vector<CurvePoint>;
+
+struct SampledCurve {
+    std::uint32_t colour = 0;  // 0xBBGGRR
+    std::vector<Run> runs;
+};
+
+// A point the student should see (a root, an intersection), drawn over the
+// curves as a small cross in its colour with its label beside it.
+struct Mark {
+    long double x = 0.0L;
+    long double y = 0.0L;
+    std::uint32_t colour = 0;  // 0xBBGGRR
+    std::string label;         // UTF-8, may be empty
+};
+
+struct AxesStyle {
+    double xGraduation = 0.0;
+    double yGraduation = 0.0;
+    // Ticks on each axis line. Start-up draws its first axes bare.
+    bool xTicks = true;
+    bool yTicks = true;
+};
+
+struct Scene {
+    AxesStyle axes;
+    // y = f(x) equations, then parametric pairs, each in list order.
+    std::vector<SampledCurve> curves;
+    std::vector<SampledCurve> pairs;
+    std::vector<Mark> marks;
+};
+
+} // namespace graph

@@ -1,0 +1,73 @@
+#include "workspace/Centrer.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/Locale.h"
+#include "platform/NumberFormat.h"
+#include "platform/NumberReaders.h"
+
+TCentrer::TCentrer(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Centrer"));
+    setWindowTitle(QStringLiteral("Centrer sur"));
+    auto* column = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    column->addLayout(grid);
+    Label1 = new QLabel(QStringLiteral("X du centre"), this);
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Label2 = new QLabel(QStringLiteral("Y du centre"), this);
+    Edit2 = new QLineEdit(this);
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    grid->addWidget(Label1, 0, 0);
+    grid->addWidget(Edit1, 0, 1);
+    grid->addWidget(Label2, 1, 0);
+    grid->addWidget(Edit2, 1, 1);
+    auto* buttons = new QDialogButtonBox(this);
+    OKButton = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    CancelButton = buttons->addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole);
+    OKButton->setDefault(true);
+    column->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+namespace {
+
+// The student's separator or the other one: a point typed in a French locale
+// is a number too. Neither way gives the conversion error for the text.
+long double ReadEitherSeparator(const QLineEdit* edit)
+{
+    const std::string text = ToUtf8(edit->text());
+    const char separator = DecimalSeparator();
+    try {
+        return ReadLocaleFloat(text, separator);
+    } catch (const ConversionError&) {
+        try {
+            return ReadLocaleFloat(text, separator == ',' ? '.' : ',');
+        } catch (const ConversionError&) {
+        }
+        throw;
+    }
+}
+
+} // namespace
+
+std::optional<std::pair<long double, long double>> TCentrer::Ask(long double x, long double y)
+{
+    // Written as the settings panel writes its bounds.
+    Edit1->setText(FromUtf8(FormatGeneral(x, 8, DecimalSeparator())));
+    Edit2->setText(FromUtf8(FormatGeneral(y, 8, DecimalSeparator())));
+    Edit1->selectAll();
+    Edit1->setFocus();
+    if (exec() != QDialog::Accepted)
+        return std::nullopt;
+    const long double newX = ReadEitherSeparator(Edit1);
+    const long double newY = ReadEitherSeparator(Edit2);
+    return std::make_pair(newX, newY);
+}

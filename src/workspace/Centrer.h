@@ -1,0 +1,28 @@
+#pragma once
+// TCentrer: the small dialog of "Centrer sur...", which asks for the point
+// the view is to be centred on. It only reads; the view changes elsewhere.
+#include <QDialog>
+#include <optional>
+#include <utility>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TCentrer : public QDialog {
+    Q_OBJECT
+public:
+    explicit TCentrer(QWidget* parent = nullptr);
+
+    QLabel* Label1 = nullptr;  // "X du centre"
+    QLineEdit* Edit1 = nullptr;
+    QLabel* Label2 = nullptr;  // "Y du centre"
+    QLineEdit* Edit2 = nullptr;
+    QPushButton* OKButton = nullptr;
+    QPushButton* CancelButton = nullptr;
+
+    // Shows the dialog with the current centre written in it; the point typed
+    // when the student confirms, nothing when he cancels. A text that is not
+    // a number with either separator raises the reader's conversion error.
+    std::optional<std::pair<long double, long double>> Ask(long double x, long double y);
+};

@@ -1,0 +1,87 @@
+#include "workspace/ListHistory.h"
+
+#include <QComboBox>
+#include <QUndoCommand>
+#include <QUndoStack>
+
+#include "workspace/CurveLists.h"
+#include "workspace/Main.h"
+#include "workspace/Tracing.h"
+
+namespace {
+
+class ListStep : public QUndoCommand {
+public:
+    ListStep(CurveListHistory& history, CurveListsState before, CurveListsState after)
+        : history_(history), before_(std::move(before)), after_(std::move(after))
+    {
+    }
+
+    void undo() override { history_.Restore(before_); }
+    void redo() override
+    {
+        // The first redo is the push: the lists already are in this state.
+        if (pushed_)
+            history_.Restore(after_);
+        pushed_ = true;
+    }
+
+private:
+    CurveListHistory& history_;
+    CurveListsState before_;
+    CurveListsState after_;
+    bool pushed_ = false;
+};
+
+}  // namespace
+
+CurveListsState CurrentCurveLists(const TMainForm& main)
+{
+    return {Items(*main.Liste_equation), Items(*main.ListeX), Items(*main.listeY)};
+}
+
+CurveListHistory::CurveListHistory(Forms& forms, QUndoStack& stack) : forms_(forms), stack_(stack)
+{
+    stack_.setUndoLimit(kSteps);
+}
+
+void CurveListHistory::Restore(const CurveListsState& state)
+{
+    TMainForm& main = *forms_.MainForm;
+    restoring_ = true;
+    SetItems(*main.Liste_equation, state.equations);
+    SetItems(*main.ListeX, state.xs);
+    SetItems(*main.listeY, state.ys);
+    restoring_ = false;
+    // Every state on the stack was drawn once without a parse error, so the
+    // redraw takes nothing out of the lists.
+    RedrawGraph(forms_);
+}
+
+void CurveListHistory::Begin()
+{
+    if (depth_++ == 0)
+        before_ = CurrentCurveLists(*forms_.MainForm);
+}
+
+void CurveListHistory::End()
+{
+    if (--depth_ > 0 || restoring_)
+        return;
+    CurveListsState after = CurrentCurveLists(*forms_.MainForm);
+    if (after == before_)
+        return;
+    stack_.push(new ListStep(*this, std::move(before_), std::move(after)));
+}
+
+ListChange::ListChange(CurveListHistory* history) : history_(history)
+{
+    if (history_ != nullptr)
+        history_->Begin();
+}
+
+ListChange::~ListChange()
+{
+    if (history_ != nullptr)
+        history_->End();
+}

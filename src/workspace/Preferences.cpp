@@ -1,0 +1,71 @@
+#include "workspace/Preferences.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+
+#include "platform/ErrorReport.h"
+#include "workspace/Main.h"
+#include "workspace/Pagedim.h"
+
+namespace {
+
+const QString kMainWindowKey = QStringLiteral("FenetrePrincipale/geometrie");
+const QString kPanelKey = QStringLiteral("PanneauReglages/position");
+const QString kRecentFilesKey = QStringLiteral("FichiersRecents");
+const QString kChoiceGroup = QStringLiteral("Affichage/");
+
+}  // namespace
+
+void RememberChoice(QAction& item)
+{
+    const QString key = kChoiceGroup + item.objectName();
+    const QVariant remembered = QSettings().value(key);
+    if (remembered.isValid())
+        item.setChecked(remembered.toBool());
+    QObject::connect(&item, &QAction::toggled, &item, [key](bool checked) { QSettings().setValue(key, checked); });
+}
+
+void SaveWindowPlaces(const Forms& forms)
+{
+    QSettings settings;
+    if (forms.MainForm != nullptr)
+        settings.setValue(kMainWindowKey, forms.MainForm->saveGeometry());
+    if (forms.Page_dimension != nullptr)
+        settings.setValue(kPanelKey, forms.Page_dimension->pos());
+}
+
+bool RestoreMainWindowPlace(Forms& forms)
+{
+    const QByteArray geometry = QSettings().value(kMainWindowKey).toByteArray();
+    return forms.MainForm != nullptr && !geometry.isEmpty() && forms.MainForm->restoreGeometry(geometry);
+}
+
+void RestorePanelPlace(Forms& forms)
+{
+    const QVariant position = QSettings().value(kPanelKey);
+    // A screen unplugged since then must not leave the panel out of sight.
+    if (forms.Page_dimension == nullptr || !position.isValid() ||
+        QGuiApplication::screenAt(position.toPoint()) == nullptr)
+        return;
+    forms.Page_dimension->move(position.toPoint());
+}
+
+QStringList RecentFiles()
+{
+    return QSettings().value(kRecentFilesKey).toStringList().mid(0, kRecentFileCount);
+}
+
+void SetRecentFiles(const QStringList& files)
+{
+    QSettings().setValue(kRecentFilesKey, files);
+}
+
+QStringList WithRecentFile(QStringList files, const QString& fileName)
+{
+    files.removeAll(fileName);
+    files.prepend(fileName);
+    return files.mid(0, kRecentFileCount);
+}

@@ -1,0 +1,150 @@
+// Machine code for texts whose words are all bound: made for every kind of
+// step, it agrees with the exact path for every kind of operand (where it gives
+// up, the replay finds the same outcome), and it is made, kept and dropped at
+// the right moments: after a few replays, again after a change of angle unit,
+// never while a word is asked of the host, dropped when the bindings change.
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+#include "EngineTestHost.h"
+#include "TMathParserProbe.h"
+#include "engine/MachineCode.h"
+
+namespace {
+
+using engine_test::SameBits;
+using engine_test::TestHost;
+
+const long double kValues[] = {
+    2.5L, -3.0L, 0.0L, -0.0L, 0.5L, 1E4000L, -1E-4000L, 7E9L, 1E18L, 30.0L,
+    std::numeric_limits<long double>::infinity(), std::numeric_limits<long double>::quiet_NaN(),
+};
+
+// Every step the generator writes, each with operands that pass and fail.
+const char* const kTexts[] = {
+    "X", "-X", "2", "X*X+1", "X+Y", "X-Y", "X*Y", "X/Y", "Y/X", "1/X", "X/3", "X/0", "X-2.5",
+    "(X+1)*(Y-2)", "(X-1)*(X+2)*(X-3)/(X*X+1)", "2-(X)*Y", "3*-X", "(1+X)/(2-Y)", "2/(X-Y)",
+    "X^Y", "X^2", "X^0.5", "2^-X", "X MOD Y", "X MOD 3", "(X*Y) MOD (Y+1)", "ABS(X)-ABS(-Y)",
+    "SQRT(X)", "SQRT(ABS(X))+EXP(-X*X)", "SIN(X)*X^2+3*X-1", "LN(X*X+1)*COS(X)", "EXP(X)",
+    "LN(X)", "SIN(X)", "COS(Y)", "TAN(X)+ATAN(Y)", "ASIN(Y)-ACOS(X)", "LOG(X)*ROUND(Y)",
+    "TRUNC(X)+SQR(Y)", "X*1E4000*Y", "((((((X+1)*2+1)*2+1)*2+1)*2+1)*2+1)",
+    "1+(2+(3+(4+(5+(6+(7+(8+X)))))))", "SIN(COS(SIN(X)))", "(X)+(((Y)))",
+};
+
+TEST(MachineCodeTest, EveryStepAgreesWithTheExactPath)
+{
+    for (long double x : kValues) {
+        for (long double y : {2.0L, 0.0L, -0.5L, 1E4000L}) {
+            TMathParser parser;
+            TestHost host(parser);  // compares the generated path with the others
+            host.Bind("X", x);
+            host.Bind("Y", y);
+            for (const char* text : kTexts) {
+                for (std::uint16_t angles : {0, 1, 2, 7}) {
+                    SCOPED_TRACE(testing::Message() << text << " X=" << static_cast<double>(x)
+                                                    << " Y=" << static_cast<double>(y)
+                                                    << " angles=" << angles);
+                    host.Run(text, angles);
+                    // Every text the replay takes gets machine code.
+                    EXPECT_EQ(host.lastRunGenerated,
+                              host.lastRunCompiled && engine::MachineCode::Available());
+                }
+            }
+        }
+    }
+}
+
+// A host's X moving from point to point, as the curve tracer moves it: after
+// the first few evaluations the text runs as machine code, and every value is
+// the one a fresh parser computes.
+TEST(MachineCodeTest, TakesOverAfterAFewReplaysAndGivesTheSameValues)
+{
+    if (!engine::MachineCode::Available()) GTEST_SKIP() << "built without machine code";
+    TMathParser parser;
+    long double x = 0.0L;
+    parser.BindVariable("x", &x);
+    parser.ParseString = "SIN(X)*X^2+3*X-1";
+    int generated = 0;
+    for (int i = 0; i < 200; ++i) {
+        x = -10.0L + 0.1L * i;
+        if (i == 100) parser.Angles = 1;  // the code is made again for degrees
+        const bool runsCode = TMathParserProbe::RunsMachineCode(parser);
+        generated += runsCode;
+        if (i < 4 || (i >= 100 && i < 104)) EXPECT_FALSE(runsCode) << i;
+        parser.Evaluate();
+        TMathParser fresh;
+        fresh.BindVariable("X", &x);
+        fresh.ParseString = parser.ParseString;
+        fresh.Angles = parser.Angles;
+        fresh.Evaluate();
+        EXPECT_EQ(parser.Failed, fresh.Failed) << i;
+        EXPECT_TRUE(SameBits(parser.ResultValue, fresh.ResultValue)) << i;
+        EXPECT_EQ(parser.Position, fresh.Position) << i;
+    }
+    EXPECT_EQ(generated, 200 - 8);
+}
+
+// The code reads the storage it was made with: a binding moved elsewhere drops
+// it at once, and a word left to the host keeps the text on the replay.
+TEST(MachineCodeTest, DroppedWhenTheBindingsChange)
+{
+    if (!engine::MachineCode::Available()) GTEST_SKIP() << "built without machine code";
+    TMathParser parser;
+    long double a = 2.0L;
+    long double b = 5.0L;
+    parser.OnGetVar = [](TMathParser&, const std::string&, long double& value, bool& found) {
+        value = 7.0L;
+        found = true;
+    };
+    parser.BindVariable("X", &a);
+    parser.ParseString = "X*X+1";
+    ASSERT_TRUE(TMathParserProbe::GenerateMachineCode(parser));
+    parser.Evaluate();
+    EXPECT_TRUE(SameBits(parser.ResultValue, 5.0L));
+
+    parser.BindVariable("X", &b);
+    EXPECT_FALSE(TMathParserProbe::RunsMachineCode(parser));
+    for (int i = 0; i < 5; ++i) parser.Evaluate();
+    EXPECT_TRUE(SameBits(parser.ResultValue, 26.0L));
+    EXPECT_TRUE(TMathParserProbe::RunsMachineCode(parser));
+
+    parser.BindVariable("X", nullptr);  // asked of the host from now on
+    for (int i = 0; i < 5; ++i) parser.Evaluate();
+    EXPECT_TRUE(SameBits(parser.ResultValue, 50.0L));
+    EXPECT_FALSE(TMathParserProbe::RunsMachineCode(parser));
+    EXPECT_FALSE(TMathParserProbe::GenerateMachineCode(parser));
+}
+
+// A fault met in machine code: the replay raises it, Position where the rule
+// faulted, the previous outcome kept; the next point runs the code again.
+TEST(MachineCodeTest, AFaultLeavesThePreviousOutcome)
+{
+    if (!engine::MachineCode::Available()) GTEST_SKIP() << "built without machine code";
+    TMathParser parser;
+    long double x = 3.0L;
+    parser.BindVariable("X", &x);
+    parser.ParseString = "X*X*X+1";
+    ASSERT_TRUE(TMathParserProbe::GenerateMachineCode(parser));
+    parser.Evaluate();
+    EXPECT_TRUE(SameBits(parser.ResultValue, 28.0L));
+    x = 1E2000L;
+    EXPECT_THROW(parser.Evaluate(), ArithmeticFault);
+    EXPECT_FALSE(parser.Failed);
+    EXPECT_TRUE(SameBits(parser.ResultValue, 28.0L));
+    TMathParser fresh;  // the exact path's Position for the same fault
+    fresh.BindVariable("X", &x);
+    fresh.ParseString = parser.ParseString;
+    EXPECT_THROW(fresh.Evaluate(), ArithmeticFault);
+    EXPECT_EQ(parser.Position, fresh.Position);
+    x = 0.0L;
+    parser.ParseString = "1/X";
+    ASSERT_TRUE(TMathParserProbe::GenerateMachineCode(parser));
+    parser.Evaluate();
+    EXPECT_TRUE(parser.Failed);
+    EXPECT_TRUE(SameBits(parser.ResultValue, 0.0L));
+    EXPECT_TRUE(TMathParserProbe::RunsMachineCode(parser));
+}
+
+}  // namespace
