@@ -255,8 +255,10 @@ TEST_F(SolveurWindowTest, MarksAreDrawnUntilTheListChanges)
 TEST_F(SolveurWindowTest, EffacerLesReperesClearsTheMarks)
 {
     Enter("X*X-3");
-    // The graph as a redraw makes it, which is how the clearing redraws it.
+    // The graph as the clearing redraws it (the first redraw leaves the axes
+    // bare; later ones put the ticks back).
     windows.main.Retracer1->trigger();
+    windows.main.Effacerlesreperes1->trigger();
     std::vector<std::uint32_t> before;
     for (int y = 0; y < 161; ++y)
         for (int x = 0; x < 201; ++x)
