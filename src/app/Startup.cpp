@@ -26,6 +26,7 @@
 #include "app/WindowPlacement.h"
 #include "platform/ErrorReport.h"
 #include "tools/Racine.h"
+#include "tools/Solveur.h"
 #include "tools/integral.h"
 #include "tools/inter2.h"
 #include "tools/nb_deviree.h"
@@ -35,6 +36,7 @@
 #include "workspace/Main.h"
 #include "workspace/Pagedim.h"
 #include "workspace/Preferences.h"
+#include "workspace/Tracing.h"
 #include "workspace/Viewport.h"
 #include "workspace/calculpara.h"
 #include "workspace/graphique1.h"
@@ -136,6 +138,7 @@ std::unique_ptr<Application> CreateApplication(const StartupOptions& options)
     forms.calculateur_para = application->Keep(new Tcalculateur_para(forms));
     forms.Zonecalcul = application->Keep(new TZonecalcul(main));
     forms.binhex = application->Keep(new Tbinhex(main));
+    forms.solveur = application->Keep(new TSolveur(forms, SolverGraphOf(forms), main));
 
     // The main window, maximised, comes up before the settings panel: the
     // panel's first activation draws the first graph, which needs the graph

@@ -16,6 +16,7 @@
 #include <QPixmap>
 #include <QSessionManager>
 #include <QStatusTipEvent>
+#include <QTimer>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -32,6 +33,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "tools/Racine.h"
+#include "tools/Solveur.h"
 #include "tools/integral.h"
 #include "tools/inter2.h"
 #include "tools/nb_deviree.h"
@@ -40,6 +42,7 @@
 #include "workspace/ListHistory.h"
 #include "workspace/Pagedim.h"
 #include "workspace/Tracing.h"
+#include "workspace/graphique1.h"
 #include "workspace/suppression.h"
 #include "workspace/unit3.h"
 
@@ -209,6 +212,19 @@ void TMainForm::ConnectHandlers()
     connect(SpeedButton2, &QToolButton::clicked, this, guarded([this](bool) { SpeedButton2Click(); }));
     connect(SpeedButton6, &QToolButton::clicked, this, guarded([this](bool) { SpeedButton6Click(); }));
     connect(SpeedButton8, &QToolButton::clicked, this, guarded([this](bool) { SpeedButton8Click(); }));
+    connect(SpeedButton7, &QToolButton::clicked, this, guarded([this](bool) { ordonelorigine1Click(); }));
+    connect(SpeedButton9, &QToolButton::clicked, this, guarded([this](bool) { calcY1Click(); }));
+    connect(SpeedButton12, &QToolButton::clicked, this, guarded([this](bool) { ClacX1Click(); }));
+    connect(SpeedButton10, &QToolButton::clicked, this, guarded([this](bool) { Xmaximum1Click(); }));
+    connect(SpeedButton11, &QToolButton::clicked, this, guarded([this](bool) { Xminimun1Click(); }));
+    // Marks belong to the curves they were found on: any change of the list
+    // takes them away. The redraw waits for the change's own handler to end
+    // (an equation is traced right after it enters the list).
+    QAbstractItemModel* curves = Liste_equation->model();
+    auto curvesChanged = guarded([this] { CurveListChanged(); });
+    connect(curves, &QAbstractItemModel::rowsInserted, this, curvesChanged);
+    connect(curves, &QAbstractItemModel::rowsRemoved, this, curvesChanged);
+    connect(curves, &QAbstractItemModel::modelReset, this, curvesChanged);
     connect(ExitBtn, &QToolButton::clicked, this, guarded([this](bool) { FileExitItemClick(); }));
     // The old check box ran its click handler on every change of state, the
     // program's own ticking at start-up included.
@@ -362,6 +378,38 @@ void TMainForm::Zonedecalcul1Click() { ShowModal(forms_.Zonecalcul); }
 void TMainForm::SpeedButton6Click() { ShowModal(forms_.Intersection); }
 void TMainForm::SpeedButton8Click() { ShowModal(forms_.racine); }
 void TMainForm::SpeedButton2Click() { ShowModal(forms_.suppr); }
+
+namespace {
+void OpenSolver(TSolveur* window, SolverTool tool)
+{
+    if (window != nullptr)
+        window->Open(tool);
+}
+}  // namespace
+
+void TMainForm::calcY1Click() { OpenSolver(forms_.solveur, SolverTool::ValueAtX); }
+void TMainForm::ClacX1Click() { OpenSolver(forms_.solveur, SolverTool::XForValue); }
+void TMainForm::Xminimun1Click() { OpenSolver(forms_.solveur, SolverTool::Minimum); }
+void TMainForm::Xmaximum1Click() { OpenSolver(forms_.solveur, SolverTool::Maximum); }
+void TMainForm::ordonelorigine1Click() { OpenSolver(forms_.solveur, SolverTool::Intercept); }
+
+void TMainForm::Effacerlesreperes1Click()
+{
+    if (forms_.graph == nullptr)
+        return;
+    forms_.graph->Scene.marks.clear();
+    RedrawGraph(forms_);
+}
+
+void TMainForm::CurveListChanged()
+{
+    if (forms_.solveur != nullptr)
+        forms_.solveur->RefreshCurves();
+    if (forms_.graph == nullptr || forms_.graph->Scene.marks.empty())
+        return;
+    forms_.graph->Scene.marks.clear();
+    QTimer::singleShot(0, this, guarded([this] { RedrawGraph(forms_); }));
+}
 
 void TMainForm::SpeedButton3Click()
 {

@@ -32,6 +32,7 @@
 #include "tools/Racine.h"
 #include "tools/integral.h"
 #include "tools/inter2.h"
+#include "tools/Solveur.h"
 #include "tools/nb_deviree.h"
 #include "tools/tabvaleur.h"
 #include "tools/tangent.h"
@@ -426,9 +427,9 @@ void TPage_dimension::anglesClick()
     RedrawGraph(forms_);
 }
 
-// The curve evaluators and every tool that works on the curves as drawn share
-// the panel's unit; the calculation zone, a calculator of its own, stays in
-// radians.
+// The curve evaluators and every tool that works on the curves as drawn
+// (the graphical solver among them) share the panel's unit; the calculation
+// zone, a calculator of its own, stays in radians.
 void TPage_dimension::SetAngleUnit(int unit)
 {
     const auto angles = static_cast<std::uint16_t>(unit);
@@ -450,4 +451,6 @@ void TPage_dimension::SetAngleUnit(int unit)
         forms_.Intersection->calculateur.Angles = angles;
     if (forms_.racine != nullptr)
         forms_.racine->calculateur.Angles = angles;
+    if (forms_.solveur != nullptr)
+        forms_.solveur->calculateur.Angles = angles;
 }
