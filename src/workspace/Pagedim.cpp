@@ -54,8 +54,10 @@ const QString kYFactorNotPositive =
     QStringLiteral("Le facteur de réduction en Y doit être supérieur à zéro.");
 
 // The Enter key reads "." as the separator, and the comma as well, so what
-// the panel wrote in a French locale reads back unchanged. Never fails.
-long double ReadEnterKey(const QLineEdit* edit) { return ReadPlainNumber(ToUtf8(edit->text())); }
+// the panel wrote in a French locale reads back unchanged. A text that is not
+// wholly a number is refused with the conversion message, not read as 0 or as
+// its first digits; an empty box is 0.
+long double ReadEnterKey(const QLineEdit* edit) { return ReadWholeNumber(ToUtf8(edit->text())); }
 
 // A graduation is kept at double precision. The old run-time trapped a value
 // too large for that as it was stored, so nothing changed; an infinite
@@ -363,8 +365,8 @@ void TPage_dimension::SpeedButton4Click()
 
 bool TPage_dimension::ReadZoomFactors(long double& fx, long double& fy)
 {
-    fx = ReadPlainNumber(ToUtf8(Edit7->text()));
-    fy = ReadPlainNumber(ToUtf8(Edit8->text()));
+    fx = ReadEnterKey(Edit7);
+    fy = ReadEnterKey(Edit8);
     if (!Positive(fx)) {
         Dialogs().Warning(kXFactorNotPositive);
         return false;
