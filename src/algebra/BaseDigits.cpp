@@ -1,11 +1,13 @@
 #include "algebra/BaseDigits.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
 #include "engine/ArithmeticFault.h"
 #include "platform/FloatFaults.h"
+#include "platform/NumberReaders.h"
 
 namespace {
 
@@ -30,6 +32,21 @@ long double UnroundedPlaceValue(int place, int base)
 std::int32_t PlaceValue(int place, int base)
 {
     return RoundToInt32(UnroundedPlaceValue(place, base));
+}
+
+std::string RequireDigits(const std::string& text, int base)
+{
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return std::string();
+    const auto last = text.find_last_not_of(" \t");
+    std::string digits = text.substr(first, last - first + 1);
+    for (const char c : digits) {
+        const bool digit = base == 2 ? (c == '0' || c == '1') : std::isxdigit(static_cast<unsigned char>(c)) != 0;
+        if (!digit)
+            throw ConversionError("'" + text + "' n'est pas une valeur entière correcte");
+    }
+    return digits;
 }
 
 std::int32_t ReadHexadecimal(const std::string& text)

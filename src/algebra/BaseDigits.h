@@ -36,6 +36,11 @@ std::string WriteHexadecimal(std::int32_t value);
 // Signed decimal notation.
 std::string WriteDecimal(std::int32_t value);
 
+// The text with the blanks around it taken off, when everything else is a
+// digit of base (16 or 2); otherwise the whole-number conversion error naming
+// the text. An empty text stays empty.
+std::string RequireDigits(const std::string& text, int base);
+
 // The largest value the hexadecimal writing accepts from the user.
 inline constexpr std::int32_t kLargestConvertible = 2147483647;
 inline constexpr const char* kNumberTooLargeWarning = "Ce nombre est trop grand ";

@@ -10,7 +10,7 @@
 
 double ReadCoefficient(const QLineEdit* edit)
 {
-    return StoreDouble(ReadPlainNumber(ToUtf8(edit->text())));
+    return StoreDouble(ReadWholeNumber(ToUtf8(edit->text())));
 }
 
 QLabel* NewCaption(const QString& text, QWidget* parent)

@@ -8,8 +8,8 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
-// The plain reading ("." as decimal point, no error, empty is 0), kept at
-// double precision.
+// The strict reading (point or comma, empty is 0, a text that is not a number
+// refused with the conversion message), kept at double precision.
 double ReadCoefficient(const QLineEdit* edit);
 
 // A caption label owned by parent.

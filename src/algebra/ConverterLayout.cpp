@@ -41,3 +41,8 @@ ConverterControls BuildConverter(QDialog* window, const ConverterTexts& texts)
     grid->setSizeConstraint(QLayout::SetFixedSize);
     return c;
 }
+
+void ShowConversionRefused(QLabel* result, const QString& typed, const std::exception& error)
+{
+    result->setText(typed.trimmed().isEmpty() ? QString() : QString::fromUtf8(error.what()));
+}

@@ -3,6 +3,7 @@
 // captioned input box and a captioned result label, plus the two hidden
 // "Convertion" buttons.
 #include <QString>
+#include <exception>
 
 class QDialog;
 class QLabel;
@@ -29,6 +30,11 @@ struct ConverterControls {
     QPushButton* Button1;
     QPushButton* Button2;
 };
+
+// The converters follow every keystroke: a text that is not (yet) a number
+// puts the reader's message in the result label, in place of a result, and
+// never opens a box over the student's typing. An emptied box empties it.
+void ShowConversionRefused(QLabel* result, const QString& typed, const std::exception& error);
 
 // Creates the controls as children of window and lays them out.
 ConverterControls BuildConverter(QDialog* window, const ConverterTexts& texts);

@@ -14,6 +14,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/Locale.h"
 #include "platform/NumberFormat.h"
+#include "platform/NumberReaders.h"
 
 namespace {
 
@@ -137,14 +138,27 @@ Tetudep::Tetudep(QWidget* parent) : QDialog(parent)
 void Tetudep::CalculeClick()
 {
     const QString aText = valeur_A->text();
-    const double A = ReadCoefficient(valeur_A);
-    const double B = ReadCoefficient(Valeur_B);
-    const double C = ReadCoefficient(Valeur_C);
+    double A = 0.0;
+    double B = 0.0;
+    double C = 0.0;
+    try {
+        A = ReadCoefficient(valeur_A);
+        B = ReadCoefficient(Valeur_B);
+        C = ReadCoefficient(Valeur_C);
+    } catch (const ConversionError& error) {
+        // The study follows every keystroke: a coefficient not yet (or not)
+        // a number is named on the sentence line, with no box over the
+        // typing, and no result of other coefficients stays beside it.
+        for (QLabel* result : {Label6, Label13, Label14, Label12})
+            result->clear();
+        Label7->setText(QString::fromUtf8(error.what()));
+        return;
+    }
     if (aText == QStringLiteral("0") || aText.isEmpty())
         return;
 
-    // A text such as "0.0" or a lone "-" also reads as 0: the results stay as
-    // they were, as for "0", rather than dividing by zero.
+    // A text such as "0.0" also reads as 0: the results stay as they were,
+    // as for "0", rather than dividing by zero.
     const std::optional<QuadraticStudy> study = StudyQuadratic(A, B, C, DecimalSeparator());
     if (!study)
         return;

@@ -20,7 +20,7 @@ std::optional<std::string> DecimalToHex(const std::string& text, char decimalSep
 
 std::string HexToDecimal(const std::string& text)
 {
-    return WriteDecimal(ReadHexadecimal(text));
+    return WriteDecimal(ReadHexadecimal(RequireDigits(text, 16)));
 }
 
 Thexa::Thexa(QWidget* parent) : QDialog(parent)
@@ -53,7 +53,13 @@ Thexa::Thexa(QWidget* parent) : QDialog(parent)
 
 void Thexa::Button1Click()
 {
-    const std::optional<std::string> hex = DecimalToHex(ToUtf8(decimal->text()), DecimalSeparator());
+    std::optional<std::string> hex;
+    try {
+        hex = DecimalToHex(ToUtf8(decimal->text()), DecimalSeparator());
+    } catch (const ConversionError& error) {
+        ShowConversionRefused(Label4, decimal->text(), error);
+        return;
+    }
     if (!hex) {
         Dialogs().Warning(FromUtf8(kNumberTooLargeWarning));
         // Setting the box converts again, and 0 shows 000000.
@@ -65,7 +71,11 @@ void Thexa::Button1Click()
 
 void Thexa::Button2Click()
 {
-    Label8->setText(FromUtf8(HexToDecimal(ToCp1252(hexa->text()))));
+    try {
+        Label8->setText(FromUtf8(HexToDecimal(ToCp1252(hexa->text()))));
+    } catch (const ConversionError& error) {
+        ShowConversionRefused(Label8, hexa->text(), error);
+    }
 }
 
 void Thexa::decimalChange()

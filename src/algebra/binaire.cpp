@@ -14,12 +14,12 @@
 
 std::string DecimalToBinary(const std::string& text)
 {
-    return WriteBinary(StoreDouble(ReadPlainNumber(text)));
+    return WriteBinary(StoreDouble(ReadWholeNumber(text)));
 }
 
 std::string BinaryToDecimal(const std::string& text)
 {
-    return WriteDecimal(ReadBinary(text));
+    return WriteDecimal(ReadBinary(RequireDigits(text, 2)));
 }
 
 Tbin::Tbin(QWidget* parent) : QDialog(parent)
@@ -51,12 +51,20 @@ Tbin::Tbin(QWidget* parent) : QDialog(parent)
 
 void Tbin::Button1Click()
 {
-    Label4->setText(FromUtf8(DecimalToBinary(ToUtf8(decimal->text()))));
+    try {
+        Label4->setText(FromUtf8(DecimalToBinary(ToUtf8(decimal->text()))));
+    } catch (const ConversionError& error) {
+        ShowConversionRefused(Label4, decimal->text(), error);
+    }
 }
 
 void Tbin::Button2Click()
 {
-    Label8->setText(FromUtf8(BinaryToDecimal(ToCp1252(binaire->text()))));
+    try {
+        Label8->setText(FromUtf8(BinaryToDecimal(ToCp1252(binaire->text()))));
+    } catch (const ConversionError& error) {
+        ShowConversionRefused(Label8, binaire->text(), error);
+    }
 }
 
 void Tbin::decimalChange()

@@ -9,10 +9,11 @@
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/Locale.h"
+#include "platform/NumberReaders.h"
 
 std::string HexToBinary(const std::string& text)
 {
-    const std::int32_t value = ReadHexadecimal(text);
+    const std::int32_t value = ReadHexadecimal(RequireDigits(text, 16));
     return value < 0 ? std::string() : WriteBinary(static_cast<double>(value));
 }
 
@@ -20,7 +21,7 @@ std::optional<std::string> BinaryToHex(const std::string& text)
 {
     // Read without the 32-bit limit on places, so that a '1' at the 32nd place
     // or further left meets the warning rather than a fault.
-    const long double value = ReadBinaryUnbounded(text);
+    const long double value = ReadBinaryUnbounded(RequireDigits(text, 2));
     if (value > kLargestConvertible)
         return std::nullopt;
     return WriteHexadecimal(static_cast<std::int32_t>(value));
@@ -57,12 +58,22 @@ Tbinhex::Tbinhex(QWidget* parent) : QDialog(parent)
 
 void Tbinhex::Button1Click()
 {
-    Label4->setText(FromUtf8(HexToBinary(ToCp1252(hexadecimal->text()))));
+    try {
+        Label4->setText(FromUtf8(HexToBinary(ToCp1252(hexadecimal->text()))));
+    } catch (const ConversionError& error) {
+        ShowConversionRefused(Label4, hexadecimal->text(), error);
+    }
 }
 
 void Tbinhex::Button2Click()
 {
-    const std::optional<std::string> hex = BinaryToHex(ToCp1252(binaire->text()));
+    std::optional<std::string> hex;
+    try {
+        hex = BinaryToHex(ToCp1252(binaire->text()));
+    } catch (const ConversionError& error) {
+        ShowConversionRefused(Label8, binaire->text(), error);
+        return;
+    }
     if (!hex) {
         Dialogs().Warning(FromUtf8(kNumberTooLargeWarning));
         return;

@@ -26,6 +26,7 @@
 #include "app/WindowPlacement.h"
 #include "platform/ErrorReport.h"
 #include "tools/Racine.h"
+#include "tools/Solveur.h"
 #include "tools/integral.h"
 #include "tools/inter2.h"
 #include "tools/nb_deviree.h"
@@ -35,6 +36,7 @@
 #include "workspace/Main.h"
 #include "workspace/Pagedim.h"
 #include "workspace/Preferences.h"
+#include "workspace/Tracing.h"
 #include "workspace/Viewport.h"
 #include "workspace/calculpara.h"
 #include "workspace/graphique1.h"
@@ -136,6 +138,7 @@ std::unique_ptr<Application> CreateApplication(const StartupOptions& options)
     forms.calculateur_para = application->Keep(new Tcalculateur_para(forms));
     forms.Zonecalcul = application->Keep(new TZonecalcul(main));
     forms.binhex = application->Keep(new Tbinhex(main));
+    forms.solveur = application->Keep(new TSolveur(forms, SolverGraphOf(forms), main));
 
     // The main window, maximised, comes up before the settings panel: the
     // panel's first activation draws the first graph, which needs the graph
@@ -149,7 +152,7 @@ std::unique_ptr<Application> CreateApplication(const StartupOptions& options)
             main->setGeometry(screen->availableGeometry());
         main->showMaximized();
     }
-    RestorePanelPlace(forms);
+    const bool panelRemembered = RestorePanelPlace(forms);
 
     // 8. The settings panel appears; its first activation sets the parameter
     // range and the standard view and draws the first graph.
@@ -161,7 +164,9 @@ std::unique_ptr<Application> CreateApplication(const StartupOptions& options)
     forms.tangente->show();
 
     // The floating windows beside the graph, off the menus and the bars.
-    new WindowPlacement(main, forms.Page_dimension, forms.tangente,
+    // A panel put back where the student left it is the student's choice:
+    // only the tangent window is placed then.
+    new WindowPlacement(main, forms.Page_dimension, panelRemembered, forms.tangente,
                         {forms.AboutBox1, forms.Intersection, forms.racine, forms.suppr, forms.etudep,
                          forms.tab_val, forms.Nb_dev, forms.integrateur, forms.hexa, forms.sys3, forms.bin,
                          forms.Sys1, forms.Sys4, forms.Zonecalcul, forms.binhex});

@@ -58,9 +58,9 @@ QRect BesidePanel(const QRect& frame, const QRect& panelFrame, const QRect& scre
     return moved;
 }
 
-WindowPlacement::WindowPlacement(TMainForm* main, QWidget* panel, QWidget* tangent,
-                                 std::vector<QWidget*> modals)
-    : QObject(main), main_(main), panel_(panel), tangent_(tangent)
+WindowPlacement::WindowPlacement(TMainForm* main, QWidget* panel, bool panelAlreadyPlaced,
+                                 QWidget* tangent, std::vector<QWidget*> modals)
+    : QObject(main), main_(main), panel_(panel), tangent_(tangent), panelAlreadyPlaced_(panelAlreadyPlaced)
 {
     main_->installEventFilter(this);
     for (QWidget* modal : modals)
@@ -77,7 +77,8 @@ WindowPlacement::WindowPlacement(TMainForm* main, QWidget* panel, QWidget* tange
 
 void WindowPlacement::PlaceFloatingWindows()
 {
-    Place(panel_, false, panelPlacedAt_);
+    if (!panelAlreadyPlaced_)
+        Place(panel_, false, panelPlacedAt_);
     Place(tangent_, true, tangentPlacedAt_);
 }
 

@@ -25,7 +25,10 @@ class WindowPlacement : public QObject {
 public:
     // Places panel and tangent now and each time the main window changes
     // size, until the student moves one of them; watches the modal windows.
-    WindowPlacement(TMainForm* main, QWidget* panel, QWidget* tangent, std::vector<QWidget*> modals);
+    // A panel already placed by the student (remembered from the last run)
+    // is left where it is.
+    WindowPlacement(TMainForm* main, QWidget* panel, bool panelAlreadyPlaced, QWidget* tangent,
+                    std::vector<QWidget*> modals);
 
     void PlaceFloatingWindows();
 
@@ -41,4 +44,5 @@ private:
     QWidget* tangent_;
     QPoint panelPlacedAt_{-1, -1};
     QPoint tangentPlacedAt_{-1, -1};
+    bool panelAlreadyPlaced_ = false;
 };

@@ -27,6 +27,7 @@ class TSys4;
 class Tcalculateur_para;
 class TZonecalcul;
 class Ttangente;
+class TSolveur;
 
 struct Forms {
     // The student's y = f(x) equations, for the windows below the main one;
@@ -54,4 +55,5 @@ struct Forms {
     Tcalculateur_para* calculateur_para = nullptr;
     TZonecalcul* Zonecalcul = nullptr;
     Ttangente* tangente = nullptr;
+    TSolveur* solveur = nullptr;  // the graphical solver, modeless
 };

@@ -101,6 +101,20 @@ long double ReadPlainNumber(const std::string& text)
     return value;
 }
 
+long double ReadWholeNumber(const std::string& text)
+{
+    const size_t start = SkipBlanks(text, 0);
+    if (start == text.size())
+        return 0.0L;
+    const Scan scan = ScanNumber(text, start, ".,");
+    if (scan.mantissaDigits == 0 || SkipBlanks(text, scan.end) != text.size())
+        RefuseFloat(text);
+    const long double value = ReadCNumber(scan.normalized);
+    if (std::isinf(value))
+        RefuseFloat(text);
+    return value;
+}
+
 long double ReadLocaleFloat(const std::string& text, char decimalSeparator)
 {
     const size_t start = SkipBlanks(text, 0);

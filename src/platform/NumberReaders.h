@@ -16,6 +16,12 @@ public:
 // any other malformed text gives the value of its longest valid beginning.
 long double ReadPlainNumber(const std::string& text);
 
+// The strict reading of a box where the student types a number: the point or
+// the comma as decimal separator, blanks around allowed, an empty text (or
+// blanks alone) is 0; anything else that is not wholly a number throws the
+// float conversion error naming the text, as does a number beyond the range.
+long double ReadWholeNumber(const std::string& text);
+
 // The locale-aware readers: throw ConversionError on anything not a number.
 long double ReadLocaleFloat(const std::string& text, char decimalSeparator);
 std::int32_t ReadLocaleInteger(const std::string& text);

@@ -154,6 +154,11 @@ void Tintegrateur::Button1Click()
 
 void Tintegrateur::BitBtn1Click()
 {
+    // The boxes are read as the student types; a bound that is not wholly a
+    // number ("pi", "abc") is refused here rather than taken as 0 or as its
+    // first digits. An empty box is 0, as it always was.
+    IntegralState.IntegralLow = ReadWholeNumber(ToUtf8(PointBas->text()));
+    IntegralState.IntegralHigh = ReadWholeNumber(ToUtf8(PointHaut->text()));
     IntegralState.IntegralSum = 0.0L;
     Button1Click();
     const IntegralResult result =

@@ -17,6 +17,7 @@
 #include <QPixmap>
 #include <QSessionManager>
 #include <QStatusTipEvent>
+#include <QTimer>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -33,6 +34,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "tools/Racine.h"
+#include "tools/Solveur.h"
 #include "tools/integral.h"
 #include "tools/inter2.h"
 #include "tools/nb_deviree.h"
@@ -43,6 +45,7 @@
 #include "workspace/Preferences.h"
 #include "workspace/Tracing.h"
 #include "workspace/Viewport.h"
+#include "workspace/graphique1.h"
 #include "workspace/suppression.h"
 #include "workspace/unit3.h"
 
@@ -227,6 +230,19 @@ void TMainForm::ConnectHandlers()
     connect(CutBtn, &QToolButton::clicked, this, guarded([this](bool) { CutItemClick(); }));
     connect(CopyBtn, &QToolButton::clicked, this, guarded([this](bool) { CopyItemClick(); }));
     connect(PasteBtn, &QToolButton::clicked, this, guarded([this](bool) { PasteItemClick(); }));
+    connect(SpeedButton7, &QToolButton::clicked, this, guarded([this](bool) { ordonelorigine1Click(); }));
+    connect(SpeedButton9, &QToolButton::clicked, this, guarded([this](bool) { calcY1Click(); }));
+    connect(SpeedButton12, &QToolButton::clicked, this, guarded([this](bool) { ClacX1Click(); }));
+    connect(SpeedButton10, &QToolButton::clicked, this, guarded([this](bool) { Xmaximum1Click(); }));
+    connect(SpeedButton11, &QToolButton::clicked, this, guarded([this](bool) { Xminimun1Click(); }));
+    // Marks belong to the curves they were found on: any change of the list
+    // takes them away. The redraw waits for the change's own handler to end
+    // (an equation is traced right after it enters the list).
+    QAbstractItemModel* curves = Liste_equation->model();
+    auto curvesChanged = guarded([this] { CurveListChanged(); });
+    connect(curves, &QAbstractItemModel::rowsInserted, this, curvesChanged);
+    connect(curves, &QAbstractItemModel::rowsRemoved, this, curvesChanged);
+    connect(curves, &QAbstractItemModel::modelReset, this, curvesChanged);
     connect(ExitBtn, &QToolButton::clicked, this, guarded([this](bool) { FileExitItemClick(); }));
     // The old check box ran its click handler on every change of state, the
     // program's own ticking at start-up included.
@@ -380,6 +396,38 @@ void TMainForm::Zonedecalcul1Click() { ShowModal(forms_.Zonecalcul); }
 void TMainForm::SpeedButton6Click() { ShowModal(forms_.Intersection); }
 void TMainForm::SpeedButton8Click() { ShowModal(forms_.racine); }
 void TMainForm::SpeedButton2Click() { ShowModal(forms_.suppr); }
+
+namespace {
+void OpenSolver(TSolveur* window, SolverTool tool)
+{
+    if (window != nullptr)
+        window->Open(tool);
+}
+}  // namespace
+
+void TMainForm::calcY1Click() { OpenSolver(forms_.solveur, SolverTool::ValueAtX); }
+void TMainForm::ClacX1Click() { OpenSolver(forms_.solveur, SolverTool::XForValue); }
+void TMainForm::Xminimun1Click() { OpenSolver(forms_.solveur, SolverTool::Minimum); }
+void TMainForm::Xmaximum1Click() { OpenSolver(forms_.solveur, SolverTool::Maximum); }
+void TMainForm::ordonelorigine1Click() { OpenSolver(forms_.solveur, SolverTool::Intercept); }
+
+void TMainForm::Effacerlesreperes1Click()
+{
+    if (forms_.graph == nullptr)
+        return;
+    forms_.graph->Scene.marks.clear();
+    RedrawGraph(forms_);
+}
+
+void TMainForm::CurveListChanged()
+{
+    if (forms_.solveur != nullptr)
+        forms_.solveur->RefreshCurves();
+    if (forms_.graph == nullptr || forms_.graph->Scene.marks.empty())
+        return;
+    forms_.graph->Scene.marks.clear();
+    QTimer::singleShot(0, this, guarded([this] { RedrawGraph(forms_); }));
+}
 
 void TMainForm::SpeedButton3Click()
 {

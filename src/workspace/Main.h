@@ -235,6 +235,14 @@ public:
     void SpeedButton6Click();
     void SpeedButton8Click();
     void SpeedButton2Click();
+    // The graphical solver (Solveur): one window, opened on the tool asked for.
+    void calcY1Click();
+    void ClacX1Click();
+    void Xminimun1Click();
+    void Xmaximum1Click();
+    void ordonelorigine1Click();
+    // The solver's marks go when the curve list changes, or on request.
+    void Effacerlesreperes1Click();
 
     // --- The graph window's popup menu, the preview and printing ------------
     // (MainPreview.cpp)
@@ -247,6 +255,7 @@ public:
     QAction* Configurerlimprimante1 = nullptr;
     QAction* N7 = nullptr;
     QAction* Fermerlafentre1 = nullptr;
+    QAction* Effacerlesreperes1 = nullptr;
     // The printer and page settings the set-up dialog chooses and every
     // printing uses (PrinterSetupDialog and PrintDialog work on it).
     std::shared_ptr<QPrinter> Printer;
@@ -300,6 +309,7 @@ private:
     void AddRecentFile(const QString& fileName);
     void BuildPopupMenu();        // MainPreview.cpp
     void ConnectHandlers();
+    void CurveListChanged();
     // Save As that tells whether a file was written (New needs to know).
     bool SaveAsCompleted();
     void WriteEquations(const QString& fileName);

@@ -49,10 +49,12 @@ void TMainForm::BuildPopupMenu()
     Configurerlimprimante1 = AddItem(Imprimerlafentre1, "Configurerlimprimante1", "Configurer l'imprimante");
     N7 = AddSeparator(PopupMenugraphe, "N7");
     Fermerlafentre1 = AddItem(PopupMenugraphe, "Fermerlafentre1", "&Fermer la fenêtre");
+    Effacerlesreperes1 = AddItem(PopupMenugraphe, "Effacerlesreperes1", "Effacer les repères");
 
     connect(Aperuavantimpression2, &QAction::triggered, this, guarded([this] { Aperuavantimpression2Click(); }));
     connect(Imprimerlafentre2, &QAction::triggered, this, guarded([this] { Imprimerlafentre2Click(); }));
     connect(Fermerlafentre1, &QAction::triggered, this, guarded([this] { Fermerlafentre1Click(); }));
+    connect(Effacerlesreperes1, &QAction::triggered, this, guarded([this] { Effacerlesreperes1Click(); }));
 }
 
 void TMainForm::FileCloseItemClick() { CloseActiveDocument(forms_); }

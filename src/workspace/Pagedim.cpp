@@ -32,6 +32,7 @@
 #include "tools/Racine.h"
 #include "tools/integral.h"
 #include "tools/inter2.h"
+#include "tools/Solveur.h"
 #include "tools/nb_deviree.h"
 #include "tools/tabvaleur.h"
 #include "tools/tangent.h"
@@ -53,8 +54,10 @@ const QString kYFactorNotPositive =
     QStringLiteral("Le facteur de réduction en Y doit être supérieur à zéro.");
 
 // The Enter key reads "." as the separator, and the comma as well, so what
-// the panel wrote in a French locale reads back unchanged. Never fails.
-long double ReadEnterKey(const QLineEdit* edit) { return ReadPlainNumber(ToUtf8(edit->text())); }
+// the panel wrote in a French locale reads back unchanged. A text that is not
+// wholly a number is refused with the conversion message, not read as 0 or as
+// its first digits; an empty box is 0.
+long double ReadEnterKey(const QLineEdit* edit) { return ReadWholeNumber(ToUtf8(edit->text())); }
 
 // A graduation is kept at double precision. The old run-time trapped a value
 // too large for that as it was stored, so nothing changed; an infinite
@@ -362,8 +365,8 @@ void TPage_dimension::SpeedButton4Click()
 
 bool TPage_dimension::ReadZoomFactors(long double& fx, long double& fy)
 {
-    fx = ReadPlainNumber(ToUtf8(Edit7->text()));
-    fy = ReadPlainNumber(ToUtf8(Edit8->text()));
+    fx = ReadEnterKey(Edit7);
+    fy = ReadEnterKey(Edit8);
     if (!Positive(fx)) {
         Dialogs().Warning(kXFactorNotPositive);
         return false;
@@ -426,9 +429,9 @@ void TPage_dimension::anglesClick()
     RedrawGraph(forms_);
 }
 
-// The curve evaluators and every tool that works on the curves as drawn share
-// the panel's unit; the calculation zone, a calculator of its own, stays in
-// radians.
+// The curve evaluators and every tool that works on the curves as drawn
+// (the graphical solver among them) share the panel's unit; the calculation
+// zone, a calculator of its own, stays in radians.
 void TPage_dimension::SetAngleUnit(int unit)
 {
     const auto angles = static_cast<std::uint16_t>(unit);
@@ -452,4 +455,6 @@ void TPage_dimension::SetAngleUnit(int unit)
         forms_.Intersection->calculateur.Angles = angles;
     if (forms_.racine != nullptr)
         forms_.racine->calculateur.Angles = angles;
+    if (forms_.solveur != nullptr)
+        forms_.solveur->calculateur.Angles = angles;
 }

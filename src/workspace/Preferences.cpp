@@ -43,14 +43,15 @@ bool RestoreMainWindowPlace(Forms& forms)
     return forms.MainForm != nullptr && !geometry.isEmpty() && forms.MainForm->restoreGeometry(geometry);
 }
 
-void RestorePanelPlace(Forms& forms)
+bool RestorePanelPlace(Forms& forms)
 {
     const QVariant position = QSettings().value(kPanelKey);
     // A screen unplugged since then must not leave the panel out of sight.
     if (forms.Page_dimension == nullptr || !position.isValid() ||
         QGuiApplication::screenAt(position.toPoint()) == nullptr)
-        return;
+        return false;
     forms.Page_dimension->move(position.toPoint());
+    return true;
 }
 
 QStringList RecentFiles()

@@ -22,7 +22,8 @@ void SaveWindowPlaces(const Forms& forms);
 // Puts them back before the windows are first shown; false when nothing was
 // remembered yet (the program then starts maximised, as always).
 bool RestoreMainWindowPlace(Forms& forms);
-void RestorePanelPlace(Forms& forms);
+// True when the panel went back to where the student left it last time.
+bool RestorePanelPlace(Forms& forms);
 
 // The last equation files opened or saved, the most recent first.
 inline constexpr int kRecentFileCount = 4;

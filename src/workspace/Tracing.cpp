@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <iterator>
 #include <optional>
 
 #include "graph/CurveSampler.h"
@@ -9,6 +11,7 @@
 #include "graph/qt/ImageCanvas.h"
 #include "platform/GraphImage.h"
 #include "platform/Locale.h"
+#include "tools/Solveur.h"
 #include "workspace/Calculat.h"
 #include "workspace/CurveLists.h"
 #include "workspace/Main.h"
@@ -179,4 +182,29 @@ void RedrawGraph(Forms& forms)
     }
     graph::ImageCanvas canvas(image);
     graph::RenderMarks(canvas, ViewportTransform(image.Width(), image.Height()), scene.marks);
+}
+
+SolverGraph SolverGraphOf(Forms& forms)
+{
+    SolverGraph link;
+    link.currentEquation = [&forms] {
+        return forms.MainForm != nullptr ? forms.MainForm->Liste_equation->currentText() : QString();
+    };
+    link.curveColour = [](int n) { return CurveColour(n); };
+    link.view = [&forms] {
+        // Without a graph window the view still has its bounds, on one pixel.
+        return forms.graph != nullptr ? forms.graph->Transform() : ViewportTransform(1, 1);
+    };
+    link.mark = [&forms](std::vector<graph::Mark> marks) {
+        if (forms.graph == nullptr)
+            return;
+        auto& kept = forms.graph->Scene.marks;
+        kept.insert(kept.end(), std::make_move_iterator(marks.begin()), std::make_move_iterator(marks.end()));
+        RedrawGraph(forms);
+    };
+    link.firstPlace = [&forms] {
+        // Beside the graph's upper left corner, clear of the menus and bars.
+        return forms.MainForm != nullptr ? forms.MainForm->ClientArea->mapToGlobal(QPoint(12, 12)) : QPoint();
+    };
+    return link;
 }

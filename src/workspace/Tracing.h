@@ -7,6 +7,7 @@
 #include "workspace/Forms.h"
 
 class GraphImage;
+struct SolverGraph;
 
 // The colour of curve index n (n >= 0), as 0xBBGGRR; the cycle has 11 colours.
 std::uint32_t CurveColour(int n);
@@ -21,6 +22,10 @@ void TraceCurve(Forms& forms, int index);
 void TraceParametric(Forms& forms, int index);
 // The redraw of the whole graph: fresh axes, then every curve and pair.
 void RedrawGraph(Forms& forms);
+
+// The graphical solver's view of the main window and the graph: the main box,
+// the curves' colours, the view, and its marks put into the graph's scene.
+SolverGraph SolverGraphOf(Forms& forms);
 
 // The most points one parametric pair is evaluated at: a step typed far too
 // small must not keep the window busy for ever.

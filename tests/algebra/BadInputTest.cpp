@@ -59,12 +59,12 @@ Outcome Gather(const QWidget& window, const QLineEdit* typedInto, const Recordin
     return outcome;
 }
 
-// ---- Windows that read their boxes with the plain reader ----
+// ---- Windows whose boxes take a number, point or comma, blanks around ----
 //
-// Such a window must treat a hostile text exactly as the plain number the
-// reader makes of it; for the texts no plain number stands for, it may only
-// show a number or a floating-point fault report that leaves the window as it
-// was.
+// Such a window refuses a text that is not wholly a number, naming it; it
+// treats any other hostile text exactly as the plain number it stands for;
+// for the texts no plain number stands for, it may only show a number or a
+// floating-point fault report that leaves the window as it was.
 
 template <class Window>
 struct PlainWindow {
@@ -74,7 +74,18 @@ struct PlainWindow {
     std::function<void(Window&)> run;                       // the window's commands
     std::function<void(Window&)> checkShown;                // what any outcome must satisfy
     std::function<void(Window&, RecordingDialogs&)> checkStillAnswers;  // a plain input afterwards
+    // What a text that is not wholly a number must give, from what the
+    // window showed before it.
+    std::function<void(const Outcome& before, const Outcome& typed, const QString& text)> checkRefused;
 };
+
+// The windows that compute on a button: the top-level report names the text,
+// and the window stays as it was.
+void ReportedAndUnchanged(const Outcome& before, const Outcome& typed, const QString& text)
+{
+    EXPECT_EQ(typed.dialogs, (std::vector<std::pair<int, QString>>{{ShownDialog::ErrorReport, FloatError(text)}}));
+    EXPECT_EQ(typed.shown, before.shown);
+}
 
 template <class Window>
 Outcome RunTyped(const PlainWindow<Window>& sweep, std::size_t box, const QString& text,
@@ -112,6 +123,10 @@ int SweepPlainWindow(const PlainWindow<Window>& sweep)
             Outcome before;
             const Outcome typed = RunTyped(sweep, box, hostileText.text, &before);
             ++inputs;
+            if (!hostile::IsWholeNumber(hostileText.text)) {
+                sweep.checkRefused(before, typed, hostileText.text);
+                continue;
+            }
             if (hostileText.plain) {
                 const Outcome plain = RunTyped(sweep, box, QString::fromLatin1(hostileText.plain));
                 EXPECT_EQ(typed.shown, plain.shown);
@@ -195,6 +210,12 @@ TEST_F(AlgebraBadInput, QuadraticStudy)
             SetTexts({w.Valeur_B, w.Valeur_C, w.valeur_A}, {"2", "5", "1"});
             EXPECT_EQ(w.Label6->text(), QStringLiteral("-16"));
             EXPECT_EQ(w.Label13->text(), QStringLiteral("-1 + 2i"));
+        },
+        // The study follows the typing: the refusal goes where the results
+        // go, with no box.
+        [](const Outcome&, const Outcome& typed, const QString& text) {
+            EXPECT_TRUE(typed.dialogs.empty());
+            EXPECT_TRUE(typed.shown.contains(FloatError(text).chopped(1)));
         }};
     ReportCount("Tetudep", SweepPlainWindow(sweep));
 }
@@ -224,7 +245,8 @@ TEST_F(AlgebraBadInput, TwoEquations)
             w.calcul->click();
             EXPECT_EQ(w.Label10->text(), QStringLiteral("0,3333333333"));
             EXPECT_EQ(w.Label11->text(), QStringLiteral("0"));
-        }};
+        },
+        ReportedAndUnchanged};
     ReportCount("TSys1", SweepPlainWindow(sweep));
 }
 
@@ -249,7 +271,8 @@ TEST_F(AlgebraBadInput, ThreeEquations)
             w.calcul->click();
             EXPECT_EQ(QStringList({w.Label10->text(), w.Label11->text(), w.Label15->text()}),
                       QStringList({"1", "2", "3"}));
-        }};
+        },
+        ReportedAndUnchanged};
     ReportCount("Tsys3", SweepPlainWindow(sweep));
 }
 
@@ -278,20 +301,36 @@ TEST_F(AlgebraBadInput, FourEquations)
             EXPECT_EQ(QStringList({w.Label10->text(), w.Label11->text(), w.Label15->text(),
                                    w.Label24->text()}),
                       QStringList({"1", "2", "3", "4"}));
-        }};
+        },
+        ReportedAndUnchanged};
     ReportCount("TSys4", SweepPlainWindow(sweep));
 }
 
 // ---- The base converters: every hostile text has its own answer ----
 
-// What a converter half shows for one text: a result, a report, a warning.
+// What a converter half shows for one text: a result, a report, a warning,
+// or the refusal of a text that is not a number, written where the result
+// goes (the converters follow the typing: no box may open over it).
 struct Expected {
-    enum Kind { Result, Report, TooLarge } kind;
+    enum Kind { Result, Report, TooLarge, Refused } kind;
     QString text;  // the result label, or the report
 };
 
 Expected Result(const QString& text) { return {Expected::Result, text}; }
 Expected Report(const QString& text) { return {Expected::Report, text}; }
+// The message in the label; a box emptied, or holding blanks alone, empties it.
+Expected Refused(const QString& message, const QString& typed)
+{
+    return {Expected::Refused, typed.trimmed().isEmpty() ? QString() : message.chopped(1)};
+}
+
+// Whether the text, blanks around it taken off, is digits of the base alone.
+bool DigitsOnly(const QString& text, int base)
+{
+    static const QRegularExpression hex(QStringLiteral("^[ \\t]*[0-9A-Fa-f]*[ \\t]*$"));
+    static const QRegularExpression binary(QStringLiteral("^[ \\t]*[01]*[ \\t]*$"));
+    return (base == 16 ? hex : binary).match(text).hasMatch();
+}
 
 // Runs one half: types the text, checks the label and the boxes shown. A
 // report leaves the label as it was; the warning resets the box to "0".
@@ -319,6 +358,10 @@ void CheckHalf(QLineEdit* box, QLabel* result, const QString& text, const Expect
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_EQ(dialogs.shown[0].kind, ShownDialog::ErrorReport);
         EXPECT_EQ(dialogs.shown[0].text, expected.text);
+        break;
+    case Expected::Refused:
+        EXPECT_EQ(result->text(), expected.text);
+        EXPECT_TRUE(dialogs.shown.empty()) << dialogs.shown.front().text.left(200).toStdString();
         break;
     case Expected::TooLarge:
         EXPECT_EQ(dialogs.Texts(ShownDialog::Warning), QStringList{kTooLarge});
@@ -438,15 +481,18 @@ TEST_F(AlgebraBadInput, HexadecimalConverter)
     for (const hostile::Text& text : hostile::Texts()) {
         SCOPED_TRACE(text.name);
         Expected expected = AnswerFor(decimal, text);
-        if (expected.kind == Expected::Report && expected.text.isEmpty())
-            expected.text = FloatError(text.text);
+        if (expected.kind == Expected::Report)
+            expected = Refused(expected.text.isEmpty() ? FloatError(text.text) : expected.text, text.text);
         CheckHalf(w.decimal, w.Label4, text.text, expected, QStringLiteral("000000"));
         if (expected.kind == Expected::TooLarge) {
             EXPECT_EQ(w.decimal->text(), QStringLiteral("0"));
         }
         const std::optional<int> sum = SumFor(HexSums(), text);
         CheckHalf(w.hexa, w.Label8, text.text,
-                  sum ? Result(QString::number(*sum)) : Report(kInvalidOperation), {});
+                  !DigitsOnly(text.text, 16) ? Refused(IntegerError(text.text), text.text)
+                  : sum                       ? Result(QString::number(*sum))
+                                              : Report(kInvalidOperation),
+                  {});
         inputs += 2;
     }
     w.decimal->setText(QStringLiteral("255"));
@@ -462,9 +508,12 @@ TEST_F(AlgebraBadInput, BinaryConverter)
     Tbin w;
     for (const hostile::Text& text : hostile::Texts()) {
         SCOPED_TRACE(text.name);
-        // The decimal half reads with the plain reader: the text must show
-        // what its plain number shows, with no box.
-        if (text.plain) {
+        // The decimal half takes a number with either separator (an empty
+        // box is 0) and shows what that number shows; any other text is
+        // refused in the label, with no box.
+        if (!hostile::IsWholeNumber(text.text)) {
+            CheckHalf(w.decimal, w.Label4, text.text, Refused(FloatError(text.text), text.text), {});
+        } else if (text.plain) {
             Tbin plain;
             plain.decimal->setText(QString::fromLatin1(text.plain));
             CheckHalf(w.decimal, w.Label4, text.text, Result(plain.Label4->text()), {});
@@ -474,14 +523,18 @@ TEST_F(AlgebraBadInput, BinaryConverter)
             w.decimal->setText(text.text);
             EXPECT_TRUE(hostile::UnknownReports(dialogs).isEmpty());
             EXPECT_TRUE(dialogs.Texts(ShownDialog::Warning).isEmpty());
-            if (dialogs.shown.empty()) {
+            // A number past the extended range is refused in the label.
+            if (dialogs.shown.empty() && w.Label4->text() != FloatError(text.text).chopped(1)) {
                 static const QRegularExpression binary(QStringLiteral("^1[01]*$"));
                 EXPECT_TRUE(binary.match(w.Label4->text()).hasMatch());
             }
         }
         const std::optional<int> sum = SumFor(BinarySums(), text);
         CheckHalf(w.binaire, w.Label8, text.text,
-                  sum ? Result(QString::number(*sum)) : Report(kInvalidOperation), {});
+                  !DigitsOnly(text.text, 2) ? Refused(IntegerError(text.text), text.text)
+                  : sum                      ? Result(QString::number(*sum))
+                                             : Report(kInvalidOperation),
+                  {});
         inputs += 2;
     }
     w.decimal->setText(QStringLiteral("6"));
@@ -499,12 +552,18 @@ TEST_F(AlgebraBadInput, BinaryHexadecimalConverter)
         SCOPED_TRACE(text.name);
         const std::optional<int> hexSum = SumFor(HexSums(), text);
         CheckHalf(w.hexadecimal, w.Label4, text.text,
-                  hexSum ? Result(Binary(*hexSum)) : Report(kInvalidOperation), {});
+                  !DigitsOnly(text.text, 16) ? Refused(IntegerError(text.text), text.text)
+                  : hexSum                    ? Result(Binary(*hexSum))
+                                              : Report(kInvalidOperation),
+                  {});
         // A one beyond place 30 makes a value above the 32-bit range: this
         // half warns and keeps its label and box.
         const std::optional<int> binarySum = SumFor(BinarySums(), text);
         CheckHalf(w.binaire, w.Label8, text.text,
-                  binarySum ? Result(Hex6(*binarySum)) : Expected{Expected::TooLarge, {}}, {});
+                  !DigitsOnly(text.text, 2) ? Refused(IntegerError(text.text), text.text)
+                  : binarySum                ? Result(Hex6(*binarySum))
+                                             : Expected{Expected::TooLarge, {}},
+                  {});
         inputs += 2;
     }
     w.hexadecimal->setText(QStringLiteral("1a"));

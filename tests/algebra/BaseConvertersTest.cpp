@@ -97,11 +97,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, DecimalToBinaryRoutine,
                                          TextCase{"  12", "1100"},
                                          TextCase{"4294967296", "1" + std::string(32, '0')}));
 
-TEST(DecimalToBinaryHalfTyped, ShowsNoMessageForAnIncompleteNumber)
+TEST(DecimalToBinaryHalfTyped, RefusesAnIncompleteNumberByName)
 {
-    // Whatever value the reader makes of these, the routine must simply answer.
-    for (const char* text : {"-", "+", "1e", "1e+", "abc", "."})
-        EXPECT_NO_THROW(DecimalToBinary(text)) << text;
+    // These were read as their first digits, or 0; the window puts the
+    // message where the result goes.
+    for (const char* text : {"-", "+", "1e", "1e+", "abc", ".", "12abc"}) {
+        try {
+            DecimalToBinary(text);
+            ADD_FAILURE() << text << " was converted";
+        } catch (const ConversionError& error) {
+            EXPECT_EQ(std::string(error.what()), "'" + std::string(text) + "' n'est pas une valeur flottante correcte");
+        }
+    }
 }
 
 class BinaryToDecimalRoutine : public testing::TestWithParam<TextCase> {};
@@ -110,8 +117,39 @@ TEST_P(BinaryToDecimalRoutine, WritesTheSum)
     EXPECT_EQ(BinaryToDecimal(GetParam().text), GetParam().result) << GetParam().text;
 }
 INSTANTIATE_TEST_SUITE_P(Cases, BinaryToDecimalRoutine,
-                         testing::Values(TextCase{"101", "5"}, TextCase{"1x1", "5"}, TextCase{"", "0"},
+                         testing::Values(TextCase{"101", "5"}, TextCase{" 101 ", "5"}, TextCase{"", "0"},
                                          TextCase{std::string(31, '1'), "2147483647"}));
+
+// A character that is no digit of the base was counted as 0 (or, for
+// letters past F, as a place): "G1" gave 1, "10201" 17, "1Z" 10000.
+struct DigitRefusalCase {
+    const char* name;
+    std::string (*convert)(const std::string&);
+    const char* text;
+};
+
+class DigitRefusals : public testing::TestWithParam<DigitRefusalCase> {};
+TEST_P(DigitRefusals, NameTheTextAsNoWholeNumber)
+{
+    const DigitRefusalCase& c = GetParam();
+    try {
+        const std::string shown = c.convert(c.text);
+        ADD_FAILURE() << c.text << " was converted to " << shown;
+    } catch (const ConversionError& error) {
+        EXPECT_EQ(std::string(error.what()), "'" + std::string(c.text) + "' n'est pas une valeur entière correcte");
+    }
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DigitRefusals,
+    testing::Values(DigitRefusalCase{"HexLetterG", HexToDecimal, "G1"},
+                    DigitRefusalCase{"HexSign", HexToDecimal, "-1"},
+                    DigitRefusalCase{"HexInnerBlank", HexToDecimal, "f f"},
+                    DigitRefusalCase{"BinaryTwo", BinaryToDecimal, "10201"},
+                    DigitRefusalCase{"BinaryLetter", BinaryToDecimal, "1x1"},
+                    DigitRefusalCase{"HexToBinaryPrefix", HexToBinary, "0x1F"},
+                    DigitRefusalCase{"BinaryToHexLetterZ",
+                                     [](const std::string& t) { return BinaryToHex(t).value_or("too large"); }, "1Z"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class HexToBinaryRoutine : public testing::TestWithParam<TextCase> {};
 TEST_P(HexToBinaryRoutine, WritesTheSumInBinary)
@@ -203,20 +241,23 @@ TEST_F(ConverterWindow, HexaTooLargeWarnsAndResetsTheBox)
     EXPECT_EQ(w.Label4->text(), QStringLiteral("000000"));
 }
 
-TEST_F(ConverterWindow, HexaRefusedTextIsReportedAndKeepsTheResult)
+// The converter follows the typing: a text that is not a whole number opens
+// no box over it; the message stands in place of the result until the text
+// is a number again, and an emptied box empties the result.
+TEST_F(ConverterWindow, HexaRefusedTextIsShownInPlaceOfTheResult)
 {
     Thexa w;
     w.decimal->setText(QStringLiteral("255"));
     w.decimal->setText(QStringLiteral("2,5"));
-    ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].kind, ShownDialog::ErrorReport);
-    EXPECT_TRUE(dialogs.shown[0].text.startsWith(QStringLiteral("'2,5' n'est pas une valeur entière correcte")));
-    EXPECT_EQ(w.Label4->text(), QStringLiteral("0000FF"));
+    EXPECT_EQ(w.Label4->text(), QStringLiteral("'2,5' n'est pas une valeur entière correcte"));
+    w.decimal->setText(QStringLiteral("-"));
+    EXPECT_EQ(w.Label4->text(), QStringLiteral("'-' n'est pas une valeur flottante correcte"));
+    w.decimal->setText(QStringLiteral("-2"));
+    EXPECT_EQ(w.Label4->text(), QStringLiteral("FFFFFFFE"));
 
     w.decimal->setText(QString());
-    ASSERT_EQ(dialogs.shown.size(), 2u);
-    EXPECT_TRUE(dialogs.shown[1].text.startsWith(QStringLiteral("'' n'est pas une valeur flottante correcte")));
-    EXPECT_EQ(w.Label4->text(), QStringLiteral("0000FF"));
+    EXPECT_TRUE(w.Label4->text().isEmpty());
+    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(ConverterWindow, HexaNinePlacesAreReportedAndKeepTheResult)
@@ -239,7 +280,7 @@ TEST_F(ConverterWindow, BinConvertsBothHalves)
         const char* label4;
         const char* binaire;
         const char* label8;
-    } cases[] = {{"6", "110", "101", "5"}, {"0", "0", "1x1", "5"}, {"-3", "", "11111111", "255"},
+    } cases[] = {{"6", "110", "101", "5"}, {"0", "0", " 101 ", "5"}, {"-3", "", "11111111", "255"},
                  {"2.9", "10", "", "0"}, {"1e3", "1111101000", "1", "1"}};
     for (const auto& c : cases) {
         w.decimal->setText(QString::fromUtf8(c.decimal));

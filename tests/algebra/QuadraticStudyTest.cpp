@@ -125,11 +125,39 @@ TEST_F(QuadraticStudyWindow, AReadingAsZeroLeavesTheResults)
     Type("1", "2", "5");
     const QStringList before = Results();
     ASSERT_EQ(before[2], QStringLiteral("-1 + 2i"));
-    for (const char* a : {"0", "", "-", "0.0", "0,0", "-0", "abc"}) {
+    for (const char* a : {"0", "", "0.0", "0,0", "-0", " 0 "}) {
         w.valeur_A->setText(QString::fromUtf8(a));
         w.Valeur_C->setText(QStringLiteral("7"));
         EXPECT_EQ(Results(), before) << "A = '" << a << "'";
         w.Valeur_C->setText(QStringLiteral("5"));
+    }
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// A coefficient that is not wholly a number was read as 0 or as its first
+// digits; the study follows the typing, so the refusal goes on the sentence
+// line, never in a box, and no result of other coefficients stays beside it.
+TEST_F(QuadraticStudyWindow, ACoefficientNotANumberIsNamedOnTheSentenceLine)
+{
+    struct Case {
+        int box;
+        const char* typed;
+    };
+    for (const Case c : {Case{0, "abc"}, Case{0, "-"}, Case{1, "2x"}, Case{2, "1.2.3"}, Case{2, "pi"},
+                         Case{1, "1 5"}}) {
+        Type("1", "2", "5");
+        ASSERT_EQ(w.Label13->text(), QStringLiteral("-1 + 2i"));
+        QLineEdit* boxes[] = {w.valeur_A, w.Valeur_B, w.Valeur_C};
+        boxes[c.box]->setText(QString::fromUtf8(c.typed));
+        EXPECT_EQ(Results(), (QStringList{QString(),
+                                          QStringLiteral("'%1' n'est pas une valeur flottante correcte")
+                                              .arg(QString::fromUtf8(c.typed)),
+                                          QString(), QString(), QString()}))
+            << c.typed;
+        // Once the text is a number again, the study comes back.
+        boxes[c.box]->setText(QStringLiteral(" 1,0 "));
+        EXPECT_FALSE(w.Label6->text().isEmpty()) << c.typed;
+        EXPECT_FALSE(w.Label7->text().contains(QStringLiteral("correcte"))) << c.typed;
     }
     EXPECT_TRUE(dialogs.shown.empty());
 }

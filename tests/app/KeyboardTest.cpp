@@ -68,6 +68,23 @@ void NoMessage(Forms&, const RecordingDialogs& dialogs)
     EXPECT_TRUE(dialogs.shown.empty()) << dialogs.shown.front().text.toStdString();
 }
 
+// What a window showed before the student typed a text that is not a number:
+// the refusal must leave it as it was.
+QStringList gShownBefore;
+long double gXMinimumBefore = 0.0L;
+
+QStringList FloatRefusalReport(const char* typed)
+{
+    return {QStringLiteral("'%1' n'est pas une valeur flottante correcte.").arg(QString::fromUtf8(typed))};
+}
+
+QString IntegerRefusal(const char* typed)
+{
+    return QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(QString::fromUtf8(typed));
+}
+
+QStringList TwoEquationsResults(Forms& f) { return {f.Sys1->Label10->text(), f.Sys1->Label11->text()}; }
+
 const KeyCase kCases[] = {
     {"MainEquationBox", [](Forms& f) -> QWidget* { return f.MainForm; },
      [](Forms& f) -> QWidget* { return f.MainForm->Liste_equation; }, nullptr, "x^2",
@@ -168,6 +185,72 @@ const KeyCase kCases[] = {
     {"CalculationZoneEnterDoesNotCalculate", [](Forms& f) -> QWidget* { return f.Zonecalcul; },
      [](Forms& f) -> QWidget* { return f.Zonecalcul->enter; }, nullptr, "1+2",
      [](Forms& f, const RecordingDialogs&) { EXPECT_TRUE(f.Zonecalcul->result->text().isEmpty()); }},
+    // A text that is not wholly a number is named in the conversion message
+    // and changes nothing; the converters put it where the result goes.
+    {"PanelXMinimumRefusesLetters", [](Forms& f) -> QWidget* { return f.Page_dimension; },
+     [](Forms& f) -> QWidget* { return f.Page_dimension->Edit1; },
+     [](Forms&) { gXMinimumBefore = Viewport.XMin; }, "abc",
+     [](Forms&, const RecordingDialogs& dialogs) {
+         EXPECT_EQ(dialogs.Texts(ShownDialog::ErrorReport), FloatRefusalReport("abc"));
+         EXPECT_EQ(Viewport.XMin, gXMinimumBefore);
+     }},
+    {"PanelXMinimumRefusesTrailingLetters", [](Forms& f) -> QWidget* { return f.Page_dimension; },
+     [](Forms& f) -> QWidget* { return f.Page_dimension->Edit1; },
+     [](Forms&) { gXMinimumBefore = Viewport.XMin; }, "-4x",
+     [](Forms&, const RecordingDialogs& dialogs) {
+         EXPECT_EQ(dialogs.Texts(ShownDialog::ErrorReport), FloatRefusalReport("-4x"));
+         EXPECT_EQ(Viewport.XMin, gXMinimumBefore);
+     }},
+    {"IntegralBoundRefusesPi", [](Forms& f) -> QWidget* { return f.integrateur; },
+     [](Forms& f) -> QWidget* { return f.integrateur->PointHaut; },
+     [](Forms& f) {
+         f.integrateur->Equation->setText(QStringLiteral("2"));
+         f.integrateur->PointBas->setText(QStringLiteral("0"));
+         f.integrateur->PointHaut->setText(QStringLiteral("3"));
+         QTest::mouseClick(f.integrateur->BitBtn1, Qt::LeftButton);
+         gShownBefore = {f.integrateur->Resultat->text()};
+     },
+     "pi",
+     [](Forms& f, const RecordingDialogs& dialogs) {
+         ASSERT_TRUE(gShownBefore.front().startsWith('6'));
+         EXPECT_EQ(dialogs.Texts(ShownDialog::ErrorReport), FloatRefusalReport("pi"));
+         EXPECT_EQ(f.integrateur->Resultat->text(), gShownBefore.front());
+     }},
+    {"TwoEquationsCoefficientRefusesLetters", [](Forms& f) -> QWidget* { return f.Sys1; },
+     [](Forms& f) -> QWidget* { return f.Sys1->B_2; },
+     [](Forms& f) {
+         for (auto [box, text] : {std::pair{f.Sys1->A_1, "1"}, {f.Sys1->B_1, "1"}, {f.Sys1->C_1, "3"},
+                                  {f.Sys1->A_2, "1"}, {f.Sys1->B_2, "-1"}, {f.Sys1->C_2, "1"}})
+             box->setText(QString::fromUtf8(text));
+         QTest::mouseClick(f.Sys1->calcul, Qt::LeftButton);
+         gShownBefore = TwoEquationsResults(f);
+     },
+     "abc",
+     [](Forms& f, const RecordingDialogs& dialogs) {
+         ASSERT_FALSE(gShownBefore.join(QString()).isEmpty());
+         EXPECT_TRUE(dialogs.shown.empty());  // Enter does not solve
+         QTest::mouseClick(f.Sys1->calcul, Qt::LeftButton);
+         EXPECT_EQ(dialogs.Texts(ShownDialog::ErrorReport), FloatRefusalReport("abc"));
+         EXPECT_EQ(TwoEquationsResults(f), gShownBefore);
+     }},
+    {"HexadecimalRefusesTheLetterG", [](Forms& f) -> QWidget* { return f.hexa; },
+     [](Forms& f) -> QWidget* { return f.hexa->hexa; }, nullptr, "G1",
+     [](Forms& f, const RecordingDialogs& dialogs) {
+         EXPECT_EQ(f.hexa->Label8->text(), IntegerRefusal("G1"));
+         NoMessage(f, dialogs);
+     }},
+    {"BinaryRefusesTheDigitTwo", [](Forms& f) -> QWidget* { return f.bin; },
+     [](Forms& f) -> QWidget* { return f.bin->binaire; }, nullptr, "10201",
+     [](Forms& f, const RecordingDialogs& dialogs) {
+         EXPECT_EQ(f.bin->Label8->text(), IntegerRefusal("10201"));
+         NoMessage(f, dialogs);
+     }},
+    {"BinaryToHexadecimalRefusesTheLetterZ", [](Forms& f) -> QWidget* { return f.binhex; },
+     [](Forms& f) -> QWidget* { return f.binhex->binaire; }, nullptr, "1Z",
+     [](Forms& f, const RecordingDialogs& dialogs) {
+         EXPECT_EQ(f.binhex->Label8->text(), IntegerRefusal("1Z"));
+         NoMessage(f, dialogs);
+     }},
     {"DeletionEnterDeletesNothing", [](Forms& f) -> QWidget* { return f.suppr; },
      [](Forms& f) -> QWidget* { return f.suppr; },
      [](Forms& f) {

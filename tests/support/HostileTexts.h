@@ -64,6 +64,23 @@ inline const std::vector<Text>& Texts()
     return texts;
 }
 
+// Whether a box where the student types a number takes the text: wholly a
+// number, blanks around it allowed, the point or the comma as separator;
+// blanks alone (an empty box) are each box's own case and count as taken.
+// A number beyond the extended range matches too, yet is refused by the box.
+inline bool IsWholeNumber(const QString& text)
+{
+    static const QRegularExpression number(QRegularExpression::anchoredPattern(
+        QStringLiteral("[ \\t]*([+-]?(\\d+([.,]\\d*)?|[.,]\\d+)([eE][+-]?\\d+)?)?[ \\t]*")));
+    return number.match(text).hasMatch();
+}
+
+// The top-level report of a float box refusing text, as it shows it.
+inline QString FloatRefusalReport(const QString& text)
+{
+    return QStringLiteral("'%1' n'est pas une valeur flottante correcte.").arg(text);
+}
+
 // The messages that may reach the top-level error report, as it shows them
 // (a full stop added); %s stands for any text.
 inline bool IsKnownReport(const QString& text)

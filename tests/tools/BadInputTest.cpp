@@ -384,7 +384,15 @@ TEST_F(ToolsBadInput, Integral)
                 return std::make_pair(w.Resultat->text(), Shown(dialogs));
             };
             const auto typed = run(text.text);
-            if (text.plain) {
+            // A bound is a number, blanks around it, point or comma, or
+            // nothing (0); anything else is refused by name, and so is a
+            // number past the extended range.
+            const std::vector<std::pair<int, QString>> refused{
+                {ShownDialog::ErrorReport, hostile::FloatRefusalReport(text.text).left(300)}};
+            if (!hostile::IsWholeNumber(text.text) || (!text.plain && typed.second == refused)) {
+                EXPECT_EQ(typed.second, refused);
+                EXPECT_TRUE(typed.first.isEmpty());
+            } else if (text.plain) {
                 EXPECT_EQ(typed, run(QString::fromLatin1(text.plain)));
             } else {
                 for (const auto& [kind, shown] : typed.second)

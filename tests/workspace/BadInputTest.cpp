@@ -58,6 +58,12 @@ std::vector<std::pair<int, QString>> Shown(const RecordingDialogs& dialogs)
     return shown;
 }
 
+// The report of a panel box refusing text, as Shown() keeps it.
+std::vector<std::pair<int, QString>> Refusal(const QString& text)
+{
+    return {{ShownDialog::ErrorReport, hostile::FloatRefusalReport(text).left(300)}};
+}
+
 // The list keeps a typed equation without its spaces and with a-z upper-cased.
 QString Kept(const QString& typed)
 {
@@ -283,15 +289,24 @@ TEST_F(WorkspaceBadInput, SettingsPanelEnterKeys)
         PressEnter(box);
         return PanelRun{UserViewport(), Shown(dialogs)};
     };
+    StandardView();
+    const std::vector<long double> standard = UserViewport();
     int inputs = 0;
     for (const hostile::Text& text : hostile::Texts()) {
         for (QLineEdit* const& box : boxes) {
             SCOPED_TRACE(testing::Message() << text.name << " in box " << (&box - boxes));
-            // The Enter key reads with the plain reader.
+            // The Enter key takes a number with either separator, and an
+            // empty box as 0; any other text is refused by name and changes
+            // nothing.
             const PanelRun typed = run(box, text.text);
             ++inputs;
-            if (text.plain)
+            // (The step box takes no Enter.)
+            if (!hostile::IsWholeNumber(text.text) && box != panel->Edit11)
+                EXPECT_EQ(typed, (PanelRun{standard, Refusal(text.text)}));
+            else if (text.plain)
                 EXPECT_EQ(typed, run(box, QString::fromLatin1(text.plain)));
+            else if (typed.shown == Refusal(text.text))
+                EXPECT_EQ(typed.viewport, standard);  // a number past the extended range
             else
                 ExpectSoundOutcome(typed.shown);
         }
@@ -317,6 +332,8 @@ TEST_F(WorkspaceBadInput, SettingsPanelApplyAndZoom)
     QLineEdit* const boxes[] = {panel->Edit1, panel->Edit2, panel->Edit3, panel->Edit4, panel->Edit5,
                                 panel->Edit6, panel->Edit9, panel->Edit10, panel->Edit11};
     QToolButton* const commands[] = {panel->SpeedButton4, panel->SpeedButton11, panel->SpeedButton12};
+    StandardView();
+    const std::vector<long double> standard = UserViewport();
     int inputs = 0;
     for (const hostile::Text& text : hostile::Texts()) {
         for (QToolButton* command : commands) {
@@ -351,7 +368,8 @@ TEST_F(WorkspaceBadInput, SettingsPanelApplyAndZoom)
                 }
             }
         }
-        // The zoom factors read with the plain reader.
+        // The zoom factors take a number with either separator; any other
+        // text is refused by name and changes nothing.
         for (QLineEdit* factor : {panel->Edit7, panel->Edit8}) {
             for (QToolButton* zoom : {panel->SpeedButton11, panel->SpeedButton12}) {
                 SCOPED_TRACE(testing::Message() << text.name << " as factor " << factor->objectName().toStdString()
@@ -366,8 +384,12 @@ TEST_F(WorkspaceBadInput, SettingsPanelApplyAndZoom)
                 };
                 const PanelRun typed = run(text.text);
                 ++inputs;
-                if (text.plain)
+                if (!hostile::IsWholeNumber(text.text))
+                    EXPECT_EQ(typed, (PanelRun{standard, Refusal(text.text)}));
+                else if (text.plain)
                     EXPECT_EQ(typed, run(QString::fromLatin1(text.plain)));
+                else if (typed.shown == Refusal(text.text))
+                    EXPECT_EQ(typed.viewport, standard);  // a number past the extended range
                 else
                     ExpectSoundOutcome(typed.shown);
             }

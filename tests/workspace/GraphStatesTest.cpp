@@ -319,6 +319,8 @@ TEST_F(GraphStates, PopupMenuOfTheGraphWindow)
         {"Imprimerlafentre1", "&Imprimer..."},
         {"N7", "-"},
         {"Fermerlafentre1", "&Fermer la fenêtre"},
+        // The graphical solver's marks are cleared from here.
+        {"Effacerlesreperes1", "Effacer les repères"},
     };
     const Row sub[] = {
         {"Imprimerlafentre2", "Imprimer la fenêtre "},

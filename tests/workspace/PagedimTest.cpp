@@ -456,11 +456,57 @@ INSTANTIATE_TEST_SUITE_P(
         ZoomRefusalCase{"ZeroX", "0", "2", "10", "Le facteur de réduction en X doit être supérieur à zéro."},
         ZoomRefusalCase{"NegativeX", "-2", "2", "10",
                         "Le facteur de réduction en X doit être supérieur à zéro."},
-        // Not a number reads as 0 with the Enter-key reading.
-        ZoomRefusalCase{"TextY", "2", "abc", "10",
-                        "Le facteur de réduction en Y doit être supérieur à zéro."},
         ZoomRefusalCase{"BoundsReversed", "2", "2", "-20", "X minimum doit être inférieur à X maximum."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A text that is not wholly a number was read as 0 (or as its first digits)
+// without a word; it is refused with the conversion message and nothing changes.
+struct GarbageCase {
+    const char* name;
+    QLineEdit* TPage_dimension::*edit;
+    const char* typed;
+    QToolButton* TPage_dimension::*button;  // null: Enter in the edit
+};
+
+class PanelRefusesGarbage : public PagedimTest, public ::testing::WithParamInterface<GarbageCase> {};
+
+TEST_P(PanelRefusesGarbage, WithTheConversionMessage)
+{
+    const GarbageCase& c = GetParam();
+    PutViewportInEdits();
+    const TViewport before = Viewport;
+    (panel.*c.edit)->setText(QString::fromUtf8(c.typed));
+    if (c.button != nullptr)
+        (panel.*c.button)->click();
+    else
+        emit(panel.*c.edit)->returnPressed();
+    EXPECT_EQ(dialogs.Texts(ShownDialog::ErrorReport),
+              QStringList{QStringLiteral("'%1' n'est pas une valeur flottante correcte.").arg(QString::fromUtf8(c.typed))});
+    EXPECT_TRUE(SameViewport(Viewport, before));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, PanelRefusesGarbage,
+    ::testing::Values(GarbageCase{"XMinimumLetters", &TPage_dimension::Edit1, "abc", nullptr},
+                      GarbageCase{"XMaximumTrailingLetters", &TPage_dimension::Edit2, "12abc", nullptr},
+                      GarbageCase{"XGraduationTwoPoints", &TPage_dimension::Edit3, "1.2.3", nullptr},
+                      GarbageCase{"YMinimumPi", &TPage_dimension::Edit4, "pi", nullptr},
+                      GarbageCase{"YMaximumSignAlone", &TPage_dimension::Edit5, "-", nullptr},
+                      GarbageCase{"YGraduationInnerBlank", &TPage_dimension::Edit6, "1 5", nullptr},
+                      GarbageCase{"TStartLetters", &TPage_dimension::Edit9, "x", nullptr},
+                      GarbageCase{"TEndTooLarge", &TPage_dimension::Edit10, "1E5000", nullptr},
+                      GarbageCase{"ZoomInFactor", &TPage_dimension::Edit7, "abc", &TPage_dimension::SpeedButton11},
+                      GarbageCase{"ZoomOutFactor", &TPage_dimension::Edit8, "2x", &TPage_dimension::SpeedButton12}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PagedimTest, EnterTakesBlanksAroundANumber)
+{
+    PutViewportInEdits();
+    panel.Edit1->setText("  -4,5  ");
+    emit panel.Edit1->returnPressed();
+    EXPECT_EQ(Viewport.XMin, -4.5L);
+    EXPECT_TRUE(dialogs.shown.empty());
+}
 
 // --- Angle unit and first activation, on the whole set of windows -----------------
 

@@ -150,6 +150,45 @@ INSTANTIATE_TEST_SUITE_P(NotNumbers, ReadLocaleFloatRefuses, ::testing::Values(
     RefusedCase{"-1e5000", '.'},
     RefusedCase{"é", '.'}));
 
+// The boxes where the student types a number: wholly a number, point or
+// comma, blanks around; an empty box is 0; anything else is refused by name.
+struct WholeCase {
+    const char* text;
+    long double expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const WholeCase& c) { return out << '"' << c.text << '"'; }
+
+class ReadWholeNumberAccepts : public ::testing::TestWithParam<WholeCase> {};
+
+TEST_P(ReadWholeNumberAccepts, ReadsTheValue) { EXPECT_EQ(ReadWholeNumber(GetParam().text), GetParam().expected); }
+
+INSTANTIATE_TEST_SUITE_P(Numbers, ReadWholeNumberAccepts, ::testing::Values(
+    WholeCase{"", 0.0L},
+    WholeCase{" \t ", 0.0L},
+    WholeCase{"-4,5", -4.5L},
+    WholeCase{"  2.25\t", 2.25L},
+    WholeCase{"+1e3", 1000.0L},
+    WholeCase{",5", 0.5L},
+    WholeCase{"7.", 7.0L},
+    WholeCase{"1E4932", 1E4932L}));
+
+class ReadWholeNumberRefuses : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ReadWholeNumberRefuses, WithTheFrenchMessageNamingTheText)
+{
+    try {
+        ReadWholeNumber(GetParam());
+        ADD_FAILURE() << "accepted";
+    } catch (const ConversionError& error) {
+        EXPECT_EQ(std::string(error.what()), "'" + std::string(GetParam()) + "' n'est pas une valeur flottante correcte");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(NotNumbers, ReadWholeNumberRefuses,
+                         ::testing::Values("abc", "12abc", "pi", "-", "+", ",", "1e", "1e+", "1.2.3", "1,5,5",
+                                           "1 5", "2x", "inf", "nan", "1e5000", "-1e5000"));
+
 struct IntegerCase {
     const char* text;
     std::int32_t expected;

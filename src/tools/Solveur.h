@@ -1,0 +1,84 @@
+#pragma once
+// TSolveur: the graphical solver. One modeless window for the questions a
+// student asks a graph: the value at x, every x for a value, the smallest and
+// largest value on an interval, the value at x = 0. Each answer is written in
+// the window and marked on the graph.
+#include <QDialog>
+#include <QPoint>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/Parser.h"
+#include "graph/Scene.h"
+#include "graph/ViewTransform.h"
+#include "platform/Forms.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+// What the solver needs of the main window and of the graph, handed over by
+// the workspace when it creates the window: the tools never see those windows.
+struct SolverGraph {
+    std::function<QString()> currentEquation;           // the main box's text
+    std::function<std::uint32_t(int)> curveColour;      // of the n-th y = f(x) curve
+    std::function<graph::ViewTransform()> view;         // the graph as shown
+    std::function<void(std::vector<graph::Mark>)> mark;  // drawn with the graph from now on
+    std::function<QPoint()> firstPlace;                 // beside the graph, in screen pixels
+};
+
+// The tools in the order of the window's choice box.
+enum class SolverTool { ValueAtX, XForValue, Minimum, Maximum, Intercept };
+
+class TSolveur : public QDialog {
+    Q_OBJECT
+public:
+    TSolveur(Forms& forms, SolverGraph graph, QWidget* parent = nullptr);
+
+    QLabel* LabelOutil = nullptr;
+    QComboBox* Outil = nullptr;
+    QLabel* LabelCourbe = nullptr;
+    QListWidget* ListeCourbes = nullptr;  // the y = f(x) equations, each in its colour
+    QLineEdit* Courbe = nullptr;          // the expression searched (editable by hand)
+    QLabel* LabelX = nullptr;
+    QLineEdit* ValeurX = nullptr;
+    QLabel* LabelY = nullptr;
+    QLineEdit* ValeurY = nullptr;
+    QLabel* LabelIntervalle = nullptr;
+    QLineEdit* BorneA = nullptr;
+    QLabel* LabelA = nullptr;
+    QLineEdit* BorneB = nullptr;
+    QPushButton* Calculer = nullptr;
+    QPushButton* Fermer = nullptr;
+    QLabel* Resultat = nullptr;
+    // Only its angle unit is used: the settings panel sets it as for the
+    // other tools, and every search evaluates with it.
+    TMathParser calculateur;
+
+    // A command of the menu or the toolbar: this tool, the curve of the main
+    // box, the view's x range where the boxes still hold a former default.
+    void Open(SolverTool tool);
+    SolverTool Tool() const;
+    void OutilChange();
+    void ListeCourbesClick();
+    void CalculerClick();
+    // The main window's curve list changed: the list here follows it.
+    void RefreshCurves();
+
+private:
+    void ShowFieldsOf(SolverTool tool);
+    void FillDefaultInterval();
+    // Index of the expression in the main window's list, or -1 (typed by hand).
+    int CurveIndexOf(const QString& expression) const;
+    graph::Mark MarkOf(long double x, long double xError, long double y, int curveIndex) const;
+
+    Forms& forms_;
+    SolverGraph graph_;
+    QString defaultA_;
+    QString defaultB_;
+    bool placed_ = false;
+};
