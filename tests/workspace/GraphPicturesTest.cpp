@@ -402,14 +402,9 @@ TEST_F(GraphPictures, PrintWithTheEquationsPrintsOnePageWithTheirTexts)
 
 // --- "Affichage" ------------------------------------------------------------
 
-class DisplayChoices : public ::testing::Test {
-protected:
-    QTemporaryDir settingsFolder;
-    void SetUp() override
-    {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
-    }
-};
+// The suite keeps its settings in a folder of its own; each first run here
+// starts from cleared settings (MainTestWindows), each restart keeps them.
+class DisplayChoices : public ::testing::Test {};
 
 TEST_F(DisplayChoices, OffAtFirstStartAndRememberedBetweenRuns)
 {

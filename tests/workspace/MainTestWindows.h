@@ -25,8 +25,16 @@ struct SettingsAtStart {
     }
 };
 
+// The viewport's state is reset before the main window is built, as at
+// start-up: the window puts back the display choices it remembers, and a reset
+// after it would wipe them.
+struct ViewportStateAtStart {
+    ViewportStateAtStart() { ResetViewportState(); }
+};
+
 struct MainTestWindows {
     SettingsAtStart settingsAtStart;
+    ViewportStateAtStart viewportAtStart;
     Forms forms;
     TMainForm main{forms};
     Tgraph* graph = new Tgraph(forms);  // owned by its document frame
@@ -39,7 +47,6 @@ struct MainTestWindows {
         : settingsAtStart(keepSettings)
     {
         PrepareApplication(*qApp);
-        ResetViewportState();
         ResetCurveValues();
         ResetParametricValues();
         ResetEquationFileState();
