@@ -5,6 +5,8 @@
 // (the rules computed by a call are wrapped in functions that catch).
 #include "engine/MachineCode.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -94,14 +96,27 @@ using namespace asmjit::x86;
 
 constexpr int kSlots = static_cast<int>(kMostPending) + 2;
 constexpr int kFrame = 16 + 16 * kSlots;  // the argument of a call, then the slots
+constexpr int kRegisters = 8;              // the x87 unit's stack
+
+// How the generated code holds what the replay keeps in memory.
+struct Layout {
+    // Calls a library routine or a rule out of line: the x87 stack is empty at
+    // each call, so pending left operands wait in slots of a frame.
+    bool callsOut = false;
+    // Pending left operands stay on the x87 stack beneath the running value.
+    bool pendingInRegisters = false;
+    // Bound words read more than once, loaded once at the start and kept at
+    // the bottom of the x87 stack. Nothing the code calls can write the host's
+    // storage, so reading it earlier reads the same value.
+    std::vector<const long double*> cached;
+};
 
 class Generator {
 public:
-    Generator(Assembler& a, std::uint16_t angles, bool leaf) : a_(a), angles_(angles), leaf_(leaf)
+    Generator(Assembler& a, std::uint16_t angles, const Layout& layout)
+        : a_(a), angles_(angles), layout_(layout)
     {
-        bail0_ = a_.newLabel();
-        bail1_ = a_.newLabel();
-        bail2_ = a_.newLabel();
+        for (Label& label : bail_) label = a_.newLabel();
         exit_ = a_.newLabel();
     }
 
@@ -109,25 +124,30 @@ public:
     {
         // A text that calls nothing keeps its slots below the stack pointer
         // (the 128 bytes no signal handler touches) and needs no frame.
-        if (!leaf_) {
+        if (layout_.callsOut) {
             a_.push(rbx);
             a_.sub(rsp, kFrame);
             a_.mov(rbx, rdi);
         }
+        for (const long double* address : layout_.cached) {
+            LoadFromMemory(address);
+            ++height_;
+        }
+        if (height_ > kRegisters) return false;
         const std::vector<Instruction>& code = program.Code;
         for (std::size_t i = 0; i < code.size(); ++i) {
             const OpCode next = i + 1 < code.size() ? code[i + 1].Code : OpCode::Finish;
             if (!Step(code[i], next)) return false;
         }
         // The exits: empty the x87 stack, say so, and leave.
-        a_.bind(bail2_);
-        a_.fstp(st0);
-        a_.bind(bail1_);
-        a_.fstp(st0);
-        a_.bind(bail0_);
+        for (int i = kRegisters; i > 0; --i) {
+            a_.bind(bail_[i]);
+            a_.fstp(st0);
+        }
+        a_.bind(bail_[0]);
         a_.mov(eax, 1);
         a_.bind(exit_);
-        if (!leaf_) {
+        if (layout_.callsOut) {
             a_.add(rsp, kFrame);
             a_.pop(rbx);
         }
@@ -151,8 +171,17 @@ public:
 private:
     Mem Slot(int i) const
     {
-        return leaf_ ? tword_ptr(rsp, -16 * (i + 1)) : tword_ptr(rsp, 16 + 16 * i);
+        return layout_.callsOut ? tword_ptr(rsp, 16 + 16 * i) : tword_ptr(rsp, -16 * (i + 1));
     }
+
+    // The exit for a failed check, `extra` entries above the tracked ones.
+    const Label& Bail(int extra = 0) const
+    {
+        return bail_[std::min(height_ + extra, kRegisters)];  // Room keeps it within
+    }
+
+    // Room for `extra` more entries on the x87 stack.
+    bool Room(int extra) const { return height_ + extra <= kRegisters; }
 
     // A literal in the narrowest form that holds it exactly: the x87 unit
     // reads 32 and 64 bits faster than 80, and widens them exactly.
@@ -176,25 +205,49 @@ private:
         else a_.fld(Constant(value, true));
     }
 
-    Gp Result() const { return leaf_ ? rdi : rbx; }
+    Gp Result() const { return layout_.callsOut ? rbx : rdi; }
 
     // The running value in st(0): 0 before the first step that sets it.
     void NeedValue()
     {
-        if (!live_) a_.fldz();
+        if (!live_) {
+            a_.fldz();
+            ++height_;
+        }
         live_ = true;
     }
 
     void DropValue()
     {
-        if (live_) a_.fstp(st0);
+        if (live_) {
+            a_.fstp(st0);
+            --height_;
+        }
         live_ = false;
     }
 
-    void LoadBound(const long double* address)
+    void LoadFromMemory(const long double* address)
     {
         a_.mov(rax, reinterpret_cast<std::uint64_t>(address));
         a_.fld(tword_ptr(rax));
+    }
+
+    // Where the copy of a bound word sits now, `above` entries pushed on top
+    // of the tracked ones; -1 when it is read from memory.
+    int CachedIndex(const long double* address, int above = 0) const
+    {
+        for (std::size_t j = 0; j < layout_.cached.size(); ++j)
+            if (layout_.cached[j] == address) return height_ - 1 - static_cast<int>(j) + above;
+        return -1;
+    }
+
+    // Pushes a bound word's value.
+    void LoadBound(const long double* address)
+    {
+        const int index = CachedIndex(address);
+        if (index >= 0) a_.fld(st(index));
+        else LoadFromMemory(address);
+        ++height_;
     }
 
     // Not finite exactly when r - r is a NaN, unordered with itself.
@@ -203,16 +256,16 @@ private:
         a_.fld(st0);
         a_.fsub(st0, st0);
         a_.fucomip(st0);
-        a_.jp(bail1_);
+        a_.jp(Bail());
     }
 
     // st(0) a divisor: a NaN (a fault) or a zero (a calculation error) gives up.
-    void RequireNonZeroDivisor(const Label& bail)
+    void RequireNonZeroDivisor(int extra)
     {
         a_.fldz();
         a_.fucomip(st1);
-        a_.jp(bail);
-        a_.je(bail);
+        a_.jp(Bail(extra));
+        a_.je(Bail(extra));
     }
 
     // The value not a NaN, and its magnitude within `limit`.
@@ -222,8 +275,8 @@ private:
         a_.fabs();
         a_.fld(Constant(limit, true));
         a_.fucomip(st1);
-        a_.jp(bail2_);
-        a_.jb(bail2_);
+        a_.jp(Bail(1));
+        a_.jb(Bail(1));
         a_.fstp(st0);
     }
 
@@ -242,7 +295,55 @@ private:
         a_.mov(rax, reinterpret_cast<std::uint64_t>(function));
         a_.call(rax);
         a_.test(eax, eax);
-        a_.jnz(bail0_);
+        a_.jnz(Bail());
+    }
+
+    // A left operand set aside for a rule to come.
+    bool PushPending(bool copy)
+    {
+        if (layout_.pendingInRegisters) {
+            // The value itself becomes the pending operand, in place; a copy
+            // above it stays the running value when the next step reads it.
+            if (copy) {
+                if (!Room(2)) return false;
+                a_.fld(st0);
+                ++height_;
+            } else {
+                live_ = false;
+            }
+            ++pending_;
+            return Room(2);
+        }
+        if (pending_ >= kSlots - 2) return false;
+        if (copy) {
+            a_.fld(st0);
+            a_.fstp(Slot(pending_++));
+        } else {
+            a_.fstp(Slot(pending_++));
+            --height_;
+            live_ = false;
+        }
+        return true;
+    }
+
+    // A binary rule with the pending left operand and the running value.
+    // `registerForm` computes st(1) := st(1) op st(0) and pops (left op right);
+    // `memoryForm` st(1) := st(0) op st(1) and pops, with the left operand
+    // loaded on top.
+    template <typename RegisterForm, typename MemoryForm>
+    bool PendingRule(RegisterForm registerForm, MemoryForm memoryForm)
+    {
+        if (pending_ == 0 || !Room(1)) return false;
+        --pending_;
+        if (layout_.pendingInRegisters) {
+            registerForm();
+            --height_;
+        } else {
+            a_.fld(Slot(pending_));
+            memoryForm();
+        }
+        RequireFinite();
+        return true;
     }
 
     bool Step(const Instruction& step, OpCode next)
@@ -251,76 +352,86 @@ private:
         switch (step.Code) {
         case OpCode::Constant:
             DropValue();
+            if (!Room(1)) return false;
             LoadConstant(step.Constant);
+            ++height_;
             live_ = true;
             return true;
         case OpCode::LoadBound:
             DropValue();
+            if (!Room(1)) return false;
             LoadBound(step.Bound);
             live_ = true;
             return true;
         case OpCode::Push:
             NeedValue();
-            if (pending_ >= kSlots - 2) return false;
             // The next operand overwrites the value: no copy to keep.
-            if (next == OpCode::Constant || next == OpCode::LoadBound) {
-                a_.fstp(Slot(pending_++));
-                live_ = false;
-            } else {
-                a_.fld(st0);
-                a_.fstp(Slot(pending_++));
-            }
-            return true;
+            return PushPending(next != OpCode::Constant && next != OpCode::LoadBound);
         case OpCode::PushBound:
             NeedValue();
-            if (pending_ >= kSlots - 2) return false;
-            a_.fstp(Slot(pending_++));
+            if (!PushPending(false) || !Room(1)) return false;
             LoadBound(step.Bound);
+            live_ = true;
             return true;
         case OpCode::AddBound:
         case OpCode::SubtractBound:
         case OpCode::MultiplyBound:
+        case OpCode::DivideBound: {
             NeedValue();
-            LoadBound(step.Bound);  // st(0) the word, st(1) the value
-            if (step.Code == OpCode::AddBound) a_.faddp(st1);
-            else if (step.Code == OpCode::SubtractBound) a_.fsubp(st1);  // value - word
-            else a_.fmulp(st1);
+            if (!Room(2)) return false;
+            if (const int index = CachedIndex(step.Bound); index >= 0) {
+                // st(0) := value op word, the word read where it is kept.
+                if (step.Code == OpCode::DivideBound) {
+                    a_.fldz();
+                    a_.fucomip(st(index + 1));
+                    a_.jp(Bail());
+                    a_.je(Bail());
+                }
+                switch (step.Code) {
+                case OpCode::AddBound: a_.fadd(st0, st(index)); break;
+                case OpCode::SubtractBound: a_.fsub(st0, st(index)); break;
+                case OpCode::MultiplyBound: a_.fmul(st0, st(index)); break;
+                default: a_.fdiv(st0, st(index)); break;
+                }
+                RequireFinite();
+                return true;
+            }
+            LoadFromMemory(step.Bound);  // st(0) the word, st(1) the value
+            switch (step.Code) {
+            case OpCode::AddBound: a_.faddp(st1); break;
+            case OpCode::SubtractBound: a_.fsubp(st1); break;  // value - word
+            case OpCode::MultiplyBound: a_.fmulp(st1); break;
+            default:
+                RequireNonZeroDivisor(1);
+                a_.fdivp(st1);  // value / word
+                break;
+            }
             RequireFinite();
             return true;
-        case OpCode::DivideBound:
-            NeedValue();
-            LoadBound(step.Bound);
-            RequireNonZeroDivisor(bail2_);
-            a_.fdivp(st1);  // value / word
-            RequireFinite();
-            return true;
+        }
         case OpCode::Negate:
             NeedValue();
             a_.fchs();
             return true;
         case OpCode::Add:
+            NeedValue();
+            return PendingRule([&] { a_.faddp(st1); }, [&] { a_.faddp(st1); });
         case OpCode::Subtract:
+            NeedValue();
+            return PendingRule([&] { a_.fsubp(st1); }, [&] { a_.fsubrp(st1); });
         case OpCode::Multiply:
             NeedValue();
-            if (pending_ == 0) return false;
-            a_.fld(Slot(--pending_));  // st(0) the left operand, st(1) the right
-            if (step.Code == OpCode::Add) a_.faddp(st1);
-            else if (step.Code == OpCode::Subtract) a_.fsubrp(st1);  // left - right
-            else a_.fmulp(st1);
-            RequireFinite();
-            return true;
+            return PendingRule([&] { a_.fmulp(st1); }, [&] { a_.fmulp(st1); });
         case OpCode::Divide:
             NeedValue();
-            if (pending_ == 0) return false;
-            RequireNonZeroDivisor(bail1_);
-            a_.fld(Slot(--pending_));
-            a_.fdivrp(st1);  // left / right
-            RequireFinite();
-            return true;
+            if (!Room(1)) return false;
+            RequireNonZeroDivisor(0);
+            return PendingRule([&] { a_.fdivp(st1); }, [&] { a_.fdivrp(st1); });
         case OpCode::AddConstant:
         case OpCode::SubtractConstant:
         case OpCode::MultiplyConstant:
             NeedValue();
+            if (!Room(1)) return false;
             if (const Mem literal = Constant(step.Constant, true); literal.size() != 10) {
                 // The operation reads the literal itself, widened exactly.
                 if (step.Code == OpCode::AddConstant) a_.fadd(literal);
@@ -336,9 +447,10 @@ private:
             return true;
         case OpCode::DivideConstant:
             NeedValue();
+            if (!Room(1)) return false;
             // A literal divisor that fails fails every time: the replay's case.
             if (std::isnan(step.Constant) || step.Constant == 0.0L) {
-                a_.jmp(bail1_);
+                a_.jmp(Bail());
                 return true;
             }
             if (const Mem literal = Constant(step.Constant, true); literal.size() != 10) {
@@ -352,36 +464,47 @@ private:
         case OpCode::Power:
         case OpCode::Remainder:
             NeedValue();
-            if (pending_ == 0) return false;
+            if (!layout_.callsOut || pending_ == 0) return false;
             a_.fstp(Slot(pending_));  // just above the left operand
+            --height_;
             --pending_;
             CallStep(step.Code == OpCode::Power ? reinterpret_cast<const void*>(&PowerStep)
                                                 : reinterpret_cast<const void*>(&RemainderStep),
                      pending_);
             a_.fld(Slot(pending_ + 1));
+            ++height_;
             return true;
         case OpCode::PowerConstant:
             NeedValue();
+            if (!layout_.callsOut) return false;
             a_.fstp(Slot(pending_));
+            --height_;
             a_.mov(rsi, reinterpret_cast<std::uint64_t>(&step));
             CallStep(reinterpret_cast<const void*>(&PowerOfLiteralStep), pending_);
             a_.fld(Slot(pending_));
+            ++height_;
             return true;
         case OpCode::RemainderConstant:
             NeedValue();
+            if (!layout_.callsOut) return false;
             a_.fstp(Slot(pending_));
             a_.fld(Constant(step.Constant));
             a_.fstp(Slot(pending_ + 1));
+            --height_;
             CallStep(reinterpret_cast<const void*>(&RemainderStep), pending_);
             a_.fld(Slot(pending_ + 1));
+            ++height_;
             return true;
         case OpCode::Function:
             NeedValue();
+            if (!layout_.callsOut) return false;
             a_.fstp(Slot(pending_));
+            --height_;
             a_.mov(esi, static_cast<int>(step.Function));
             a_.mov(edx, static_cast<int>(angles_));
             CallStep(reinterpret_cast<const void*>(&FunctionStep), pending_);
             a_.fld(Slot(pending_));
+            ++height_;
             return true;
         case OpCode::AbsoluteValue:
             NeedValue();
@@ -389,18 +512,21 @@ private:
             return true;
         case OpCode::SquareRoot:
             NeedValue();
+            if (!Room(1)) return false;
             // 0 compared with the value: a NaN or a value below 0 gives up.
             a_.fldz();
             a_.fucomip(st1);
-            a_.jp(bail1_);
-            a_.ja(bail1_);
+            a_.jp(Bail());
+            a_.ja(Bail());
             a_.fsqrt();
             return true;
         case OpCode::Sine:
         case OpCode::Cosine:
             NeedValue();
+            if (!Room(2)) return false;
             RequireWithin(kTrigonometryLimit);
             if (IsAngleUnit(angles_)) {
+                if (!layout_.callsOut) return false;
                 // As ToRadians: the angle times pi, then times the unit's fraction.
                 if (angles_ != kRadians) {
                     a_.fld(Constant(kPi));
@@ -413,22 +539,27 @@ private:
             return true;
         case OpCode::Exponential:
             NeedValue();
+            if (!layout_.callsOut || !Room(2)) return false;
             RequireWithin(kExpLimit);
             CallWithValue(kExponential);
             return true;
         case OpCode::NaturalLogarithm:
             NeedValue();
+            if (!layout_.callsOut || !Room(1)) return false;
             // 0 compared with the value: a NaN or a value at or below 0 gives up.
             a_.fldz();
             a_.fucomip(st1);
-            a_.jp(bail1_);
-            a_.jae(bail1_);
+            a_.jp(Bail());
+            a_.jae(Bail());
             CallWithValue(kLogarithm);
             return true;
         case OpCode::Finish:
             NeedValue();
+            if (pending_ != 0) return false;
             a_.fstp(tword_ptr(Result()));
+            for (std::size_t j = 0; j < layout_.cached.size(); ++j) a_.fstp(st0);
             live_ = false;
+            height_ = 0;
             a_.xor_(eax, eax);
             a_.jmp(exit_);
             return true;
@@ -446,11 +577,13 @@ private:
 
     Assembler& a_;
     std::uint16_t angles_;
-    bool leaf_;
-    Label bail0_, bail1_, bail2_, exit_;
+    const Layout& layout_;
+    std::array<Label, kRegisters + 1> bail_;  // bail_[n]: n entries to pop
+    Label exit_;
     std::vector<Literal> constants_;
     bool live_ = false;
     int pending_ = 0;
+    int height_ = 0;  // entries on the x87 stack, temporaries aside
 };
 
 // Whether the code for `program` calls a function.
@@ -471,6 +604,33 @@ bool CallsOut(const Program& program, std::uint16_t angles)
     return false;
 }
 
+// The bound words a text reads more than once, in the order first read.
+std::vector<const long double*> WordsReadAgain(const Program& program)
+{
+    std::vector<const long double*> seen, again;
+    for (const Instruction& step : program.Code) {
+        if (step.Bound == nullptr || !ReadsAWord(step.Code)) continue;
+        bool before = false;
+        for (const long double* address : seen) before |= address == step.Bound;
+        bool listed = false;
+        for (const long double* address : again) listed |= address == step.Bound;
+        if (!before) seen.push_back(step.Bound);
+        else if (!listed) again.push_back(step.Bound);
+    }
+    return again;
+}
+
+Error Assemble(const Program& program, std::uint16_t angles, const Layout& layout,
+               MachineCode::Entry& entry)
+{
+    CodeHolder holder;
+    if (Error error = holder.init(Runtime().environment()); error != kErrorOk) return error;
+    Assembler assembler(&holder);
+    Generator generator(assembler, angles, layout);
+    if (!generator.Emit(program)) return kErrorInvalidState;
+    return Runtime().add(&entry, &holder);
+}
+
 }  // namespace
 
 bool MachineCode::Available() { return true; }
@@ -479,17 +639,26 @@ bool MachineCode::Generate(const Program& program, std::uint16_t angles)
 {
     Release();
     if (!program.Runnable || program.Code.empty()) return false;
-    CodeHolder holder;
-    if (holder.init(Runtime().environment()) != kErrorOk) return false;
-    Assembler assembler(&holder);
-    Generator generator(assembler, angles, !CallsOut(program, angles) && program.Depth + 2 <= 8);
-    if (!generator.Emit(program)) return false;
-    Entry entry = nullptr;
-    if (Runtime().add(&entry, &holder) != kErrorOk) return false;
-    entry_ = entry;
-    angles_ = angles;
-    finish_ = program.Code.back().Position;
-    return true;
+    // The roomiest layout first; one that does not fit on the x87 stack gives
+    // way to the next.
+    std::vector<Layout> layouts;
+    if (CallsOut(program, angles)) {
+        layouts.push_back(Layout{true, false, {}});
+    } else {
+        layouts.push_back(Layout{false, true, WordsReadAgain(program)});
+        layouts.push_back(Layout{false, true, {}});
+        if (program.Depth + 2 <= 8) layouts.push_back(Layout{false, false, {}});
+        layouts.push_back(Layout{true, false, {}});
+    }
+    for (const Layout& layout : layouts) {
+        Entry entry = nullptr;
+        if (Assemble(program, angles, layout, entry) != kErrorOk) continue;
+        entry_ = entry;
+        angles_ = angles;
+        finish_ = program.Code.back().Position;
+        return true;
+    }
+    return false;
 }
 
 void MachineCode::Release()

@@ -5,8 +5,10 @@
 // never while a word is asked of the host, dropped when the bindings change.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "EngineTestHost.h"
 #include "TMathParserProbe.h"
@@ -50,6 +52,86 @@ TEST(MachineCodeTest, EveryStepAgreesWithTheExactPath)
                     // Every text the replay takes gets machine code.
                     EXPECT_EQ(host.lastRunGenerated,
                               host.lastRunCompiled && engine::MachineCode::Available());
+                }
+            }
+        }
+    }
+}
+
+// The x87 unit's stack as the code leaves it: the position of its top and
+// which registers are in use.
+struct X87Stack {
+    unsigned top = 0;
+    unsigned tags = 0;
+    bool operator==(const X87Stack&) const = default;
+};
+
+X87Stack ReadX87Stack()
+{
+    std::uint32_t environment[7] = {};
+#if defined(__x86_64__) || defined(__i386__)
+    asm volatile("fnstenv %0\n\tfldcw %0" : "=m"(environment));  // fnstenv masks; put back
+#endif
+    return X87Stack{(environment[1] >> 11) & 7u, environment[2] & 0xFFFFu};
+}
+
+// The code itself, without the replay behind it: it completes with the exact
+// path's value wherever the replay would complete without a calculation error
+// (a curve's ordinary points must not fall back to the replay), and gives up,
+// leaving the result as it was, wherever the replay faults or fails.
+TEST(MachineCodeTest, CompletesOnOrdinaryPointsAndGivesUpOnTheOthers)
+{
+    if (!engine::MachineCode::Available()) GTEST_SKIP() << "built without machine code";
+    constexpr long double kInf = std::numeric_limits<long double>::infinity();
+    constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
+    struct Case {
+        const char* text;
+        std::vector<long double> completes;  // values of X
+        std::vector<long double> givesUp;
+    };
+    const Case cases[] = {
+        {"X*X+1", {-10.0L, 0.0L, -0.0L, 3.5L, 1E300L, -1E-4000L}, {1E3000L}},
+        {"1/X", {-10.0L, 1E-300L, 7.0L}, {0.0L, -0.0L, kNaN, 1E-4940L}},
+        {"(X-1)*(X+2)*(X-3)/(X*X+1)", {-9.5L, 0.0L, 2.0L, 1E100L, 1E1500L}, {1E2000L, kNaN, -kInf}},
+        {"X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X", {2.0L, -1E200L}, {1E1000L}},
+        {"(X+1)/(X-1)+(X*2)/(X+1)-X/3", {0.0L, 5.0L, -7.25L}, {1.0L, -1.0L, kInf}},
+        {"X/1E-4000*X", {1E-500L, 0.0L, 1E300L}, {1E1000L}},
+        {"SIN(X)*X^2+3*X-1", {-10.0L, 0.0L, 0.5L, 9.99L}, {kNaN, 1E19L}},
+        {"SQRT(ABS(X))+EXP(-X*X)", {-10.0L, 0.0L, 3.0L}, {kNaN, kInf}},
+        {"LN(X*X+1)*COS(X)", {-10.0L, 0.0L, 4.0L}, {kNaN, 1E3000L}},
+        {"SQRT(X)-LN(X)", {1.0L, 100.0L}, {0.0L, -1.0L}},
+    };
+    for (const Case& c : cases) {
+        for (const bool ordinary : {true, false}) {
+            for (long double value : ordinary ? c.completes : c.givesUp) {
+                SCOPED_TRACE(testing::Message() << c.text << " X=" << static_cast<double>(value));
+                long double x = value;
+                TMathParser exact;
+                exact.BindVariable("X", &x);
+                exact.ParseString = c.text;
+                TMathParserProbe::ForgetCompiledTexts(exact);
+                bool faulted = false;
+                try {
+                    exact.Evaluate();
+                } catch (const ArithmeticFault&) {
+                    faulted = true;
+                }
+                EXPECT_EQ(!ordinary, faulted || exact.Failed);
+
+                TMathParser parser;
+                parser.BindVariable("X", &x);
+                parser.ParseString = c.text;
+                ASSERT_TRUE(TMathParserProbe::GenerateMachineCode(parser));
+                long double result = 123.0L;
+                const X87Stack before = ReadX87Stack();
+                const int outcome = TMathParserProbe::RunMachineCodeAlone(parser, result);
+                EXPECT_TRUE(ReadX87Stack() == before) << "the code left the x87 stack unbalanced";
+                if (ordinary) {
+                    EXPECT_EQ(outcome, 0);
+                    EXPECT_TRUE(SameBits(result, exact.ResultValue));
+                } else {
+                    EXPECT_NE(outcome, 0);
+                    EXPECT_TRUE(SameBits(result, 123.0L));
                 }
             }
         }

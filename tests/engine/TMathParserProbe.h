@@ -53,6 +53,15 @@ struct TMathParserProbe {
                program->Machine.Code() != nullptr && program->Machine.Angles() == parser.Angles;
     }
 
+    // Runs ParseString's machine code alone, as Evaluate would before anything
+    // else: 0 when it completed and wrote `result`, non-zero when it gave up
+    // (leaving `result` as it was) or when the text has no code now.
+    static int RunMachineCodeAlone(TMathParser& parser, long double& result)
+    {
+        if (!RunsMachineCode(parser)) return -1;
+        return parser.Programs.Find(parser.ParseString)->Machine.Code()(&result);
+    }
+
     // The replay alone, never machine code.
     static void AllowMachineCode(TMathParser& parser, bool allowed)
     {
