@@ -98,6 +98,56 @@ constexpr int kSlots = static_cast<int>(kMostPending) + 2;
 constexpr int kFrame = 16 + 16 * kSlots;  // the argument of a call, then the slots
 constexpr int kRegisters = 8;              // the x87 unit's stack
 
+// What the code knows of a value where it is computed: finite, with a
+// magnitude of at most 2^bound, or nothing. The replay checks every result of
+// an addition, subtraction, multiplication or division for an overflow or an
+// invalid operation; with finite operands neither can happen (the divisor is
+// checked first) unless the result leaves the range, so where the bounds show
+// it stays inside, the check could never fail and is left out.
+struct Magnitude {
+    bool finite = false;
+    int bound = 0;
+};
+
+constexpr int kTiny = -16500;          // below the smallest denormal
+constexpr int kLargestSafe = 16383;    // 2^16383 is below the largest long double
+constexpr int kAnyFinite = 16384;      // the largest long double is below 2^16384
+// Bound words are checked on entry to be finite (and no encoding the x87 unit
+// refuses) with a magnitude below 2^kWordBound; any other value gives up.
+constexpr int kWordBound = 1024;
+constexpr int kExponentBias = 0x3FFF;
+
+Magnitude OfConstant(long double value)
+{
+    if (!std::isfinite(value)) return {};
+    if (value == 0.0L) return {true, kTiny};
+    return {true, std::ilogb(value) + 1};
+}
+
+Magnitude Sum(Magnitude a, Magnitude b)
+{
+    if (!a.finite || !b.finite) return {};
+    return {true, std::max(a.bound, b.bound) + 1};
+}
+
+Magnitude Product(Magnitude a, Magnitude b)
+{
+    if (!a.finite || !b.finite) return {};
+    return {true, std::max(a.bound + b.bound, kTiny)};
+}
+
+// The bound words a text reads, in the order first read.
+std::vector<const long double*> WordsRead(const Program& program)
+{
+    std::vector<const long double*> words;
+    for (const Instruction& step : program.Code) {
+        if (step.Bound == nullptr || !ReadsAWord(step.Code)) continue;
+        if (std::find(words.begin(), words.end(), step.Bound) == words.end())
+            words.push_back(step.Bound);
+    }
+    return words;
+}
+
 // How the generated code holds what the replay keeps in memory.
 struct Layout {
     // Calls a library routine or a rule out of line: the x87 stack is empty at
@@ -129,6 +179,7 @@ public:
             a_.sub(rsp, kFrame);
             a_.mov(rbx, rdi);
         }
+        for (const long double* address : WordsRead(program)) GuardWord(address);
         for (const long double* address : layout_.cached) {
             LoadFromMemory(address);
             ++height_;
@@ -213,6 +264,7 @@ private:
         if (!live_) {
             a_.fldz();
             ++height_;
+            value_ = {true, kTiny};
         }
         live_ = true;
     }
@@ -248,6 +300,41 @@ private:
         if (index >= 0) a_.fld(st(index));
         else LoadFromMemory(address);
         ++height_;
+    }
+
+    // Gives up unless the word at `address` is an ordinary value (zero, a
+    // denormal, or a normal number with its integer bit set) of magnitude
+    // below 2^kWordBound, read from its exponent and integer bit.
+    void GuardWord(const long double* address)
+    {
+        const Label ordinary = a_.newLabel();
+        a_.mov(rax, reinterpret_cast<std::uint64_t>(address));
+        a_.movzx(ecx, word_ptr(rax, 8));
+        a_.and_(ecx, 0x7FFF);
+        a_.jz(ordinary);
+        a_.cmp(ecx, kExponentBias + kWordBound);
+        a_.jae(Bail());
+        a_.test(byte_ptr(rax, 7), 0x80);
+        a_.jz(Bail());
+        a_.bind(ordinary);
+    }
+
+    // The running value checked unless it is known to be finite.
+    void CheckUnlessKnown(Magnitude result)
+    {
+        if (result.finite && result.bound <= kLargestSafe) {
+            value_ = result;
+            return;
+        }
+        RequireFinite();
+        value_ = {true, kAnyFinite};
+    }
+
+    Magnitude PopPending()
+    {
+        const Magnitude left = pendingMagnitudes_.back();
+        pendingMagnitudes_.pop_back();
+        return left;
     }
 
     // Not finite exactly when r - r is a NaN, unordered with itself.
@@ -301,6 +388,7 @@ private:
     // A left operand set aside for a rule to come.
     bool PushPending(bool copy)
     {
+        pendingMagnitudes_.push_back(value_);
         if (layout_.pendingInRegisters) {
             // The value itself becomes the pending operand, in place; a copy
             // above it stays the running value when the next step reads it.
@@ -342,7 +430,6 @@ private:
             a_.fld(Slot(pending_));
             memoryForm();
         }
-        RequireFinite();
         return true;
     }
 
@@ -356,12 +443,14 @@ private:
             LoadConstant(step.Constant);
             ++height_;
             live_ = true;
+            value_ = OfConstant(step.Constant);
             return true;
         case OpCode::LoadBound:
             DropValue();
             if (!Room(1)) return false;
             LoadBound(step.Bound);
             live_ = true;
+            value_ = {true, kWordBound};
             return true;
         case OpCode::Push:
             NeedValue();
@@ -372,6 +461,7 @@ private:
             if (!PushPending(false) || !Room(1)) return false;
             LoadBound(step.Bound);
             live_ = true;
+            value_ = {true, kWordBound};
             return true;
         case OpCode::AddBound:
         case OpCode::SubtractBound:
@@ -379,6 +469,10 @@ private:
         case OpCode::DivideBound: {
             NeedValue();
             if (!Room(2)) return false;
+            const Magnitude word{true, kWordBound};
+            const Magnitude result = step.Code == OpCode::MultiplyBound ? Product(value_, word)
+                                     : step.Code == OpCode::DivideBound ? Magnitude{}
+                                                                        : Sum(value_, word);
             if (const int index = CachedIndex(step.Bound); index >= 0) {
                 // st(0) := value op word, the word read where it is kept.
                 if (step.Code == OpCode::DivideBound) {
@@ -393,7 +487,7 @@ private:
                 case OpCode::MultiplyBound: a_.fmul(st0, st(index)); break;
                 default: a_.fdiv(st0, st(index)); break;
                 }
-                RequireFinite();
+                CheckUnlessKnown(result);
                 return true;
             }
             LoadFromMemory(step.Bound);  // st(0) the word, st(1) the value
@@ -406,7 +500,7 @@ private:
                 a_.fdivp(st1);  // value / word
                 break;
             }
-            RequireFinite();
+            CheckUnlessKnown(result);
             return true;
         }
         case OpCode::Negate:
@@ -415,18 +509,27 @@ private:
             return true;
         case OpCode::Add:
             NeedValue();
-            return PendingRule([&] { a_.faddp(st1); }, [&] { a_.faddp(st1); });
+            if (!PendingRule([&] { a_.faddp(st1); }, [&] { a_.faddp(st1); })) return false;
+            CheckUnlessKnown(Sum(PopPending(), value_));
+            return true;
         case OpCode::Subtract:
             NeedValue();
-            return PendingRule([&] { a_.fsubp(st1); }, [&] { a_.fsubrp(st1); });
+            if (!PendingRule([&] { a_.fsubp(st1); }, [&] { a_.fsubrp(st1); })) return false;
+            CheckUnlessKnown(Sum(PopPending(), value_));
+            return true;
         case OpCode::Multiply:
             NeedValue();
-            return PendingRule([&] { a_.fmulp(st1); }, [&] { a_.fmulp(st1); });
+            if (!PendingRule([&] { a_.fmulp(st1); }, [&] { a_.fmulp(st1); })) return false;
+            CheckUnlessKnown(Product(PopPending(), value_));
+            return true;
         case OpCode::Divide:
             NeedValue();
             if (!Room(1)) return false;
             RequireNonZeroDivisor(0);
-            return PendingRule([&] { a_.fdivp(st1); }, [&] { a_.fdivrp(st1); });
+            if (!PendingRule([&] { a_.fdivp(st1); }, [&] { a_.fdivrp(st1); })) return false;
+            PopPending();
+            CheckUnlessKnown({});
+            return true;
         case OpCode::AddConstant:
         case OpCode::SubtractConstant:
         case OpCode::MultiplyConstant:
@@ -443,7 +546,9 @@ private:
                 else if (step.Code == OpCode::SubtractConstant) a_.fsubp(st1);  // value - literal
                 else a_.fmulp(st1);
             }
-            RequireFinite();
+            CheckUnlessKnown(step.Code == OpCode::MultiplyConstant
+                                 ? Product(value_, OfConstant(step.Constant))
+                                 : Sum(value_, OfConstant(step.Constant)));
             return true;
         case OpCode::DivideConstant:
             NeedValue();
@@ -459,7 +564,10 @@ private:
                 a_.fld(literal);
                 a_.fdivp(st1);  // value / literal
             }
-            RequireFinite();
+            // |value / literal| <= 2^bound / 2^ilogb(literal)
+            CheckUnlessKnown(value_.finite && std::isfinite(step.Constant)
+                                 ? Magnitude{true, value_.bound - std::ilogb(step.Constant)}
+                                 : Magnitude{});
             return true;
         case OpCode::Power:
         case OpCode::Remainder:
@@ -468,6 +576,8 @@ private:
             a_.fstp(Slot(pending_));  // just above the left operand
             --height_;
             --pending_;
+            PopPending();
+            value_ = {};
             CallStep(step.Code == OpCode::Power ? reinterpret_cast<const void*>(&PowerStep)
                                                 : reinterpret_cast<const void*>(&RemainderStep),
                      pending_);
@@ -479,6 +589,7 @@ private:
             if (!layout_.callsOut) return false;
             a_.fstp(Slot(pending_));
             --height_;
+            value_ = {};
             a_.mov(rsi, reinterpret_cast<std::uint64_t>(&step));
             CallStep(reinterpret_cast<const void*>(&PowerOfLiteralStep), pending_);
             a_.fld(Slot(pending_));
@@ -491,6 +602,7 @@ private:
             a_.fld(Constant(step.Constant));
             a_.fstp(Slot(pending_ + 1));
             --height_;
+            value_ = {};
             CallStep(reinterpret_cast<const void*>(&RemainderStep), pending_);
             a_.fld(Slot(pending_ + 1));
             ++height_;
@@ -500,6 +612,7 @@ private:
             if (!layout_.callsOut) return false;
             a_.fstp(Slot(pending_));
             --height_;
+            value_ = {};
             a_.mov(esi, static_cast<int>(step.Function));
             a_.mov(edx, static_cast<int>(angles_));
             CallStep(reinterpret_cast<const void*>(&FunctionStep), pending_);
@@ -519,6 +632,7 @@ private:
             a_.jp(Bail());
             a_.ja(Bail());
             a_.fsqrt();
+            value_ = value_.finite ? Magnitude{true, (value_.bound + 1) / 2} : Magnitude{};
             return true;
         case OpCode::Sine:
         case OpCode::Cosine:
@@ -535,6 +649,7 @@ private:
                     a_.fmulp(st1);
                 }
                 CallWithValue(step.Code == OpCode::Sine ? kSine : kCosine);
+                value_ = {true, 1};
             }
             return true;
         case OpCode::Exponential:
@@ -542,6 +657,7 @@ private:
             if (!layout_.callsOut || !Room(2)) return false;
             RequireWithin(kExpLimit);
             CallWithValue(kExponential);
+            value_ = {true, kAnyFinite};  // e^11356 is below 2^16384
             return true;
         case OpCode::NaturalLogarithm:
             NeedValue();
@@ -552,6 +668,8 @@ private:
             a_.jp(Bail());
             a_.jae(Bail());
             CallWithValue(kLogarithm);
+            // |ln v| <= 11357 for a finite v
+            value_ = value_.finite ? Magnitude{true, 14} : Magnitude{};
             return true;
         case OpCode::Finish:
             NeedValue();
@@ -583,6 +701,8 @@ private:
     std::vector<Literal> constants_;
     bool live_ = false;
     int pending_ = 0;
+    Magnitude value_{true, kTiny};  // what is known of the running value
+    std::vector<Magnitude> pendingMagnitudes_;
     int height_ = 0;  // entries on the x87 stack, temporaries aside
 };
 

@@ -92,8 +92,10 @@ TEST(MachineCodeTest, CompletesOnOrdinaryPointsAndGivesUpOnTheOthers)
     const Case cases[] = {
         {"X*X+1", {-10.0L, 0.0L, -0.0L, 3.5L, 1E300L, -1E-4000L}, {1E3000L}},
         {"1/X", {-10.0L, 1E-300L, 7.0L}, {0.0L, -0.0L, kNaN, 1E-4940L}},
-        {"(X-1)*(X+2)*(X-3)/(X*X+1)", {-9.5L, 0.0L, 2.0L, 1E100L, 1E1500L}, {1E2000L, kNaN, -kInf}},
-        {"X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X", {2.0L, -1E200L}, {1E1000L}},
+        {"(X-1)*(X+2)*(X-3)/(X*X+1)", {-9.5L, 0.0L, 2.0L, 1E100L, -1E300L}, {1E2000L, kNaN, -kInf}},
+        {"X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X", {2.0L, -1E200L}, {1E1000L, 1E300L, -1E300L}},
+        {"X/1E-4000*X*X*X", {1E100L, -1E-4000L}, {1E300L}},
+        {"(X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X*X)*0", {1E200L}, {1E300L}},
         {"(X+1)/(X-1)+(X*2)/(X+1)-X/3", {0.0L, 5.0L, -7.25L}, {1.0L, -1.0L, kInf}},
         {"X/1E-4000*X", {1E-500L, 0.0L, 1E300L}, {1E1000L}},
         {"SIN(X)*X^2+3*X-1", {-10.0L, 0.0L, 0.5L, 9.99L}, {kNaN, 1E19L}},
@@ -104,7 +106,7 @@ TEST(MachineCodeTest, CompletesOnOrdinaryPointsAndGivesUpOnTheOthers)
     for (const Case& c : cases) {
         for (const bool ordinary : {true, false}) {
             for (long double value : ordinary ? c.completes : c.givesUp) {
-                SCOPED_TRACE(testing::Message() << c.text << " X=" << static_cast<double>(value));
+                SCOPED_TRACE(testing::Message() << c.text << " X=" << value);
                 long double x = value;
                 TMathParser exact;
                 exact.BindVariable("X", &x);
