@@ -265,8 +265,27 @@ inline void KeepInMemory(long double& slot) { asm("" : "+m"(slot)); }
     }
 }
 
-// Here with the replay, which is what nearly every evaluation comes down to.
+// Here with machine code, which is what nearly every evaluation comes down
+// to: the same text as last time, the same angle unit, code that completes.
+// Machine code asks no host and never faults (it gives up first), and it
+// writes ResultValue only when it completes: nothing to guard.
 void TMathParser::Evaluate()
+{
+    const engine::Program* program = Current.program;
+    if (program != nullptr && !Evaluating && engine::SameText(ParseString, program->Text))
+        [[likely]] {
+        const engine::MachineCode::Entry code = program->Machine.Code();
+        if (code != nullptr && program->Machine.Angles() == Angles && code(&ResultValue) == 0)
+            [[likely]] {
+            Position = program->Machine.FinishPosition();
+            Failed = false;
+            return;
+        }
+    }
+    EvaluateSlowly();
+}
+
+[[gnu::noinline]] void TMathParser::EvaluateSlowly()
 {
     // The stack, the scanner's cursor and Lookahead all live in this object: an
     // evaluation started from inside one of its own events would pull them
@@ -274,13 +293,13 @@ void TMathParser::Evaluate()
     if (Evaluating)
         throw std::logic_error("TMathParser::Evaluate called from its own event handler");
 
-    // Machine code asks no host and never faults (it gives up first), and it
-    // writes ResultValue only when it completes: nothing to guard.
     engine::Program* program = Programs.Find(ParseString);
-    if (program != nullptr) [[likely]] {
+    if (program != nullptr && program != Current.program) [[likely]] {
+        // Another of the texts kept compiled, whose code may serve at once.
         const engine::MachineCode::Entry code = program->Machine.Code();
         if (code != nullptr && program->LinkedTo == BindingsVersion &&
-            program->Machine.Angles() == Angles && code(&ResultValue) == 0) [[likely]] {
+            program->Machine.Angles() == Angles && code(&ResultValue) == 0) {
+            Current.program = program;
             Position = program->Machine.FinishPosition();
             Failed = false;
             return;
@@ -312,6 +331,7 @@ void TMathParser::Evaluate()
             } else if (++program->Replays == kReplaysBeforeMachineCode) {
                 GenerateMachineCode(*program);
             }
+            Current.program = program;  // linked to the bindings as they are
             RunProgram(*program);
         } else {
             EvaluateWithoutProgram(program == nullptr);

@@ -102,5 +102,21 @@ private:
     bool FaultFromOutside = false;  // the replay's fault came from the host or the exact parser
     engine::ProgramCache Programs;
 
+    // The program the last evaluations ran, linked to the bindings as they
+    // are: while ParseString and Angles stay as its code was made for, an
+    // evaluation is a comparison and a call. Forgotten when the bindings
+    // change; a copied parser starts without it (it points into this one).
+    struct CurrentProgram {
+        engine::Program* program = nullptr;
+        CurrentProgram() = default;
+        CurrentProgram(const CurrentProgram&) {}
+        CurrentProgram& operator=(const CurrentProgram&)
+        {
+            program = nullptr;
+            return *this;
+        }
+    } Current;
+    void EvaluateSlowly();
+
     friend struct TMathParserProbe;  // lets the engine tests see which path ran
 };

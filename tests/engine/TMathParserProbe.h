@@ -11,6 +11,7 @@ struct TMathParserProbe {
     static void ForgetCompiledTexts(TMathParser& parser)
     {
         parser.Programs = engine::ProgramCache{};
+        parser.Current.program = nullptr;
         parser.ReplayFirstSight = false;
     }
 
@@ -66,6 +67,7 @@ struct TMathParserProbe {
     static void AllowMachineCode(TMathParser& parser, bool allowed)
     {
         parser.MachineCodeAllowed = allowed;
+        parser.Current.program = nullptr;
         parser.ReplayFirstSight = true;
         engine::Program* program = parser.Programs.Find(parser.ParseString);
         if (!allowed && program != nullptr) program->Machine.Release();
