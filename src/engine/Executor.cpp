@@ -275,10 +275,11 @@ void TMathParser::Evaluate()
     if (program != nullptr && !Evaluating && engine::SameText(ParseString, program->Text))
         [[likely]] {
         const engine::MachineCode::Entry code = program->Machine.Code();
-        if (code != nullptr && program->Machine.Angles() == Angles && code(&ResultValue) == 0)
-            [[likely]] {
-            Position = program->Machine.FinishPosition();
-            Failed = false;
+        if (code != nullptr && program->Machine.Angles() == Angles) [[likely]] {
+            // The code hands back the parser only when it gave up: nothing of
+            // this call has to survive the call.
+            if (void* const gaveUp = code(this); gaveUp != nullptr) [[unlikely]]
+                static_cast<TMathParser*>(gaveUp)->EvaluateSlowly();
             return;
         }
     }
@@ -298,10 +299,8 @@ void TMathParser::Evaluate()
         // Another of the texts kept compiled, whose code may serve at once.
         const engine::MachineCode::Entry code = program->Machine.Code();
         if (code != nullptr && program->LinkedTo == BindingsVersion &&
-            program->Machine.Angles() == Angles && code(&ResultValue) == 0) {
+            program->Machine.Angles() == Angles && code(this) == nullptr) {
             Current.program = program;
-            Position = program->Machine.FinishPosition();
-            Failed = false;
             return;
         }
     }
@@ -346,7 +345,15 @@ void TMathParser::Evaluate()
 // evaluated once or twice costs no more than its replay.
 [[gnu::noinline]] void TMathParser::GenerateMachineCode(Program& program)
 {
-    if (MachineCodeAllowed) program.Machine.Generate(program, Angles);
+    if (MachineCodeAllowed) program.Machine.Generate(program, Angles, MachineCodeOutputs());
+}
+
+engine::MachineCode::Outputs TMathParser::MachineCodeOutputs() const
+{
+    const auto offset = [this](const void* member) {
+        return static_cast<const char*>(member) - reinterpret_cast<const char*>(this);
+    };
+    return {offset(&ResultValue), offset(&Position), offset(&Failed)};
 }
 
 // Each step that reads a word reads it from the host's storage when the word

@@ -163,8 +163,9 @@ struct Layout {
 
 class Generator {
 public:
-    Generator(Assembler& a, std::uint16_t angles, const Layout& layout)
-        : a_(a), angles_(angles), layout_(layout)
+    Generator(Assembler& a, std::uint16_t angles, const Layout& layout,
+              const MachineCode::Outputs& outputs)
+        : a_(a), angles_(angles), layout_(layout), outputs_(outputs)
     {
         for (Label& label : bail_) label = a_.newLabel();
         exit_ = a_.newLabel();
@@ -196,7 +197,7 @@ public:
             a_.fstp(st0);
         }
         a_.bind(bail_[0]);
-        a_.mov(eax, 1);
+        a_.mov(rax, Parser());
         a_.bind(exit_);
         if (layout_.callsOut) {
             a_.add(rsp, kFrame);
@@ -256,7 +257,7 @@ private:
         else a_.fld(Constant(value, true));
     }
 
-    Gp Result() const { return layout_.callsOut ? rbx : rdi; }
+    Gp Parser() const { return layout_.callsOut ? rbx : rdi; }
 
     // The running value in st(0): 0 before the first step that sets it.
     void NeedValue()
@@ -674,8 +675,10 @@ private:
         case OpCode::Finish:
             NeedValue();
             if (pending_ != 0) return false;
-            a_.fstp(tword_ptr(Result()));
+            a_.fstp(tword_ptr(Parser(), outputs_.result));
             for (std::size_t j = 0; j < layout_.cached.size(); ++j) a_.fstp(st0);
+            a_.mov(word_ptr(Parser(), outputs_.position), step.Position);  // the whole text read
+            a_.mov(byte_ptr(Parser(), outputs_.failed), 0);
             live_ = false;
             height_ = 0;
             a_.xor_(eax, eax);
@@ -696,6 +699,7 @@ private:
     Assembler& a_;
     std::uint16_t angles_;
     const Layout& layout_;
+    const MachineCode::Outputs& outputs_;
     std::array<Label, kRegisters + 1> bail_;  // bail_[n]: n entries to pop
     Label exit_;
     std::vector<Literal> constants_;
@@ -741,12 +745,12 @@ std::vector<const long double*> WordsReadAgain(const Program& program)
 }
 
 Error Assemble(const Program& program, std::uint16_t angles, const Layout& layout,
-               MachineCode::Entry& entry)
+               const MachineCode::Outputs& outputs, MachineCode::Entry& entry)
 {
     CodeHolder holder;
     if (Error error = holder.init(Runtime().environment()); error != kErrorOk) return error;
     Assembler assembler(&holder);
-    Generator generator(assembler, angles, layout);
+    Generator generator(assembler, angles, layout, outputs);
     if (!generator.Emit(program)) return kErrorInvalidState;
     return Runtime().add(&entry, &holder);
 }
@@ -755,7 +759,7 @@ Error Assemble(const Program& program, std::uint16_t angles, const Layout& layou
 
 bool MachineCode::Available() { return true; }
 
-bool MachineCode::Generate(const Program& program, std::uint16_t angles)
+bool MachineCode::Generate(const Program& program, std::uint16_t angles, const Outputs& outputs)
 {
     Release();
     if (!program.Runnable || program.Code.empty()) return false;
@@ -772,10 +776,9 @@ bool MachineCode::Generate(const Program& program, std::uint16_t angles)
     }
     for (const Layout& layout : layouts) {
         Entry entry = nullptr;
-        if (Assemble(program, angles, layout, entry) != kErrorOk) continue;
+        if (Assemble(program, angles, layout, outputs, entry) != kErrorOk) continue;
         entry_ = entry;
         angles_ = angles;
-        finish_ = program.Code.back().Position;
         return true;
     }
     return false;
@@ -790,7 +793,7 @@ void MachineCode::Release()
 #else  // built without asmjit: the replay serves every text
 
 bool MachineCode::Available() { return false; }
-bool MachineCode::Generate(const Program&, std::uint16_t) { return false; }
+bool MachineCode::Generate(const Program&, std::uint16_t, const Outputs&) { return false; }
 void MachineCode::Release() { entry_ = nullptr; }
 
 #endif

@@ -6,6 +6,7 @@
 // the making) it gives up before writing anything, and the replay evaluates
 // the text from the start and finds out exactly what happens. Reading bound
 // storage has no effect a host can see, so running the text twice is invisible.
+#include <cstddef>
 #include <cstdint>
 
 namespace engine {
@@ -14,9 +15,18 @@ struct Program;
 
 class MachineCode {
 public:
-    // Writes the value of the text to *result and returns 0, or returns
-    // non-zero with *result untouched: the replay must evaluate it.
-    using Entry = int (*)(long double* result);
+    // Called with the parser's address: writes the text's value, Position
+    // and Failed into the parser and returns null, or returns the parser's
+    // address with nothing written: the replay must evaluate the text. (The
+    // caller then needs nothing kept across the call.)
+    using Entry = void* (*)(void* parser);
+
+    // Where in the parser the code writes its outcome.
+    struct Outputs {
+        std::ptrdiff_t result = 0;    // long double
+        std::ptrdiff_t position = 0;  // std::uint16_t
+        std::ptrdiff_t failed = 0;    // bool
+    };
 
     MachineCode() = default;
     // A copied program has no code of its own yet; it is generated again.
@@ -31,13 +41,11 @@ public:
     // The code for `program` as linked now, with the angle unit `angles`:
     // false (and no code) when a step is not covered or memory for code is
     // not to be had.
-    bool Generate(const Program& program, std::uint16_t angles);
+    bool Generate(const Program& program, std::uint16_t angles, const Outputs& outputs);
     void Release();
 
     Entry Code() const { return entry_; }
     std::uint16_t Angles() const { return angles_; }
-    // Position after a complete evaluation, which the code does not write.
-    std::uint16_t FinishPosition() const { return finish_; }
 
     // Whether this build can generate code at all.
     static bool Available();
@@ -45,7 +53,6 @@ public:
 private:
     Entry entry_ = nullptr;
     std::uint16_t angles_ = 0;
-    std::uint16_t finish_ = 0;
 };
 
 }  // namespace engine

@@ -90,6 +90,7 @@ private:
     const long double* BoundAddress(std::string_view word) const;
     void Link(engine::Program& program);
     void GenerateMachineCode(engine::Program& program);
+    engine::MachineCode::Outputs MachineCodeOutputs() const;
 
     std::vector<engine::Binding> Bindings;
     std::uint32_t BindingsVersion = 1;  // counts the changes of Bindings

@@ -125,15 +125,21 @@ TEST(MachineCodeTest, CompletesOnOrdinaryPointsAndGivesUpOnTheOthers)
                 parser.ParseString = c.text;
                 ASSERT_TRUE(TMathParserProbe::GenerateMachineCode(parser));
                 long double result = 123.0L;
+                parser.Position = 77;
+                parser.Failed = true;
                 const X87Stack before = ReadX87Stack();
                 const int outcome = TMathParserProbe::RunMachineCodeAlone(parser, result);
                 EXPECT_TRUE(ReadX87Stack() == before) << "the code left the x87 stack unbalanced";
                 if (ordinary) {
                     EXPECT_EQ(outcome, 0);
                     EXPECT_TRUE(SameBits(result, exact.ResultValue));
+                    EXPECT_EQ(parser.Position, exact.Position);
+                    EXPECT_FALSE(parser.Failed);
                 } else {
-                    EXPECT_NE(outcome, 0);
+                    EXPECT_EQ(outcome, 1);
                     EXPECT_TRUE(SameBits(result, 123.0L));
+                    EXPECT_EQ(parser.Position, 77);
+                    EXPECT_TRUE(parser.Failed);
                 }
             }
         }

@@ -43,7 +43,7 @@ struct TMathParserProbe {
         engine::Program* program = parser.Programs.Find(parser.ParseString);
         if (program == nullptr || !program->Runnable) return false;
         if (program->LinkedTo != parser.BindingsVersion) parser.Link(*program);
-        return program->Machine.Generate(*program, parser.Angles);
+        return program->Machine.Generate(*program, parser.Angles, parser.MachineCodeOutputs());
     }
 
     // Whether the next Evaluate of ParseString runs machine code.
@@ -55,12 +55,17 @@ struct TMathParserProbe {
     }
 
     // Runs ParseString's machine code alone, as Evaluate would before anything
-    // else: 0 when it completed and wrote `result`, non-zero when it gave up
-    // (leaving `result` as it was) or when the text has no code now.
+    // else, with `result` as ResultValue: 0 when it completed and wrote the
+    // outcome, non-zero when it gave up (leaving ResultValue, Position and
+    // Failed as they were) or when the text has no code now.
     static int RunMachineCodeAlone(TMathParser& parser, long double& result)
     {
         if (!RunsMachineCode(parser)) return -1;
-        return parser.Programs.Find(parser.ParseString)->Machine.Code()(&result);
+        parser.ResultValue = result;
+        void* const gaveUp = parser.Programs.Find(parser.ParseString)->Machine.Code()(&parser);
+        result = parser.ResultValue;
+        if (gaveUp != nullptr && gaveUp != &parser) return -2;  // not a valid answer
+        return gaveUp != nullptr;
     }
 
     // The replay alone, never machine code.
