@@ -265,27 +265,8 @@ inline void KeepInMemory(long double& slot) { asm("" : "+m"(slot)); }
     }
 }
 
-// Here with machine code, which is what nearly every evaluation comes down
-// to: the same text as last time, the same angle unit, code that completes.
-// Machine code asks no host and never faults (it gives up first), and it
-// writes ResultValue only when it completes: nothing to guard.
-void TMathParser::Evaluate()
-{
-    const engine::Program* program = Current.program;
-    if (program != nullptr && !Evaluating && engine::SameText(ParseString, program->Text))
-        [[likely]] {
-        const engine::MachineCode::Entry code = program->Machine.Code();
-        if (code != nullptr && program->Machine.Angles() == Angles) [[likely]] {
-            // The code hands back the parser only when it gave up: nothing of
-            // this call has to survive the call.
-            if (void* const gaveUp = code(this); gaveUp != nullptr) [[unlikely]]
-                static_cast<TMathParser*>(gaveUp)->EvaluateSlowly();
-            return;
-        }
-    }
-    EvaluateSlowly();
-}
-
+// Evaluate (inline in Parser.h) comes here unless the code of the text it
+// ran last serves again.
 [[gnu::noinline]] void TMathParser::EvaluateSlowly()
 {
     // The stack, the scanner's cursor and Lookahead all live in this object: an

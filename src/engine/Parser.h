@@ -121,3 +121,25 @@ private:
 
     friend struct TMathParserProbe;  // lets the engine tests see which path ran
 };
+
+// Here with machine code, which is what nearly every evaluation comes down to:
+// the same text as last time, the same angle unit, code that completes. Inline,
+// so that a host's loop pays no call for it. Machine code asks no host and
+// never faults (it gives up first), and it writes the outcome only when it
+// completes: nothing to guard.
+inline void TMathParser::Evaluate()
+{
+    const engine::Program* program = Current.program;
+    if (program != nullptr && !Evaluating && engine::SameText(ParseString, program->Text))
+        [[likely]] {
+        const engine::MachineCode::Entry code = program->Machine.Code();
+        if (code != nullptr && program->Machine.Angles() == Angles) [[likely]] {
+            // The code hands back the parser only when it gave up: nothing of
+            // this call has to survive the call.
+            if (void* const gaveUp = code(this); gaveUp != nullptr) [[unlikely]]
+                static_cast<TMathParser*>(gaveUp)->EvaluateSlowly();
+            return;
+        }
+    }
+    EvaluateSlowly();
+}
