@@ -304,11 +304,11 @@ inline void KeepInMemory(long double& slot) { asm("" : "+m"(slot)); }
             if (program->Machine.Code() != nullptr) {
                 if (program->Machine.Angles() != Angles) {
                     program->Machine.Release();  // made for another angle unit
-                    program->Replays = 0;
+                    program->Replays.value = 0;
                 }
                 // Otherwise the code gave up on this evaluation: the replay
                 // finds out what happens.
-            } else if (++program->Replays == kReplaysBeforeMachineCode) {
+            } else if (++program->Replays.value == kReplaysBeforeMachineCode) {
                 GenerateMachineCode(*program);
             }
             Current.program = program;  // linked to the bindings as they are
@@ -350,7 +350,7 @@ void TMathParser::Link(Program& program)
     program.LinkedTo = BindingsVersion;
     // The code read the storage of the bindings it was made with.
     program.Machine.Release();
-    program.Replays = 0;
+    program.Replays.value = 0;
 }
 
 // The exact parser as it stands just after the scanner read `word`: the stack

@@ -116,7 +116,18 @@ struct Program {
     // Machine code for the text once it has been replayed a few times, as
     // long as every word is bound; released when the bindings change.
     MachineCode Machine;
-    std::uint32_t Replays = 0;
+    // Replays since the code was last made or dropped. A copied program has
+    // no code, so its count starts again too, and it gets code in its turn.
+    struct ReplayCount {
+        std::uint32_t value = 0;
+        ReplayCount() = default;
+        ReplayCount(const ReplayCount&) {}
+        ReplayCount& operator=(const ReplayCount&)
+        {
+            value = 0;
+            return *this;
+        }
+    } Replays;
 };
 
 // The deepest pile of pending left operands the compiled path makes room for;
@@ -214,7 +225,7 @@ public:
         program.Words.clear();
         program.Depth = 0;
         program.Machine.Release();
-        program.Replays = 0;
+        program.Replays.value = 0;
         return program;
     }
 

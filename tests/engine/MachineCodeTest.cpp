@@ -238,3 +238,130 @@ TEST(MachineCodeTest, AFaultLeavesThePreviousOutcome)
 }
 
 }  // namespace
+
+namespace {
+
+// What a host has given the parser: bindings, angle unit and text. A fresh
+// parser set up from it gives the outcome any evaluation must give.
+struct Scene {
+    long double x = 1.5L;
+    long double y = -2.0L;
+    long double other = 7.0L;
+    const long double* boundX = &x;
+    const long double* boundY = &y;
+    std::uint16_t angles = 0;
+    std::string text = "SIN(X)*Y+X/Y";
+
+    static void Answer(TMathParser&, const std::string& name, long double& value, bool& found)
+    {
+        // Words the host is asked for once they are no longer bound.
+        found = name == "X" || name == "x" || name == "Y";
+        value = name == "Y" ? 200.0L : 100.0L;
+    }
+
+    void SetUp(TMathParser& parser) const
+    {
+        parser.OnGetVar = Answer;
+        parser.BindVariable("X", boundX);
+        parser.BindVariable("Y", boundY);
+        parser.Angles = angles;
+        parser.ParseString = text;
+    }
+};
+
+struct Seen {
+    bool failed = false;
+    long double value = 0.0L;
+    std::uint16_t position = 0;
+    bool faulted = false;
+};
+
+Seen EvaluateOnce(TMathParser& parser)
+{
+    Seen seen;
+    try {
+        parser.Evaluate();
+    } catch (const ArithmeticFault&) {
+        seen.faulted = true;
+    }
+    seen.failed = parser.Failed;
+    seen.value = parser.ResultValue;
+    seen.position = parser.Position;
+    return seen;
+}
+
+}  // namespace
+
+// A parser running a text's code, then one change between two evaluations:
+// every evaluation after it gives what a parser that never saw the earlier
+// state gives, on the exact path. Each change is one the short path of
+// Evaluate must notice (or must not be fooled by).
+TEST(MachineCodeTest, ChangesBetweenEvaluationsAreSeen)
+{
+    struct Change {
+        const char* what;
+        void (*apply)(Scene& scene, TMathParser& parser);
+    };
+    const Change changes[] = {
+        {"X's value", [](Scene& s, TMathParser&) { s.x = 2.75L; }},
+        {"X's value making a fault", [](Scene& s, TMathParser&) { s.y = 0.0L; }},
+        {"X bound elsewhere",
+         [](Scene& s, TMathParser& p) { s.boundX = &s.other; p.BindVariable("x", &s.other); }},
+        {"X unbound", [](Scene& s, TMathParser& p) { s.boundX = nullptr; p.BindVariable("X", nullptr); }},
+        {"X bound again", [](Scene& s, TMathParser& p) { s.boundX = &s.x; p.BindVariable("X", &s.x); }},
+        {"the same binding again", [](Scene& s, TMathParser& p) { p.BindVariable("y", s.boundY); }},
+        {"degrees", [](Scene& s, TMathParser& p) { s.angles = p.Angles = 1; }},
+        {"grades", [](Scene& s, TMathParser& p) { s.angles = p.Angles = 2; }},
+        {"no unit", [](Scene& s, TMathParser& p) { s.angles = p.Angles = 9; }},
+        {"radians", [](Scene& s, TMathParser& p) { s.angles = p.Angles = 0; }},
+        {"another text", [](Scene& s, TMathParser& p) { s.text = p.ParseString = "Y*X-1"; }},
+        {"the first text again",
+         [](Scene& s, TMathParser& p) { s.text = p.ParseString = "SIN(X)*Y+X/Y"; }},
+        {"one character changed in place",
+         [](Scene& s, TMathParser& p) { s.text[8] = p.ParseString[8] = '-'; }},
+        {"changed back in place", [](Scene& s, TMathParser& p) { s.text[8] = p.ParseString[8] = '+'; }},
+        {"the same text in another string",
+         [](Scene& s, TMathParser& p) { p.ParseString = std::string(s.text.c_str()); }},
+        {"a text made longer", [](Scene& s, TMathParser& p) { s.text = p.ParseString += "+0"; }},
+        {"five other texts, then this one",
+         [](Scene& s, TMathParser& p) {
+             for (const char* other : {"X", "X+1", "X+2", "X+3", "X+4"}) {
+                 p.ParseString = other;
+                 for (int i = 0; i < 5; ++i) p.Evaluate();
+             }
+             p.ParseString = s.text;
+         }},
+        {"the parser copied and the copy assigned to it",
+         [](Scene&, TMathParser& p) {
+             const TMathParser copy(p);
+             p = copy;
+         }},
+        {"Y's value", [](Scene& s, TMathParser&) { s.y = 1E-4000L; }},
+        {"Y unbound", [](Scene& s, TMathParser& p) { s.boundY = nullptr; p.BindVariable("Y", nullptr); }},
+    };
+
+    // The changes one after the other on one parser, which runs machine code
+    // (where the text has it) when each change comes.
+    Scene scene;
+    TMathParser parser;
+    scene.SetUp(parser);
+    for (int i = 0; i < 6; ++i) EvaluateOnce(parser);
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        if (scene.boundX != nullptr && scene.boundY != nullptr)
+            EXPECT_EQ(TMathParserProbe::RunsMachineCode(parser), engine::MachineCode::Available());
+        change.apply(scene, parser);
+        for (int i = 0; i < 6; ++i) {
+            const Seen seen = EvaluateOnce(parser);
+            TMathParser fresh;
+            scene.SetUp(fresh);
+            TMathParserProbe::ForgetCompiledTexts(fresh);
+            const Seen expected = EvaluateOnce(fresh);
+            EXPECT_EQ(seen.faulted, expected.faulted) << i;
+            if (seen.faulted) continue;  // the previous outcome kept, as tested elsewhere
+            EXPECT_EQ(seen.failed, expected.failed) << i;
+            EXPECT_TRUE(SameBits(seen.value, expected.value)) << i;
+            EXPECT_EQ(seen.position, expected.position) << i;
+        }
+    }
+}
