@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/Parser.h"
-#include "tools/SignChangeSearch.h"
+#include "analysis/SignChangeSearch.h"
 #include "tools/StringGrid.h"
 #include "tools/integral.h"
 #include "tools/tabvaleur.h"

@@ -4,6 +4,8 @@
 // where a value is missing or leaves the view. The evaluation is the
 // caller's; it also says when to give up (a text that cannot be parsed).
 // Qt-free.
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 
 #include "graph/Scene.h"
@@ -25,11 +27,53 @@ struct PairEvaluation {
     bool stop = false;
 };
 
+// Gathers the points of the open run in one buffer sized for the longest
+// run, and gives each run its exact size when it closes: no run grows by
+// reallocation, point after point.
+class RunBuilder {
+public:
+    RunBuilder(SampledCurve& curve, std::size_t longestRun) : curve_(curve) { open_.reserve(longestRun); }
+    void Add(const CurvePoint& point) { open_.push_back(point); }
+    void Break()
+    {
+        if (!open_.empty()) {
+            curve_.runs.emplace_back(open_.begin(), open_.end());
+            open_.clear();
+        }
+    }
+
+private:
+    SampledCurve& curve_;
+    Run open_;
+};
+
 // Columns 1..w, at x = ColumnToX(column); a point is kept when YMin < y < YMax
-// (strictly). What was sampled before a fault thrown by the evaluation stays
-// in `curve`.
-void SampleFunction(const ViewTransform& transform, const std::function<Evaluation(long double x)>& f,
-                    SampledCurve& curve);
+// (strictly). What was sampled before a fault thrown by the evaluation (or by
+// the mapping) stays in `curve`. f(x) gives an Evaluation; it is a template
+// parameter so that the evaluation is called directly at every column.
+template <class Evaluate>
+void SampleFunction(const ViewTransform& transform, Evaluate&& f, SampledCurve& curve)
+{
+    const ViewBounds& view = transform.Bounds();
+    const std::int32_t width = transform.Width();
+    RunBuilder runs(curve, width > 0 ? static_cast<std::size_t>(width) : 0);
+    try {
+        for (std::int32_t column = 1; column <= width; ++column) {
+            const long double x = transform.ColumnToX(column);
+            const Evaluation e = f(x);
+            if (e.hasValue && view.yMin < e.value && e.value < view.yMax)
+                runs.Add({x, e.value, column, transform.YToRow(e.value)});
+            else
+                runs.Break();
+            if (e.stop)
+                break;
+        }
+    } catch (...) {
+        runs.Break();
+        throw;
+    }
+    runs.Break();
+}
 
 struct ParameterRange {
     long double start = 0.0L;

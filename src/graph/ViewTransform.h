@@ -68,6 +68,12 @@ public:
     // Fractional columns and rows are the mouse's positions between centres.
     long double ColumnToX(long double column) const
     {
+        // With both steps finite the checked steps give the same value and
+        // have nothing to report; otherwise they say which fault it was.
+        const long double offset = column * xUnitsPerPixel_;
+        const long double x = offset + bounds_.xMin;
+        if (std::isfinite(offset) && std::isfinite(x)) [[likely]]
+            return x;
         return CheckedAdd(CheckedMultiply(column, xUnitsPerPixel_), bounds_.xMin);
     }
 
@@ -77,7 +83,7 @@ public:
         // finite: a fault anywhere on the way leaves an infinity or a NaN.
         const long double scaled = (x - bounds_.xMin) * width_ / xRange_;
         if (InInt32(scaled)) [[likely]]
-            return static_cast<std::int32_t>(std::lrint(scaled));
+            return static_cast<std::int32_t>(Nearest(scaled));
         return CheckedXToColumn(x);
     }
 
@@ -86,7 +92,7 @@ public:
         const std::int32_t lastRow = height_ - 1;
         const long double scaled = (y - bounds_.yMin) * lastRow / yRange_;
         if (InInt32(scaled)) [[likely]] {
-            const std::int64_t row = std::int64_t{lastRow} - std::lrint(scaled);
+            const std::int64_t row = std::int64_t{lastRow} - Nearest(scaled);
             if (row >= INT32_MIN && row <= INT32_MAX)
                 return static_cast<std::int32_t>(row);
         }
@@ -112,6 +118,19 @@ public:
     std::int32_t OriginRow() const { return YToRow(0.0L); }
 
 private:
+    // lrint: to nearest, ties to even in the default rounding mode. On x86
+    // it is the one instruction the library call wraps, written in place: the
+    // call itself costs more than the rest of a point's mapping.
+    static std::int64_t Nearest(long double value)
+    {
+#if defined(__x86_64__) && defined(__GNUC__)
+        std::int64_t rounded;
+        asm("fistpll %0" : "=m"(rounded) : "t"(value) : "st");
+        return rounded;
+#else
+        return std::lrint(value);
+#endif
+    }
     static bool InInt32(long double value)
     {
         // A NaN fails both comparisons.

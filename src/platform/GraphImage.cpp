@@ -27,12 +27,20 @@ struct MajorAxisLine {
 
     std::int64_t Offset(std::int64_t i) const
     {
+        if (Narrow())
+            return (2 * i * minorLength + length - 1) / (2 * length);
         return static_cast<std::int64_t>((Wide{2} * i * minorLength + length - 1) / (Wide{2} * length));
     }
     std::int64_t Remainder(std::int64_t i) const
     {
+        if (Narrow())
+            return (2 * i * minorLength + length - 1) % (2 * length);
         return static_cast<std::int64_t>((Wide{2} * i * minorLength + length - 1) % (Wide{2} * length));
     }
+    // Up to 2^30 steps (every line on a picture of sane size), 2 * i *
+    // minorLength stays below 2^61 and 64-bit division is enough; the
+    // 128-bit one costs several times more.
+    bool Narrow() const { return length <= (std::int64_t{1} << 30); }
 };
 
 // The steps whose coordinate lies in [0, size): start + sign * i in range.
@@ -128,8 +136,13 @@ void GraphImage::LineTo(int x, int y)
     std::int64_t offsetHi = line.minorLength;
     if (!StepsInside(line.minorStart, line.minorSign, minorSize, offsetLo, offsetHi))
         return;
-    first = FirstStepReaching(line, first, last, offsetLo);
-    last = FirstStepReaching(line, first, last, offsetHi + 1) - 1;
+    // Offsets never fall below 0 nor pass minorLength: a line whose minor
+    // axis stays inside needs no search for its first and last steps, and
+    // most curve segments are such lines.
+    if (offsetLo > 0)
+        first = FirstStepReaching(line, first, last, offsetLo);
+    if (offsetHi < line.minorLength)
+        last = FirstStepReaching(line, first, last, offsetHi + 1) - 1;
     if (first > last)
         return;
 
@@ -137,17 +150,23 @@ void GraphImage::LineTo(int x, int y)
     std::int64_t remainder = line.Remainder(first);
     const std::int64_t twiceLength = 2 * line.length;
     const std::int64_t twiceMinor = 2 * line.minorLength;
+    // Every step walked lies inside the image, so the pixels are written
+    // straight into its rows.
+    auto* const bits = reinterpret_cast<QRgb*>(image_.bits());
+    const std::int64_t rowStride = image_.bytesPerLine() / static_cast<std::int64_t>(sizeof(QRgb));
+    const std::int64_t majorStride = (xMajor ? 1 : rowStride) * line.majorSign;
+    const std::int64_t minorStride = (xMajor ? rowStride : 1) * line.minorSign;
+    const QRgb pen = BgrToRgb(pen_);
+    const std::int64_t major = line.majorStart + line.majorSign * first;
+    const std::int64_t minor = line.minorStart + line.minorSign * offset;
+    std::int64_t at = xMajor ? minor * rowStride + major : major * rowStride + minor;
     for (std::int64_t i = first; i <= last; ++i) {
-        const auto major = static_cast<int>(line.majorStart + line.majorSign * i);
-        const auto minor = static_cast<int>(line.minorStart + line.minorSign * offset);
-        if (xMajor)
-            Plot(major, minor);
-        else
-            Plot(minor, major);
+        bits[at] = pen;
+        at += majorStride;
         remainder += twiceMinor;
         if (remainder >= twiceLength) {
             remainder -= twiceLength;
-            ++offset;
+            at += minorStride;
         }
     }
 }
@@ -224,11 +243,4 @@ std::uint32_t GraphImage::Pixel(int x, int y) const
     if (x < 0 || y < 0 || x >= Width() || y >= Height())
         return kNoPixel;
     return RgbToBgr(image_.pixel(x, y));
-}
-
-void GraphImage::Plot(int x, int y)
-{
-    if (x < 0 || y < 0 || x >= Width() || y >= Height())
-        return;
-    reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = BgrToRgb(pen_);
 }

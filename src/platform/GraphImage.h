@@ -40,8 +40,6 @@ public:
     const QImage& Image() const { return image_; }
 
 private:
-    void Plot(int x, int y);
-
     QImage image_;
     std::uint32_t pen_ = 0x000000;
     int penX_ = 0;

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/Parser.h"
-#include "tools/Sampler.h"
+#include "analysis/Sampler.h"
 
 // At least one sample per pixel column of the interval, never fewer than this
 // on a short interval, and never more than the bound (then the result says so).

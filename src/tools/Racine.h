@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "engine/Parser.h"
-#include "tools/SignChangeSearch.h"
+#include "analysis/SignChangeSearch.h"
 #include "platform/Forms.h"
 
 // What the root window shows for a search: the sample that ended it (the

@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "engine/Parser.h"
-#include "tools/SignChangeSearch.h"
+#include "analysis/SignChangeSearch.h"
 #include "platform/Forms.h"
 
 // What the intersection window shows for a search: the crossing (the lower

@@ -60,9 +60,10 @@ CurveEvaluation Tcalcul::EvaluateAt(const std::string& equation, long double x)
 {
     CurveValues.CurrentX = x;
     Calculateur.ParseString = equation;
+    parseErrorShown_ = false;
     Calculateur.Evaluate();
     CurveValues.ResultY = Calculateur.ResultValue;
-    return {Calculateur.ResultValue, Calculateur.Failed};
+    return {Calculateur.ResultValue, Calculateur.Failed, parseErrorShown_};
 }
 
 void Tcalcul::Calcule_var(TMathParser&, const std::string& VarName, long double& Value, bool& Found)
@@ -77,5 +78,6 @@ void Tcalcul::Calcule_var(TMathParser&, const std::string& VarName, long double&
 void Tcalcul::Calcule_error(TMathParser&, int ParseError)
 {
     Dialogs().Error(FromCp1252(ParseErrorMessage(ParseError)));
+    parseErrorShown_ = true;
     CurveValues.CurveError = true;
 }

@@ -22,6 +22,9 @@ void ResetCurveValues();
 struct CurveEvaluation {
     long double value = 0.0L;
     bool failed = false;
+    // The text cannot be parsed: its error box has been shown during this
+    // evaluation, and the equation is to leave its list.
+    bool badEquation = false;
 };
 
 class Tcalcul : public QWidget {
@@ -40,6 +43,7 @@ public:
     void EvaluateText(const std::string& equation);
     // Evaluates `equation` at X = x: CurrentX and ResultY are set, the status
     // box is left alone (the tracer sets it once, after its last column).
+    // A text that cannot be parsed shows its error box and says so in the result.
     CurveEvaluation EvaluateAt(const std::string& equation, long double x);
 
     void Calcule_var(TMathParser& Sender, const std::string& VarName, long double& Value,
@@ -48,6 +52,7 @@ public:
 
 private:
     Forms& forms_;
+    bool parseErrorShown_ = false;
 };
 
 // Sets an evaluator's status box: "Error" after a failure, else empty.

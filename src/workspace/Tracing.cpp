@@ -79,13 +79,15 @@ void TraceCurve(Forms& forms, int index)
     const std::string equation = ToCp1252(ItemText(*forms.MainForm->Liste_equation, index));
     CurveValues.CurveError = false;
     std::optional<bool> lastFailed;
+    bool badEquation = false;
     auto sample = [&](graph::SampledCurve& curve) {
         graph::SampleFunction(
             transform,
             [&](long double x) {
                 const CurveEvaluation e = evaluator.EvaluateAt(equation, x);
                 lastFailed = e.failed;
-                return graph::Evaluation{!e.failed, e.value, CurveValues.CurveError};
+                badEquation = e.badEquation;
+                return graph::Evaluation{!e.failed, e.value, e.badEquation};
             },
             curve);
     };
@@ -99,7 +101,7 @@ void TraceCurve(Forms& forms, int index)
     }
     if (lastFailed)
         SetStatusText(evaluator.Edit1, *lastFailed);
-    if (CurveValues.CurveError) {
+    if (badEquation) {
         QComboBox& list = *forms.MainForm->Liste_equation;
         SetBoxText(list, QString());
         RemoveItem(list, index);
@@ -123,13 +125,14 @@ void TraceParametric(Forms& forms, int index)
     const std::string yText = ToCp1252(ItemText(*forms.MainForm->listeY, index));
     graph::ParameterRange range{Viewport.TStart, Viewport.TEnd, Viewport.TStep, MaxParametricPoints};
     ParametricEvaluation last;
+    bool badPair = false;
     auto sample = [&](graph::SampledCurve& curve) {
         graph::SampleParametric(
             transform, range,
             [&](long double t) {
                 last = evaluator.EvaluateTextsAt(xText, yText, t);
-                return graph::PairEvaluation{!last.xFailed && !last.yFailed, last.x, last.y,
-                                             ParametricValues.ParamXError || ParametricValues.ParamYError};
+                badPair = last.BadPair();
+                return graph::PairEvaluation{!last.xFailed && !last.yFailed, last.x, last.y, badPair};
             },
             curve);
     };
@@ -141,7 +144,7 @@ void TraceParametric(Forms& forms, int index)
         throw;
     }
     evaluator.ShowStatus(last);
-    if (ParametricValues.ParamXError || ParametricValues.ParamYError) {
+    if (badPair) {
         RemoveItem(*forms.MainForm->ListeX, index);
         RemoveItem(*forms.MainForm->listeY, index);
     } else {

@@ -83,11 +83,10 @@ GraphView FitAllCurves(Forms& forms)
     for (int index = 0; index < list.count(); ++index) {
         const std::string equation = ToCp1252(list.itemText(index));
         std::vector<long double> values;
-        CurveValues.CurveError = false;
         for (int column = 1; column <= image.Width(); ++column) {
             const CurveEvaluation e = forms.calcul->EvaluateAt(equation, transform.ColumnToX(column));
             // A text that cannot be parsed has said so once; it has no values.
-            if (CurveValues.CurveError)
+            if (e.badEquation)
                 break;
             if (!e.failed)
                 values.push_back(e.value);

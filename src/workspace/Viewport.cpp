@@ -102,7 +102,11 @@ graph::AxesStyle DrawAxes(GraphImage& image)
 graph::AxesStyle RefreshViewport(GraphImage& image)
 {
     ComputeScales(image);
-    ClearGraph(image);
+    // Drawing the axes starts from a white image of its own: clearing before
+    // it would fill the whole image twice, the largest fixed cost of a redraw.
+    const graph::AxesShown shown = graph::VisibleAxes(ViewportTransform(image.Width(), image.Height()));
+    if (!shown.xAxis && !shown.yAxis)
+        ClearGraph(image);
     return DrawAxes(image);
 }
 

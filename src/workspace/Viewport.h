@@ -70,7 +70,8 @@ graph::AxesStyle NextAxesStyle(const graph::ViewTransform& transform);
 // Fresh axes on a white image, unless no axis line falls on the image: then
 // the image is left as it is. Returns the style drawn.
 graph::AxesStyle DrawAxes(GraphImage& image);
-// ComputeScales, ClearGraph, DrawAxes.
+// ComputeScales, then a white image with the axes: what ClearGraph then
+// DrawAxes give, with the image filled once.
 graph::AxesStyle RefreshViewport(GraphImage& image);
 
 // x at pixel column c.

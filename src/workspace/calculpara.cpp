@@ -62,6 +62,8 @@ ParametricEvaluation Tcalculateur_para::EvaluateTextsAt(const std::string& xText
 {
     ParametricValues.CurrentT = t;
     ParametricEvaluation e;
+    xParseErrorShown_ = false;
+    yParseErrorShown_ = false;
     calculX.ParseString = xText;
     calculX.Evaluate();
     e.x = calculX.ResultValue;
@@ -70,6 +72,8 @@ ParametricEvaluation Tcalculateur_para::EvaluateTextsAt(const std::string& xText
     CalculY.Evaluate();
     e.y = CalculY.ResultValue;
     e.yFailed = CalculY.Failed;
+    e.xBadText = xParseErrorShown_;
+    e.yBadText = yParseErrorShown_;
     ParametricValues.ResultXT = e.x;
     ParametricValues.ResultYT = e.y;
     return e;
@@ -96,11 +100,13 @@ void Tcalculateur_para::CalculYGetVar(TMathParser&, const std::string& VarName, 
 void Tcalculateur_para::calculXParseError(TMathParser&, int ParseError)
 {
     Dialogs().Error(FromCp1252(ParseErrorMessage(ParseError)));
+    xParseErrorShown_ = true;
     ParametricValues.ParamXError = true;
 }
 
 void Tcalculateur_para::CalculYParseError(TMathParser&, int ParseError)
 {
     Dialogs().Error(FromCp1252(ParseErrorMessage(ParseError)));
+    yParseErrorShown_ = true;
     ParametricValues.ParamYError = true;
 }

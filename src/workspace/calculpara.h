@@ -25,6 +25,11 @@ struct ParametricEvaluation {
     long double y = 0.0L;
     bool xFailed = false;
     bool yFailed = false;
+    // A half that cannot be parsed: its error box has been shown during this
+    // evaluation, and the pair is to leave its lists.
+    bool xBadText = false;
+    bool yBadText = false;
+    bool BadPair() const { return xBadText || yBadText; }
 };
 
 class Tcalculateur_para : public QWidget {
@@ -55,4 +60,6 @@ public:
 
 private:
     Forms& forms_;
+    bool xParseErrorShown_ = false;
+    bool yParseErrorShown_ = false;
 };

@@ -54,14 +54,18 @@ if [ "${1:-}" = "--self-test" ]; then
   # without them must pass.
   tree="$(mktemp -d)"
   trap 'rm -rf "$tree"' EXIT
-  mkdir -p "$tree/engine" "$tree/tools" "$tree/workspace" "$tree/graph/qt"
+  mkdir -p "$tree/engine" "$tree/analysis" "$tree/tools" "$tree/workspace" "$tree/graph/qt"
   printf '#include "engine/Parser.h"\n' > "$tree/engine/Good.cpp"
-  printf '#include "platform/Forms.h"\n#include "graph/Scene.h"\n' > "$tree/tools/Good.cpp"
+  printf '#include <cmath>\n#include "engine/Parser.h"\n' > "$tree/analysis/Good.cpp"
+  printf '#include "platform/Forms.h"\n#include "graph/Scene.h"\n#include "analysis/Sampler.h"\n' > "$tree/tools/Good.cpp"
+  printf '#include "analysis/Sampler.h"\n' > "$tree/graph/Good.cpp"
   printf '#include "tools/Good.h"\n' > "$tree/workspace/Good.cpp"
   printf '#include <QPainter>\n#include "graph/Canvas.h"\n' > "$tree/graph/qt/Good.cpp"
   check "$tree" > /dev/null || { echo "a sound tree was refused"; exit 1; }
   for wrong in 'engine/Bad.cpp:#include <QString>' 'tools/Bad.cpp:#include "workspace/Main.h"' \
-               'graph/Bad.h:#include <QImage>' 'engine/Bad.h:#include "platform/Locale.h"'; do
+               'graph/Bad.h:#include <QImage>' 'engine/Bad.h:#include "platform/Locale.h"' \
+               'analysis/Bad.cpp:#include <QString>' 'analysis/Bad.h:#include "graph/Scene.h"' \
+               'analysis/Bad.cpp:#include "platform/FloatFaults.h"' 'engine/Bad.cpp:#include "analysis/Sampler.h"'; do
     file="${wrong%%:*}"
     printf '%s\n' "${wrong#*:}" > "$tree/$file"
     if check "$tree" > /dev/null; then

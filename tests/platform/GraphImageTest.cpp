@@ -3,6 +3,7 @@
 // going back toward the start), the end pixel left out, clipping that keeps the
 // very same pixels, and the outlined white rectangle.
 #include <climits>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <set>
@@ -167,6 +168,49 @@ INSTANTIATE_TEST_SUITE_P(Lines, FarAwayLineTest, ::testing::Values(
     FarCase{"CornerToCorner", {INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}, {{0, 0}, {1, 1}, {2, 2}, {3, 3}}},
     FarCase{"MissesTheImage", {INT_MIN, INT_MAX}, {INT_MAX, INT_MAX}, {}},
     FarCase{"StartsFarEndsInside", {INT_MIN, 0}, {2, 0}, {{0, 0}, {1, 0}}}));
+
+// Every line between points in and around a small image, against the pixels
+// the rule gives step by step: step i along the longer axis, the other
+// coordinate moved by i * minor / length rounded to nearest, a half back
+// toward the start, kept when it lies in the image, the end left out.
+TEST(LineTo, EveryShortLineAroundTheImageFollowsTheRule)
+{
+    constexpr int kWidth = 7;
+    constexpr int kHeight = 5;
+    const auto rule = [](Point from, Point to) {
+        PointSet points;
+        const long long dx = to.first - from.first;
+        const long long dy = to.second - from.second;
+        const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+        const long long length = std::llabs(xMajor ? dx : dy);
+        const long long minor = std::llabs(xMajor ? dy : dx);
+        const int majorSign = (xMajor ? dx : dy) < 0 ? -1 : 1;
+        const int minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
+        for (long long i = 0; i < length; ++i) {
+            const long long offset = (2 * i * minor + length - 1) / (2 * length);
+            const long long major = (xMajor ? from.first : from.second) + majorSign * i;
+            const long long other = (xMajor ? from.second : from.first) + minorSign * offset;
+            const long long x = xMajor ? major : other;
+            const long long y = xMajor ? other : major;
+            if (x >= 0 && x < kWidth && y >= 0 && y < kHeight)
+                points.insert({static_cast<int>(x), static_cast<int>(y)});
+        }
+        return points;
+    };
+    std::vector<Point> ends;
+    for (int x = -4; x <= kWidth + 3; ++x)
+        for (int y = -4; y <= kHeight + 3; ++y)
+            ends.push_back({x, y});
+    for (const Point& from : ends)
+        for (const Point& to : ends) {
+            GraphImage image(kWidth, kHeight);
+            image.SetPenColor(0x000000);
+            image.MoveTo(from.first, from.second);
+            image.LineTo(to.first, to.second);
+            ASSERT_EQ(Drawn(image), rule(from, to))
+                << "(" << from.first << "," << from.second << ")->(" << to.first << "," << to.second << ")";
+        }
+}
 
 TEST(LineTo, MovesThePenSoLinesJoinWithoutGaps)
 {

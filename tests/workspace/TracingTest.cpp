@@ -394,6 +394,53 @@ TEST_F(TracingTest, EvaluatorBindsItsVariableInEitherCase)
     EXPECT_TRUE(CurveValues.CurveError);
 }
 
+TEST_F(TracingTest, AnEvaluationSaysWhetherItsTextIsBad)
+{
+    // Only a text that cannot be parsed is bad, and says so at the evaluation
+    // that showed its box; a calculation error is only a failure.
+    const struct {
+        const char* equation;
+        long double x;
+        bool failed;
+        bool badEquation;
+        int boxes;
+    } cases[] = {
+        {"X*2", 3, false, false, 0},
+        {"1/X", 0, true, false, 0},
+        {"SQRT(X)", -1, true, false, 0},
+        {"2*7 MOD 3", 1, true, true, 1},
+        {"Y", 1, true, true, 1},
+        {"", 1, true, true, 1},
+        {"X+1", 1, false, false, 0},  // nothing is left over from the bad one
+    };
+    for (const auto& c : cases) {
+        dialogs.shown.clear();
+        const CurveEvaluation e = w.calcul.EvaluateAt(c.equation, c.x);
+        EXPECT_EQ(e.failed, c.failed) << c.equation;
+        EXPECT_EQ(e.badEquation, c.badEquation) << c.equation;
+        EXPECT_EQ(static_cast<int>(dialogs.shown.size()), c.boxes) << c.equation;
+    }
+
+    const struct {
+        const char* x;
+        const char* y;
+        bool xBad;
+        bool yBad;
+    } pairs[] = {
+        {"T", "T*T", false, false},
+        {"X", "T", true, false},
+        {"T", "2*7 MOD 3", false, true},
+        {"", "", true, true},
+        {"1/T", "T", false, false},  // t = 0: a calculation error, not a bad text
+    };
+    for (const auto& c : pairs) {
+        const ParametricEvaluation e = w.para.EvaluateTextsAt(c.x, c.y, 0);
+        EXPECT_EQ(e.xBadText, c.xBad) << c.x << " " << c.y;
+        EXPECT_EQ(e.yBadText, c.yBad) << c.x << " " << c.y;
+        EXPECT_EQ(e.BadPair(), c.xBad || c.yBad) << c.x << " " << c.y;
+    }
+}
+
 TEST_F(TracingTest, ParametricEvaluatorBindsTForBothHalves)
 {
     GraphTestWindows::Fill(w.main.ListeX, {"t+1"});

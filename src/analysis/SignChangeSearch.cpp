@@ -1,4 +1,4 @@
-#include "tools/SignChangeSearch.h"
+#include "analysis/SignChangeSearch.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 // intersection and root windows share it and differ only in what they report.
 #include <cstdint>
 
-#include "tools/Sampler.h"
+#include "analysis/Sampler.h"
 
 // The ratio between two levels and the finest step that still earns a
 // further level: the extended values nearest to 0.1 and 1E-10.

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "tools/SignChangeSearch.h"
+#include "analysis/SignChangeSearch.h"
 
 namespace {
 

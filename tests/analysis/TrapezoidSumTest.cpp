@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "tools/integral.h"
+#include "analysis/TrapezoidSum.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/Sampler.h"
+#include "analysis/Sampler.h"
 
 #include <utility>
 
