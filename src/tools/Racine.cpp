@@ -10,6 +10,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/Locale.h"
+#include "platform/ProcessState.h"
 #include "tools/ToolLists.h"
 #include "tools/ToolTexts.h"
 #include "tools/inter2.h"
@@ -20,6 +21,7 @@ void ResetRootState()
 {
     RootState = TRootState{};
 }
+const ProcessStateReset registeredRootState{ResetRootState};
 
 QString RootOutcomeText(const SignChangeSearchResult& search)
 {

@@ -11,6 +11,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/Locale.h"
 #include "platform/NumberReaders.h"
+#include "platform/ProcessState.h"
 #include "tools/ToolTexts.h"
 
 TIntegralState IntegralState;
@@ -19,6 +20,7 @@ void ResetIntegralState()
 {
     IntegralState = TIntegralState{};
 }
+const ProcessStateReset registeredIntegralState{ResetIntegralState};
 
 long double StripWidth(long double low, long double high)
 {

@@ -12,6 +12,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/FloatFaults.h"
 #include "platform/Locale.h"
+#include "platform/ProcessState.h"
 #include "tools/ToolLists.h"
 #include "tools/ToolTexts.h"
 
@@ -21,6 +22,7 @@ void ResetIntersectionState()
 {
     IntersectionState = TIntersectionState{};
 }
+const ProcessStateReset registeredIntersectionState{ResetIntersectionState};
 
 QString SearchFailureText(SearchEnd end)
 {
