@@ -14,6 +14,7 @@
 #include "platform/Locale.h"
 #include "platform/NumberFormat.h"
 #include "platform/NumberReaders.h"
+#include "platform/ProcessState.h"
 
 ZoneState Zone;
 
@@ -24,6 +25,7 @@ void ResetZoneState()
 {
     Zone = ZoneState{};
 }
+const ProcessStateReset registeredZoneState{ResetZoneState};
 
 std::string Calculate(TMathParser& parser, const std::string& expression, char decimalSeparator)
 {

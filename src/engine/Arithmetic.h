@@ -1,10 +1,13 @@
 #pragma once
-// The arithmetic of the grammar's operator rules, in extended precision.
+// The checked arithmetic of the whole program, in extended precision: the
+// grammar's operator rules and the windows' own calculations (view, pixels,
+// tools) share these checks.
 // A calculation error (division by zero, a power or remainder the rules refuse)
 // is an empty result; the faults the old floating-point unit trapped are thrown
 // as ArithmeticFault. The cheap operations are inline: the compiled path runs
 // them once per step and must not pay a call for each.
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "engine/ArithmeticFault.h"
@@ -19,32 +22,66 @@ namespace engine {
 // the x87 unit reads slowly, at every operation.
 inline bool IsFinite(long double value) { return value - value == 0.0L; }
 
+// What a NaN operand gives. An expression's value may be a NaN its host
+// handed in, and the old unit let that one through the operators (Passes); the
+// windows' calculations trapped on any NaN result, whatever its source (Faults).
+enum class NaNOperand { Passes, Faults };
+
 // An infinite result from finite operands is an overflow fault; a NaN result
-// from operands that are not NaN is an invalid-operation fault.
-inline long double CheckResult(long double left, long double right, long double result)
+// is an invalid-operation fault, unless an operand was a NaN already and the
+// rule lets it pass. An infinite operand giving an infinite result is no fault.
+inline long double CheckResult(long double left, long double right, long double result,
+                               NaNOperand nanOperand = NaNOperand::Passes)
 {
     if (!IsFinite(result)) [[unlikely]] {
         const bool overflow = std::isinf(result) && std::isfinite(left) && std::isfinite(right);
-        const bool invalid = std::isnan(result) && !std::isnan(left) && !std::isnan(right);
+        const bool invalid = std::isnan(result)
+            && (nanOperand == NaNOperand::Faults || (!std::isnan(left) && !std::isnan(right)));
         if (overflow || invalid) ThrowResultFault(left, right, result);
     }
     return result;
 }
 
-inline long double CheckedAdd(long double left, long double right)
+inline long double CheckedAdd(long double left, long double right,
+                              NaNOperand nanOperand = NaNOperand::Passes)
 {
-    return CheckResult(left, right, left + right);
+    return CheckResult(left, right, left + right, nanOperand);
 }
 
-inline long double CheckedSubtract(long double left, long double right)
+inline long double CheckedSubtract(long double left, long double right,
+                                   NaNOperand nanOperand = NaNOperand::Passes)
 {
-    return CheckResult(left, right, left - right);
+    return CheckResult(left, right, left - right, nanOperand);
 }
 
-inline long double CheckedMultiply(long double left, long double right)
+inline long double CheckedMultiply(long double left, long double right,
+                                   NaNOperand nanOperand = NaNOperand::Passes)
 {
-    return CheckResult(left, right, left * right);
+    return CheckResult(left, right, left * right, nanOperand);
 }
+
+// The windows' division, where the old unit trapped: a zero divisor is a
+// zero-divide fault, or an invalid operation when the dividend is 0 or a NaN
+// too; any NaN quotient is an invalid operation and any infinite one an
+// overflow, even from an infinite dividend.
+inline long double CheckedDivide(long double left, long double right)
+{
+    if (right == 0.0L) [[unlikely]] {
+        if (left == 0.0L || std::isnan(left)) ThrowInvalidOperationFault();
+        ThrowZeroDivideFault();
+    }
+    const long double quotient = left / right;
+    if (!IsFinite(quotient)) [[unlikely]] {
+        if (std::isnan(quotient)) ThrowInvalidOperationFault();
+        ThrowOverflowFault();
+    }
+    return quotient;
+}
+
+// The nearest 32-bit integer, halves to the even neighbour, as the unit's
+// store-integer did; a NaN or a value out of the 32-bit range is an
+// invalid-operation fault.
+std::int32_t RoundToInt32(long double value);
 
 // Comparing a NaN trapped on the old unit: invalid-operation fault.
 inline void RequireOrdered(long double value)

@@ -1,19 +1,32 @@
 #pragma once
-// Checked extended arithmetic for the places where the old program relied on
-// the floating-point unit's traps (viewport scales, pixel mapping, tools).
-// Each throws ArithmeticFault with the platform's French message.
+// The checked arithmetic of the windows' own calculations (viewport scales,
+// pixel mapping, tools), where the old program relied on the floating-point
+// unit's traps: the engine's checks, with the rule that any NaN result faults,
+// even from a NaN operand. Each throws ArithmeticFault with the French message.
 #include <cstdint>
 
+#include "engine/Arithmetic.h"
 #include "engine/ArithmeticFault.h"
 
 // a / b: b = 0 gives "Division flottante par zéro", or "Opération flottante
 // incorrecte" when a is 0 too (or NaN); an infinite quotient "Débordement flottant".
-long double CheckedDivide(long double a, long double b);
+using engine::CheckedDivide;
+
 // a * b, a + b, a - b: an infinite result from finite operands is an overflow;
 // a NaN result an invalid operation.
-long double CheckedMultiply(long double a, long double b);
-long double CheckedAdd(long double a, long double b);
-long double CheckedSubtract(long double a, long double b);
+inline long double CheckedMultiply(long double a, long double b)
+{
+    return engine::CheckedMultiply(a, b, engine::NaNOperand::Faults);
+}
+inline long double CheckedAdd(long double a, long double b)
+{
+    return engine::CheckedAdd(a, b, engine::NaNOperand::Faults);
+}
+inline long double CheckedSubtract(long double a, long double b)
+{
+    return engine::CheckedSubtract(a, b, engine::NaNOperand::Faults);
+}
+
 // The nearest 32-bit integer, ties to the even neighbour; NaN or out of the
 // 32-bit range is "Opération flottante incorrecte".
-std::int32_t RoundToInt32(long double value);
+using engine::RoundToInt32;

@@ -1,7 +1,5 @@
 #include "tools/Racine.h"
 
-#include <QFrame>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,6 +8,8 @@
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/Locale.h"
+#include "platform/ProcessState.h"
+#include "tools/SearchWindowLayout.h"
 #include "tools/ToolLists.h"
 #include "tools/ToolTexts.h"
 #include "tools/inter2.h"
@@ -20,6 +20,7 @@ void ResetRootState()
 {
     RootState = TRootState{};
 }
+const ProcessStateReset registeredRootState{ResetRootState};
 
 QString RootOutcomeText(const SignChangeSearchResult& search)
 {
@@ -30,39 +31,21 @@ QString RootOutcomeText(const SignChangeSearchResult& search)
 
 Trracine::Trracine(Forms& forms, QWidget* parent) : QDialog(parent), forms_(forms)
 {
-    setWindowTitle(QStringLiteral("Racine"));
-
-    Label1 = new QLabel(QStringLiteral("première courbe"));
-    ListBox1 = new QListWidget;
-    courbe1 = new QLineEdit;
-    Bevel1 = new QFrame(this);
-    Bevel1->setFrameShape(QFrame::Box);
-    auto* group = new QVBoxLayout(Bevel1);
-    group->addWidget(Label1);
-    group->addWidget(ListBox1);
-    group->addWidget(courbe1);
-    Label3 = new QLabel(QStringLiteral("dans l'interval  :"), this);
-    vxmini = new QLineEdit(this);
-    Label4 = new QLabel(QStringLiteral("à"), this);
-    vxmaxi = new QLineEdit(this);
-    Label5 = new QLabel(QStringLiteral("sur X"), this);
-    Label6 = new QLabel(QStringLiteral("nombre entier s.v.p"), this);
-    Label8 = new QLabel(QStringLiteral("La première intersection trouvée est :"), this);
-    Label9 = new QLabel(this);
-    Button1 = new QPushButton(QStringLiteral("calcul"), this);
-    Button1->setAutoDefault(false);
-
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(Bevel1, 0, 0, 1, 5);
-    grid->addWidget(Label3, 1, 0);
-    grid->addWidget(vxmini, 1, 1);
-    grid->addWidget(Label4, 1, 2);
-    grid->addWidget(vxmaxi, 1, 3);
-    grid->addWidget(Label5, 1, 4);
-    grid->addWidget(Label6, 2, 0, 1, 5);
-    grid->addWidget(Label8, 3, 0, 1, 3);
-    grid->addWidget(Label9, 3, 3, 1, 2);
-    grid->addWidget(Button1, 4, 0);
+    const SearchWindowControls c =
+        BuildSearchWindow(this, QStringLiteral("Racine"), {QStringLiteral("première courbe")});
+    Label1 = c.curves[0].caption;
+    ListBox1 = c.curves[0].list;
+    courbe1 = c.curves[0].box;
+    Bevel1 = c.curves[0].frame;
+    Label3 = c.Label3;
+    vxmini = c.vxmini;
+    Label4 = c.Label4;
+    vxmaxi = c.vxmaxi;
+    Label5 = c.Label5;
+    Label6 = c.Label6;
+    Label8 = c.Label8;
+    Label9 = c.Label9;
+    Button1 = c.Button1;
 
     calculateur.BindVariable("X", &RootState.RootX);
     calculateur.OnParseError = [this](TMathParser& sender, int error) { calcul_error(sender, error); };

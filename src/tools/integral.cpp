@@ -9,6 +9,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/Locale.h"
 #include "platform/NumberReaders.h"
+#include "platform/ProcessState.h"
 #include "tools/ToolTexts.h"
 
 TIntegralState IntegralState;
@@ -17,6 +18,7 @@ void ResetIntegralState()
 {
     IntegralState = TIntegralState{};
 }
+const ProcessStateReset registeredIntegralState{ResetIntegralState};
 
 Tintegrateur::Tintegrateur(Forms& forms, QWidget* parent) : QDialog(parent), forms_(forms)
 {

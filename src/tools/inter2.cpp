@@ -1,7 +1,5 @@
 #include "tools/inter2.h"
 
-#include <QFrame>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,6 +10,8 @@
 #include "platform/ErrorReport.h"
 #include "platform/FloatFaults.h"
 #include "platform/Locale.h"
+#include "platform/ProcessState.h"
+#include "tools/SearchWindowLayout.h"
 #include "tools/ToolLists.h"
 #include "tools/ToolTexts.h"
 
@@ -21,6 +21,7 @@ void ResetIntersectionState()
 {
     IntersectionState = TIntersectionState{};
 }
+const ProcessStateReset registeredIntersectionState{ResetIntersectionState};
 
 QString SearchFailureText(SearchEnd end)
 {
@@ -56,57 +57,28 @@ QString IntersectionOutcomeText(const SignChangeSearchResult& search)
     return GeneralText(value, 10);
 }
 
-namespace {
-
-// Builds one list with its caption and its expression box, framed together.
-QFrame* CurveGroup(QWidget* parent, QLabel* caption, QListWidget* list, QLineEdit* box)
-{
-    auto* frame = new QFrame(parent);
-    frame->setFrameShape(QFrame::Box);
-    auto* layout = new QVBoxLayout(frame);
-    layout->addWidget(caption);
-    layout->addWidget(list);
-    layout->addWidget(box);
-    return frame;
-}
-
-}  // namespace
-
 TIntersection::TIntersection(Forms& forms, QWidget* parent) : QDialog(parent), forms_(forms)
 {
-    setWindowTitle(QStringLiteral("Intersection"));
-
-    Label1 = new QLabel(QStringLiteral("première courbe"));
-    ListBox1 = new QListWidget;
-    courbe1 = new QLineEdit;
-    Bevel1 = CurveGroup(this, Label1, ListBox1, courbe1);
-    Label2 = new QLabel(QStringLiteral("deuxième courbe"));
-    ListBox2 = new QListWidget;
-    courbe2 = new QLineEdit;
-    Bevel2 = CurveGroup(this, Label2, ListBox2, courbe2);
-    Label3 = new QLabel(QStringLiteral("dans l'interval  :"), this);
-    vxmini = new QLineEdit(this);
-    Label4 = new QLabel(QStringLiteral("à"), this);
-    vxmaxi = new QLineEdit(this);
-    Label5 = new QLabel(QStringLiteral("sur X"), this);
-    Label6 = new QLabel(QStringLiteral("nombre entier s.v.p"), this);
-    Label8 = new QLabel(QStringLiteral("La première intersection trouvée est :"), this);
-    Label9 = new QLabel(this);
-    Button1 = new QPushButton(QStringLiteral("calcul"), this);
-    Button1->setAutoDefault(false);
-
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(Bevel1, 0, 0, 1, 3);
-    grid->addWidget(Bevel2, 0, 3, 1, 3);
-    grid->addWidget(Label3, 1, 0);
-    grid->addWidget(vxmini, 1, 1);
-    grid->addWidget(Label4, 1, 2);
-    grid->addWidget(vxmaxi, 1, 3);
-    grid->addWidget(Label5, 1, 4);
-    grid->addWidget(Label6, 2, 0, 1, 6);
-    grid->addWidget(Label8, 3, 0, 1, 3);
-    grid->addWidget(Label9, 3, 3, 1, 3);
-    grid->addWidget(Button1, 4, 0);
+    const SearchWindowControls c = BuildSearchWindow(
+        this, QStringLiteral("Intersection"),
+        {QStringLiteral("première courbe"), QStringLiteral("deuxième courbe")});
+    Label1 = c.curves[0].caption;
+    ListBox1 = c.curves[0].list;
+    courbe1 = c.curves[0].box;
+    Bevel1 = c.curves[0].frame;
+    Label2 = c.curves[1].caption;
+    ListBox2 = c.curves[1].list;
+    courbe2 = c.curves[1].box;
+    Bevel2 = c.curves[1].frame;
+    Label3 = c.Label3;
+    vxmini = c.vxmini;
+    Label4 = c.Label4;
+    vxmaxi = c.vxmaxi;
+    Label5 = c.Label5;
+    Label6 = c.Label6;
+    Label8 = c.Label8;
+    Label9 = c.Label9;
+    Button1 = c.Button1;
 
     calculateur.BindVariable("X", &IntersectionState.IntersectionX);
     calculateur.OnParseError = [this](TMathParser& sender, int error) { calcul_error(sender, error); };

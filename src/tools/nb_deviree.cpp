@@ -9,6 +9,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/FloatFaults.h"
 #include "platform/Locale.h"
+#include "platform/ProcessState.h"
 #include "tools/ToolTexts.h"
 
 long double DerivativeX = 0.0L;
@@ -17,6 +18,7 @@ void ResetDerivativeState()
 {
     DerivativeX = 0.0L;
 }
+const ProcessStateReset registeredDerivativeState{ResetDerivativeState};
 
 TNb_dev::TNb_dev(Forms& forms, QWidget* parent) : QDialog(parent), forms_(forms)
 {

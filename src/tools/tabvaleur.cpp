@@ -12,6 +12,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/Locale.h"
+#include "platform/ProcessState.h"
 #include "tools/KeyPressForwarder.h"
 #include "tools/StringGrid.h"
 #include "tools/ToolTexts.h"
@@ -22,6 +23,7 @@ void ResetTableState()
 {
     TableState = TTableState{};
 }
+const ProcessStateReset registeredTableState{ResetTableState};
 
 TableXs TableXValues(long double start, long double end, long double step, int maxRows)
 {

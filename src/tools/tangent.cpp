@@ -15,6 +15,7 @@
 #include "platform/FloatFaults.h"
 #include "platform/Locale.h"
 #include "platform/NumberFormat.h"
+#include "platform/ProcessState.h"
 #include "tools/ToolLists.h"
 #include "tools/ToolTexts.h"
 #include "tools/nb_deviree.h"
@@ -25,6 +26,7 @@ void ResetTangentState()
 {
     TangentX = 0.0L;
 }
+const ProcessStateReset registeredTangentState{ResetTangentState};
 
 TangentLine TangentThrough(long double x0, long double y0, long double y1)
 {

@@ -6,12 +6,14 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Locale.h"
+#include "platform/ProcessState.h"
 #include "workspace/CurveLists.h"
 #include "workspace/Main.h"
 
 TCurveValues CurveValues;
 
 void ResetCurveValues() { CurveValues = TCurveValues{}; }
+const ProcessStateReset registeredCurveValues{ResetCurveValues};
 
 std::string UpperCaseAscii(std::string text)
 {

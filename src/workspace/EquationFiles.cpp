@@ -7,6 +7,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
+#include "platform/ProcessState.h"
 #include "platform/TextListFile.h"
 #include "workspace/CurveLists.h"
 #include "workspace/ListHistory.h"
@@ -22,6 +23,7 @@ void ResetEquationFileState()
 {
     EquationFiles = EquationFileState{};
 }
+const ProcessStateReset registeredEquationFileState{ResetEquationFileState};
 
 namespace {
 

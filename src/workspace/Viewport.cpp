@@ -8,6 +8,7 @@
 #include "platform/FloatFaults.h"
 #include "platform/GraphImage.h"
 #include "platform/Locale.h"
+#include "platform/ProcessState.h"
 
 TViewport Viewport;
 std::uint8_t AxisDrawCount = 1;
@@ -20,6 +21,7 @@ void ResetViewportState()
     AxisDrawCount = 1;
     AxisDecorations = TAxisDecorations{};
 }
+const ProcessStateReset registeredViewportState{ResetViewportState};
 
 void SetViewBounds(TViewport& view, const graph::ViewBounds& bounds)
 {

@@ -5,6 +5,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Locale.h"
+#include "platform/ProcessState.h"
 #include "workspace/Calculat.h"
 #include "workspace/CurveLists.h"
 #include "workspace/Main.h"
@@ -12,6 +13,7 @@
 TParametricValues ParametricValues;
 
 void ResetParametricValues() { ParametricValues = TParametricValues{}; }
+const ProcessStateReset registeredParametricValues{ResetParametricValues};
 
 namespace {
 

@@ -14,6 +14,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
+#include "platform/ProcessState.h"
 #include "workspace/CurveLists.h"
 #include "workspace/ListHistory.h"
 #include "workspace/Main.h"
@@ -25,6 +26,7 @@ void ResetCurveDeletionState()
 {
     CurveDeletion = CurveDeletionState{};
 }
+const ProcessStateReset registeredCurveDeletionState{ResetCurveDeletionState};
 
 Tsuppr::Tsuppr(Forms& forms, QWidget* parent) : QDialog(parent), forms_(forms)
 {

@@ -21,6 +21,7 @@
 #include "algebra/systeme4.h"
 #include "algebra/zone_cal.h"
 #include "platform/Locale.h"
+#include "platform/ProcessState.h"
 #include "support/HostileTexts.h"
 #include "support/RecordingDialogs.h"
 
@@ -154,9 +155,9 @@ protected:
     void SetUp() override
     {
         SetDecimalSeparator(',');
-        ResetZoneState();
+        ResetProcessState();
     }
-    void TearDown() override { ResetZoneState(); }
+    void TearDown() override { ResetProcessState(); }
 };
 
 void SetTexts(const std::vector<QLineEdit*>& boxes, const QStringList& texts)

@@ -7,6 +7,7 @@
 
 #include "algebra/zone_cal.h"
 #include "platform/Locale.h"
+#include "platform/ProcessState.h"
 #include "support/RecordingDialogs.h"
 
 namespace {
@@ -15,10 +16,10 @@ class CalculationZone : public testing::Test {
 protected:
     void SetUp() override
     {
-        ResetZoneState();
+        ResetProcessState();
         SetDecimalSeparator(',');
     }
-    void TearDown() override { ResetZoneState(); }
+    void TearDown() override { ResetProcessState(); }
 
     QString Compute(const char* expression)
     {

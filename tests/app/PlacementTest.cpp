@@ -12,6 +12,7 @@
 #include "algebra/Systeme1.h"
 #include "app/Startup.h"
 #include "app/WindowPlacement.h"
+#include "platform/ProcessState.h"
 #include "support/RecordingDialogs.h"
 #include "tools/tangent.h"
 #include "workspace/Main.h"
@@ -94,7 +95,7 @@ protected:
     void TearDown() override
     {
         app.reset();
-        ResetViewportState();
+        ResetProcessState();
     }
     std::unique_ptr<Application> app;
     RecordingDialogs dialogs;

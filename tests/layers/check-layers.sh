@@ -20,6 +20,7 @@ declare -A allowed=(
 qt_free_patterns=(
   "engine/*" "analysis/*"
   "platform/NumberFormat.*" "platform/NumberReaders.*" "platform/Cp1252.*" "platform/FloatFaults.*"
+  "platform/ProcessState.*"
   "graph/*.h" "graph/*.cpp"
 )
 

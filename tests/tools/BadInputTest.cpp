@@ -21,6 +21,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/Locale.h"
 #include "platform/NumberReaders.h"
+#include "platform/ProcessState.h"
 #include "support/HostileTexts.h"
 #include "support/RecordingDialogs.h"
 #include "tools/Racine.h"
@@ -109,12 +110,7 @@ protected:
     void SetUp() override
     {
         SetDecimalSeparator('.');
-        ResetTableState();
-        ResetDerivativeState();
-        ResetIntegralState();
-        ResetTangentState();
-        ResetIntersectionState();
-        ResetRootState();
+        ResetProcessState();
         ScopedDialogs quiet{startup};
         app = CreateApplication(StartupOptions{false});
     }

@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "platform/Locale.h"
+#include "platform/ProcessState.h"
 #include "support/RecordingDialogs.h"
 #include "tools/Racine.h"
 #include "tools/integral.h"
@@ -24,16 +25,13 @@ inline void PrintTo(const QString& text, std::ostream* os)
 
 class ToolWindowTest : public ::testing::Test {
 protected:
+    // Before the windows of a derived fixture are built, as at start-up: a
+    // reset after them would wipe what they set up (the view's graduations).
+    ToolWindowTest() { ResetProcessState(); }
     void SetUp() override
     {
         previousSeparator_ = DecimalSeparator();
         SetDecimalSeparator('.');
-        ResetTableState();
-        ResetDerivativeState();
-        ResetIntegralState();
-        ResetTangentState();
-        ResetIntersectionState();
-        ResetRootState();
     }
     void TearDown() override { SetDecimalSeparator(previousSeparator_); }
 

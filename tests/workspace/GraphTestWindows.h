@@ -7,6 +7,7 @@
 
 #include "platform/GraphImage.h"
 #include "platform/Locale.h"
+#include "platform/ProcessState.h"
 #include "workspace/Calculat.h"
 #include "workspace/Forms.h"
 #include "workspace/Main.h"
@@ -27,17 +28,10 @@ struct GraphTestWindows {
         forms.graph = &graph;
         forms.calcul = &calcul;
         forms.calculateur_para = &para;
-        ResetViewportState();
-        ResetCurveValues();
-        ResetParametricValues();
+        ResetProcessState();
         SetDecimalSeparator('.');
     }
-    ~GraphTestWindows()
-    {
-        ResetViewportState();
-        ResetCurveValues();
-        ResetParametricValues();
-    }
+    ~GraphTestWindows() { ResetProcessState(); }
 
     GraphImage& Image() { return graph.Image; }
 

@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "MainTestWindows.h"
+#include "platform/ProcessState.h"
 #include "support/RecordingDialogs.h"
 #include "workspace/CurveLists.h"
 #include "workspace/ListHistory.h"
@@ -45,10 +46,9 @@ public:  // the table of changes below acts through the fixture
 
     ListUndo()
     {
-        ResetCurveDeletionState();
         windows.forms.suppr = &deletion;
     }
-    ~ListUndo() override { ResetCurveDeletionState(); }
+    ~ListUndo() override { ResetProcessState(); }
 
     QString File(const char* name, const QByteArray& bytes)
     {

@@ -8,6 +8,7 @@
 #include <QSettings>
 
 #include "app/Startup.h"
+#include "platform/ProcessState.h"
 #include "workspace/Calculat.h"
 #include "workspace/Main.h"
 #include "workspace/Viewport.h"
@@ -25,16 +26,16 @@ struct SettingsAtStart {
     }
 };
 
-// The viewport's state is reset before the main window is built, as at
+// Every process-wide value is reset before the main window is built, as at
 // start-up: the window puts back the display choices it remembers, and a reset
 // after it would wipe them.
-struct ViewportStateAtStart {
-    ViewportStateAtStart() { ResetViewportState(); }
+struct ProcessStateAtStart {
+    ProcessStateAtStart() { ResetProcessState(); }
 };
 
 struct MainTestWindows {
     SettingsAtStart settingsAtStart;
-    ViewportStateAtStart viewportAtStart;
+    ProcessStateAtStart processStateAtStart;
     Forms forms;
     TMainForm main{forms};
     Tgraph* graph = new Tgraph(forms);  // owned by its document frame
@@ -47,9 +48,6 @@ struct MainTestWindows {
         : settingsAtStart(keepSettings)
     {
         PrepareApplication(*qApp);
-        ResetCurveValues();
-        ResetParametricValues();
-        ResetEquationFileState();
         Viewport.XGraduation = 1.0;
         Viewport.YGraduation = 1.0;
         Viewport.TStart = 0.0L;

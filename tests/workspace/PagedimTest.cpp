@@ -19,6 +19,7 @@
 #include "GraphTestWindows.h"
 #include "algebra/zone_cal.h"
 #include "app/Startup.h"
+#include "platform/ProcessState.h"
 #include "support/RecordingDialogs.h"
 #include "tools/inter2.h"
 #include "tools/integral.h"
@@ -514,14 +515,14 @@ class PagedimStartupTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetViewportState();
+        ResetProcessState();
         SetDecimalSeparator('.');
         app = CreateApplication(StartupOptions{false});
     }
     void TearDown() override
     {
         app.reset();
-        ResetViewportState();
+        ResetProcessState();
     }
 
     std::unique_ptr<Application> app;

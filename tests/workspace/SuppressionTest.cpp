@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "MainTestWindows.h"
+#include "platform/ProcessState.h"
 #include "support/RecordingDialogs.h"
 #include "workspace/CurveLists.h"
 #include "workspace/suppression.h"
@@ -30,10 +31,9 @@ protected:
 
     DeletionDialog()
     {
-        ResetCurveDeletionState();
         w.forms.suppr = &dialog;
     }
-    ~DeletionDialog() override { ResetCurveDeletionState(); }
+    ~DeletionDialog() override { ResetProcessState(); }
 
     void Equations(const QStringList& items) { SetItems(*w.main.Liste_equation, items); }
     void Pairs(const QStringList& xs, const QStringList& ys)

@@ -9,6 +9,7 @@
 
 #include "engine/ArithmeticFault.h"
 #include "platform/GraphImage.h"
+#include "platform/ProcessState.h"
 #include "workspace/Viewport.h"
 
 namespace {
@@ -18,8 +19,8 @@ constexpr std::uint32_t kBlack = 0x000000;
 
 class ViewportTest : public ::testing::Test {
 protected:
-    void SetUp() override { ResetViewportState(); }
-    void TearDown() override { ResetViewportState(); }
+    void SetUp() override { ResetProcessState(); }
+    void TearDown() override { ResetProcessState(); }
 
     static void SetView(long double xMin, long double xMax, long double yMin, long double yMax)
     {
@@ -293,7 +294,7 @@ TEST_F(ViewportTest, GraduationFarTooSmallFillsTheAxisInsteadOfHanging)
     // Billions of ticks, and beyond 2^64 of them for the second: every row
     // along the y axis and every column along the x axis gets its tick mark.
     for (double graduation : {1e-9, 1e-30}) {
-        ResetViewportState();
+        ResetProcessState();
         SetView(-8, 8, -8, 8);
         Viewport.XGraduation = graduation;
         Viewport.YGraduation = graduation;
