@@ -12,6 +12,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/Locale.h"
+#include "platform/NumberReaders.h"
 #include "tools/KeyPressForwarder.h"
 #include "tools/StringGrid.h"
 #include "tools/ToolTexts.h"
@@ -83,6 +84,9 @@ Ttab_val::Ttab_val(Forms& forms, QWidget* parent) : QDialog(parent), forms_(form
     Edit3 = new QLineEdit(this);
     Label5 = new QLabel(QStringLiteral("Pas"), this);
     Edit4 = new QLineEdit(this);
+    Label6 = new QLabel(this);
+    // A long text typed must not widen the window: the line shows what fits.
+    Label6->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     Button1->hide();
     B_Cal->hide();
     // Enter belongs to the boxes' own key handlers, never to a default button.
@@ -105,6 +109,7 @@ Ttab_val::Ttab_val(Forms& forms, QWidget* parent) : QDialog(parent), forms_(form
     grid->addWidget(Inserer, 3, 2);
     grid->addWidget(BitBtn1, 3, 4);
     grid->addWidget(BitBtn2, 3, 5);
+    grid->addWidget(Label6, 4, 0, 1, 6);
     resize(560, 420);
 
     Compteur1.BindVariable("X", &TableState.TableX);
@@ -169,21 +174,52 @@ void Ttab_val::liste_equaKeyPress(char& Key)
     }
 }
 
+// The start, end and step boxes recompute the table at every keystroke, so a
+// text that is not (or not yet) a number must not open a box over the typing:
+// it changes nothing, and the message line under the boxes names it until
+// every box holds a number again. An empty box is 0, as it always was.
+std::optional<long double> Ttab_val::TypedNumber(const QLineEdit* box)
+{
+    std::optional<long double> value;
+    QString refusal;
+    for (const QLineEdit* each : {Edit1, Edit3, Edit4}) {
+        try {
+            const long double read = ReadWholeNumber(ToUtf8(each->text()));
+            if (each == box)
+                value = read;
+        } catch (const ConversionError& error) {
+            if (refusal.isEmpty() || each == box)
+                refusal = QString::fromUtf8(error.what());
+        }
+    }
+    Label6->setText(refusal);
+    return value;
+}
+
 void Ttab_val::Edit1Change()
 {
-    TableState.TableStart = PlainNumberOf(Edit1->text());
+    const std::optional<long double> start = TypedNumber(Edit1);
+    if (!start)
+        return;
+    TableState.TableStart = *start;
     Button1Click();
 }
 
 void Ttab_val::Edit3Change()
 {
-    TableState.TableEnd = PlainNumberOf(Edit3->text());
+    const std::optional<long double> end = TypedNumber(Edit3);
+    if (!end)
+        return;
+    TableState.TableEnd = *end;
     Button1Click();
 }
 
 void Ttab_val::Edit4Change()
 {
-    TableState.TableStep = PlainNumberOf(Edit4->text());
+    const std::optional<long double> step = TypedNumber(Edit4);
+    if (!step)
+        return;
+    TableState.TableStep = *step;
     if (TableState.TableStep > 0.0L)
         Button1Click();
 }
@@ -244,7 +280,9 @@ void Ttab_val::B_CalClick()
 
 void Ttab_val::InsererClick()
 {
-    const long double x = PlainNumberOf(Edit2->text());
+    // A click, not typing: a text that is not a number is reported and no
+    // row is added.
+    const long double x = ReadWholeNumber(ToUtf8(Edit2->text()));
     StringGrid1->SetRowCount(StringGrid1->RowCount() + 1);
     const int row = StringGrid1->RowCount() - 1;
     StringGrid1->SetCells(0, row, Edit2->text());

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/Parser.h"
@@ -70,6 +71,8 @@ public:
     QLineEdit* Edit3 = nullptr;
     QLabel* Label5 = nullptr;
     QLineEdit* Edit4 = nullptr;
+    // Under the boxes: why a start, end or step typed is not taken.
+    QLabel* Label6 = nullptr;
     TMathParser Compteur1;
 
     void FormActivate();
@@ -91,6 +94,7 @@ protected:
 
 private:
     void EvaluateRow();
+    std::optional<long double> TypedNumber(const QLineEdit* box);
 
     Forms& forms_;
 };

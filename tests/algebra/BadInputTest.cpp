@@ -621,29 +621,34 @@ TEST_F(AlgebraBadInput, CalculationZone)
         }
         ++inputs;
 
-        // The value box uses the plain reader: X must be what the plain
-        // number makes it, with no box shown.
-        if (text.plain) {
+        // The value box takes a number (blanks around, point or comma, an
+        // empty box is 0): X is what the plain number makes it, with no box
+        // shown. Any other text, or a number past the range, keeps X as it
+        // was and is named when "Calculer" is pressed; the result stays.
+        {
             RecordingDialogs dialogs;
             ScopedDialogs scope{dialogs};
             w.enter->setText(QStringLiteral("X"));
-            w.vx->setText(QString::fromLatin1(text.plain));
+            w.vx->setText(QStringLiteral("2.5"));
             w.Button1->click();
-            const QString plainResult = w.result->text();
+            ASSERT_EQ(w.result->text(), QStringLiteral("2,5"));
             w.vx->setText(text.text);
+            EXPECT_TRUE(dialogs.shown.empty()) << "no box while typing";
             w.Button1->click();
-            EXPECT_EQ(w.result->text(), plainResult);
-            EXPECT_TRUE(dialogs.shown.empty());
-        } else {
-            RecordingDialogs dialogs;
-            ScopedDialogs scope{dialogs};
-            w.enter->setText(QStringLiteral("X"));
-            w.vx->setText(text.text);
-            w.Button1->click();
-            EXPECT_TRUE(hostile::UnknownReports(dialogs).isEmpty());
-            if (dialogs.shown.empty()) {
-                EXPECT_TRUE(hostile::IsGeneralNumber(w.result->text()) || w.result->text() == error)
-                    << w.result->text().left(100).toStdString();
+            if (hostile::TakenAsNumber(text.text) && text.plain) {
+                const QString typedResult = w.result->text();
+                w.vx->setText(QString::fromLatin1(text.plain));
+                w.Button1->click();
+                EXPECT_EQ(typedResult, w.result->text());
+                EXPECT_TRUE(dialogs.shown.empty());
+            } else if (hostile::TakenAsNumber(text.text)) {
+                // At the edge of the range: X itself, as a number.
+                EXPECT_TRUE(dialogs.shown.empty());
+                EXPECT_TRUE(hostile::IsGeneralNumber(w.result->text())) << w.result->text().toStdString();
+            } else {
+                EXPECT_EQ(dialogs.Texts(ShownDialog::ErrorReport),
+                          QStringList{hostile::FloatRefusalReport(text.text)});
+                EXPECT_EQ(w.result->text(), QStringLiteral("2,5"));
             }
         }
         ++inputs;
