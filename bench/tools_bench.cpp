@@ -16,13 +16,10 @@
 
 namespace {
 
-// A parser whose X is the given variable, as every tool binds its own.
+// A parser whose X is the given variable, bound as every tool binds its own.
 void BindX(TMathParser& parser, long double& x)
 {
-    parser.OnGetVar = [&x](TMathParser&, const std::string&, long double& value, bool& found) {
-        value = x;
-        found = true;
-    };
+    parser.BindVariable("X", &x);
 }
 
 // The engine alone: n evaluations of each expression at moving x.
@@ -111,6 +108,10 @@ void BM_TableTenThousandRows(benchmark::State& state)
 {
     Forms forms;
     Ttab_val window(forms);
+    // On screen, as the student sees it: the grid's view follows every
+    // change of the model it is told of.
+    window.show();
+    QCoreApplication::processEvents();
     for (const char* equation : {"X*X", "SIN(X)", "1/(X+1)"})
         window.liste_equa->addItem(QString::fromLatin1(equation));
     TableState.TableStart = 0.0L;
@@ -118,6 +119,8 @@ void BM_TableTenThousandRows(benchmark::State& state)
     TableState.TableStep = 1.0L;
     for (auto _ : state) {
         window.Button1Click();
+        // And the grid drawn again, as the student then sees it.
+        window.StringGrid1->viewport()->repaint();
         benchmark::DoNotOptimize(window.StringGrid1->RowCount());
     }
     state.counters["evaluations"] = 30000;

@@ -49,6 +49,15 @@ std::string RequireDigits(const std::string& text, int base)
     return digits;
 }
 
+bool ReachesBeyond32BitPlaces(const std::string& digits, int base)
+{
+    const std::size_t firstTooFar = base == 2 ? 31 : 8;
+    if (digits.size() <= firstTooFar)
+        return false;
+    const std::string tooFar = digits.substr(0, digits.size() - firstTooFar);
+    return base == 2 ? tooFar.find('1') != std::string::npos : tooFar.find_first_not_of('0') != std::string::npos;
+}
+
 std::int32_t ReadHexadecimal(const std::string& text)
 {
     std::uint32_t sum = 0;

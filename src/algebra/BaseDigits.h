@@ -41,6 +41,12 @@ std::string WriteDecimal(std::int32_t value);
 // the text. An empty text stays empty.
 std::string RequireDigits(const std::string& text, int base);
 
+// Whether digits of base (as RequireDigits gives them) reach a place the
+// 32-bit place values cannot hold: a digit other than 0 at the ninth
+// hexadecimal place or further left, a 1 at the 32nd binary place or further
+// left. Reading such digits raises the invalid-operation fault.
+bool ReachesBeyond32BitPlaces(const std::string& digits, int base);
+
 // The largest value the hexadecimal writing accepts from the user.
 inline constexpr std::int32_t kLargestConvertible = 2147483647;
 inline constexpr const char* kNumberTooLargeWarning = "Ce nombre est trop grand ";

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "algebra/BaseDigits.h"
+
 ConverterControls BuildConverter(QDialog* window, const ConverterTexts& texts)
 {
     window->setWindowTitle(texts.caption);
@@ -45,4 +47,9 @@ ConverterControls BuildConverter(QDialog* window, const ConverterTexts& texts)
 void ShowConversionRefused(QLabel* result, const QString& typed, const std::exception& error)
 {
     result->setText(typed.trimmed().isEmpty() ? QString() : QString::fromUtf8(error.what()));
+}
+
+void ShowNumberTooLarge(QLabel* result)
+{
+    result->setText(QString::fromUtf8(kNumberTooLargeWarning));
 }

@@ -36,5 +36,9 @@ struct ConverterControls {
 // never opens a box over the student's typing. An emptied box empties it.
 void ShowConversionRefused(QLabel* result, const QString& typed, const std::exception& error);
 
+// A number beyond what the converter writes is said where the result goes,
+// for the same reason: a box at every keystroke would stop the typing.
+void ShowNumberTooLarge(QLabel* result);
+
 // Creates the controls as children of window and lays them out.
 ConverterControls BuildConverter(QDialog* window, const ConverterTexts& texts);

@@ -60,10 +60,10 @@ void Thexa::Button1Click()
         ShowConversionRefused(Label4, decimal->text(), error);
         return;
     }
+    // The box keeps what the student typed: he may be on his way to another
+    // number, and a box put back to 0 under his fingers loses his typing.
     if (!hex) {
-        Dialogs().Warning(FromUtf8(kNumberTooLargeWarning));
-        // Setting the box converts again, and 0 shows 000000.
-        decimal->setText(QStringLiteral("0"));
+        ShowNumberTooLarge(Label4);
         return;
     }
     Label4->setText(FromUtf8(*hex));
@@ -72,7 +72,12 @@ void Thexa::Button1Click()
 void Thexa::Button2Click()
 {
     try {
-        Label8->setText(FromUtf8(HexToDecimal(ToCp1252(hexa->text()))));
+        const std::string typed = ToCp1252(hexa->text());
+        if (ReachesBeyond32BitPlaces(RequireDigits(typed, 16), 16)) {
+            ShowNumberTooLarge(Label8);
+            return;
+        }
+        Label8->setText(FromUtf8(HexToDecimal(typed)));
     } catch (const ConversionError& error) {
         ShowConversionRefused(Label8, hexa->text(), error);
     }

@@ -61,7 +61,12 @@ void Tbin::Button1Click()
 void Tbin::Button2Click()
 {
     try {
-        Label8->setText(FromUtf8(BinaryToDecimal(ToCp1252(binaire->text()))));
+        const std::string typed = ToCp1252(binaire->text());
+        if (ReachesBeyond32BitPlaces(RequireDigits(typed, 2), 2)) {
+            ShowNumberTooLarge(Label8);
+            return;
+        }
+        Label8->setText(FromUtf8(BinaryToDecimal(typed)));
     } catch (const ConversionError& error) {
         ShowConversionRefused(Label8, binaire->text(), error);
     }

@@ -59,7 +59,12 @@ Tbinhex::Tbinhex(QWidget* parent) : QDialog(parent)
 void Tbinhex::Button1Click()
 {
     try {
-        Label4->setText(FromUtf8(HexToBinary(ToCp1252(hexadecimal->text()))));
+        const std::string typed = ToCp1252(hexadecimal->text());
+        if (ReachesBeyond32BitPlaces(RequireDigits(typed, 16), 16)) {
+            ShowNumberTooLarge(Label4);
+            return;
+        }
+        Label4->setText(FromUtf8(HexToBinary(typed)));
     } catch (const ConversionError& error) {
         ShowConversionRefused(Label4, hexadecimal->text(), error);
     }
@@ -75,7 +80,7 @@ void Tbinhex::Button2Click()
         return;
     }
     if (!hex) {
-        Dialogs().Warning(FromUtf8(kNumberTooLargeWarning));
+        ShowNumberTooLarge(Label8);
         return;
     }
     Label8->setText(FromUtf8(*hex));

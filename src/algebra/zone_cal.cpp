@@ -91,13 +91,20 @@ TZonecalcul::TZonecalcul(QWidget* parent) : QDialog(parent)
 
 void TZonecalcul::Button1Click()
 {
+    // An X that is not wholly a number is refused by name, and the result
+    // stays; an empty box is 0.
+    ReadWholeNumber(ToUtf8(vx->text()));
     result->setText(FromUtf8(Calculate(calculateur, ToCp1252(enter->text()), DecimalSeparator())));
 }
 
 void TZonecalcul::vxChange()
 {
-    // Whatever the reader makes of a half-typed number is kept; no message.
-    Zone.ZoneX = ReadPlainNumber(ToUtf8(vx->text()));
+    // Read at every keystroke: a text not (yet) a number keeps X as it was,
+    // with no box over the typing; "Calculer" names it.
+    try {
+        Zone.ZoneX = ReadWholeNumber(ToUtf8(vx->text()));
+    } catch (const ConversionError&) {
+    }
 }
 
 void TZonecalcul::calcule_var(TMathParser&, const std::string& VarName, long double& Value, bool& Found)

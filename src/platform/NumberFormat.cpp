@@ -10,10 +10,18 @@ namespace {
 // The old formats never wrote more than 18 significant digits of an extended.
 constexpr int kMaxPrecision = 18;
 constexpr int kMaxDecimals = 18;
-// Digits printed on a first look: far more than any rounding here needs,
-// except for a value lying on (or within a hair of) a tie, which is printed
-// again exactly.
-constexpr int kFirstLookDigits = 72;
+// Digits printed on a first look beyond the last one kept. Printing rounds
+// to nearest on a finer grid than the one the format rounds on, so it keeps
+// a value on its side of every midpoint of that grid, or lands on the
+// midpoint: the digits then look like a tie ("5" and zeros after the last
+// kept digit) and the value is printed again exactly. Two more digits are
+// enough; a table of values formats some forty thousand numbers at a time,
+// and the printing of each digit is most of their cost.
+constexpr int kFirstLookExtraDigits = 2;
+constexpr int kFirstLookDigits = kMaxPrecision + kFirstLookExtraDigits;
+// The fewest digits of an exact printing: a comfortable margin over the 20
+// that a 64-bit mantissa times a small power of two needs.
+constexpr int kLeastExactDigits = 72;
 
 // A non-negative value as significant digits d1 d2 ... times 10^exponent, with
 // the decimal point after d1. Empty digits mean zero.
@@ -29,7 +37,7 @@ int ExactDigitCount(long double magnitude)
 {
     const int k = std::ilogb(magnitude);
     const double count = k >= 63 ? k * 0.30103 + 4 : 22 + (63 - k) * 0.69898;
-    return std::clamp(static_cast<int>(count), kFirstLookDigits, 11800);
+    return std::clamp(static_cast<int>(count), kLeastExactDigits, 11800);
 }
 
 // glibc prints the exact binary value's digits, rounding only at the last one

@@ -5,6 +5,9 @@
 #include <QPalette>
 #include <algorithm>
 
+#include "platform/Locale.h"
+#include "platform/NumberFormat.h"
+
 StringGridModel::StringGridModel(int columns, int rows, QObject* parent)
     : QAbstractTableModel(parent), columns_(columns), rows_(rows)
 {
@@ -14,24 +17,73 @@ QString StringGridModel::Cell(int column, int row) const
 {
     if (column < 0 || row < 0 || std::size_t(column) >= cells_.size())
         return QString();
-    const std::vector<QString>& cells = cells_[std::size_t(column)];
-    return std::size_t(row) < cells.size() ? cells[std::size_t(row)] : QString();
+    std::vector<Content>& cells = cells_[std::size_t(column)];
+    if (std::size_t(row) >= cells.size())
+        return QString();
+    Content& cell = cells[std::size_t(row)];
+    if (cell.precision > 0) {
+        cell.text = FromUtf8(FormatGeneral(cell.value, cell.precision, cell.separator));
+        cell.precision = 0;
+    }
+    return cell.text;
+}
+
+StringGridModel::Content& StringGridModel::At(int column, int row)
+{
+    if (std::size_t(column) >= cells_.size())
+        cells_.resize(std::size_t(column) + 1);
+    std::vector<Content>& cells = cells_[std::size_t(column)];
+    if (std::size_t(row) >= cells.size())
+        cells.resize(std::size_t(row) + 1);
+    return cells[std::size_t(row)];
+}
+
+void StringGridModel::Changed(int column, int row)
+{
+    if (column < columns_ && row < rows_) {
+        if (holding_) {
+            heldChange_ = true;
+            return;
+        }
+        const QModelIndex at = index(row, column);
+        emit dataChanged(at, at, {Qt::DisplayRole});
+    }
 }
 
 void StringGridModel::SetCell(int column, int row, const QString& text)
 {
     if (column < 0 || row < 0)
         return;
-    if (std::size_t(column) >= cells_.size())
-        cells_.resize(std::size_t(column) + 1);
-    std::vector<QString>& cells = cells_[std::size_t(column)];
-    if (std::size_t(row) >= cells.size())
-        cells.resize(std::size_t(row) + 1);
-    cells[std::size_t(row)] = text;
-    if (column < columns_ && row < rows_) {
-        const QModelIndex at = index(row, column);
-        emit dataChanged(at, at, {Qt::DisplayRole});
-    }
+    Content& cell = At(column, row);
+    cell.text = text;
+    cell.precision = 0;
+    Changed(column, row);
+}
+
+void StringGridModel::SetCellNumber(int column, int row, long double value, int precision)
+{
+    if (column < 0 || row < 0)
+        return;
+    Content& cell = At(column, row);
+    cell.text = QString();
+    cell.value = value;
+    cell.precision = static_cast<signed char>(std::clamp(precision, 1, 18));
+    cell.separator = DecimalSeparator();
+    Changed(column, row);
+}
+
+void StringGridModel::HoldChanges()
+{
+    holding_ = true;
+}
+
+void StringGridModel::ReleaseChanges()
+{
+    holding_ = false;
+    if (!heldChange_)
+        return;
+    heldChange_ = false;
+    emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1), {Qt::DisplayRole});
 }
 
 void StringGridModel::SetColCount(int columns)
@@ -52,6 +104,9 @@ void StringGridModel::SetRowCount(int rows)
 {
     rows = std::max(rows, 1);
     if (rows > rows_) {
+        // The rows shown are about to be written, column by column.
+        for (std::vector<Content>& cells : cells_)
+            cells.reserve(std::size_t(rows));
         beginInsertRows(QModelIndex(), rows_, rows - 1);
         rows_ = rows;
         endInsertRows();

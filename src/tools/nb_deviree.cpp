@@ -10,6 +10,7 @@
 #include "platform/FloatFaults.h"
 #include "platform/Locale.h"
 #include "platform/ProcessState.h"
+#include "platform/NumberReaders.h"
 #include "tools/ToolTexts.h"
 
 long double DerivativeX = 0.0L;
@@ -70,11 +71,19 @@ TNb_dev::TNb_dev(Forms& forms, QWidget* parent) : QDialog(parent), forms_(forms)
 
 void TNb_dev::pointxChange()
 {
-    DerivativeX = PlainNumberOf(pointx->text());
+    // Read at every keystroke: a text not (yet) a number keeps the point as
+    // it was, with no box over the typing; "&Calculer" names it.
+    try {
+        DerivativeX = ReadWholeNumber(ToUtf8(pointx->text()));
+    } catch (const ConversionError&) {
+    }
 }
 
 void TNb_dev::calculeClick()
 {
+    // A point that is not wholly a number is refused by name before anything
+    // is computed or shown; an empty box is the point 0.
+    ReadWholeNumber(ToUtf8(pointx->text()));
     const long double x0 = DerivativeX;
     const ForwardDifferenceResult difference =
         ForwardDifference(x0, ParserSampler(calculateur, DerivativeX, ToCp1252(enter->text())));

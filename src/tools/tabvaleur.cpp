@@ -13,6 +13,7 @@
 #include "platform/ErrorReport.h"
 #include "platform/Locale.h"
 #include "platform/ProcessState.h"
+#include "platform/NumberReaders.h"
 #include "tools/KeyPressForwarder.h"
 #include "tools/StringGrid.h"
 #include "tools/ToolTexts.h"
@@ -85,6 +86,9 @@ Ttab_val::Ttab_val(Forms& forms, QWidget* parent) : QDialog(parent), forms_(form
     Edit3 = new QLineEdit(this);
     Label5 = new QLabel(QStringLiteral("Pas"), this);
     Edit4 = new QLineEdit(this);
+    Label6 = new QLabel(this);
+    // A long text typed must not widen the window: the line shows what fits.
+    Label6->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     Button1->hide();
     B_Cal->hide();
     // Enter belongs to the boxes' own key handlers, never to a default button.
@@ -107,6 +111,7 @@ Ttab_val::Ttab_val(Forms& forms, QWidget* parent) : QDialog(parent), forms_(form
     grid->addWidget(Inserer, 3, 2);
     grid->addWidget(BitBtn1, 3, 4);
     grid->addWidget(BitBtn2, 3, 5);
+    grid->addWidget(Label6, 4, 0, 1, 6);
     resize(560, 420);
 
     Compteur1.BindVariable("X", &TableState.TableX);
@@ -122,7 +127,11 @@ Ttab_val::Ttab_val(Forms& forms, QWidget* parent) : QDialog(parent), forms_(form
     connect(Nettoyer, &QPushButton::clicked, this, guarded([this](bool) { NettoyerClick(); }));
     connect(Button1, &QPushButton::clicked, this, guarded([this](bool) { Button1Click(); }));
     connect(Inserer, &QPushButton::clicked, this, guarded([this](bool) { InsererClick(); }));
-    connect(B_Cal, &QPushButton::clicked, this, guarded([this](bool) { B_CalClick(); }));
+    connect(B_Cal, &QPushButton::clicked, this, guarded([this](bool) {
+        equation_ = B_Cal->text().toInt();
+        equationTextsStale_ = true;
+        B_CalClick();
+    }));
     connect(BitBtn1, &QPushButton::clicked, this, guarded([this](bool) { reject(); }));
     LeaveEnterToDefaultButton(*this);
 }
@@ -171,21 +180,52 @@ void Ttab_val::liste_equaKeyPress(char& Key)
     }
 }
 
+// The start, end and step boxes recompute the table at every keystroke, so a
+// text that is not (or not yet) a number must not open a box over the typing:
+// it changes nothing, and the message line under the boxes names it until
+// every box holds a number again. An empty box is 0, as it always was.
+std::optional<long double> Ttab_val::TypedNumber(const QLineEdit* box)
+{
+    std::optional<long double> value;
+    QString refusal;
+    for (const QLineEdit* each : {Edit1, Edit3, Edit4}) {
+        try {
+            const long double read = ReadWholeNumber(ToUtf8(each->text()));
+            if (each == box)
+                value = read;
+        } catch (const ConversionError& error) {
+            if (refusal.isEmpty() || each == box)
+                refusal = QString::fromUtf8(error.what());
+        }
+    }
+    Label6->setText(refusal);
+    return value;
+}
+
 void Ttab_val::Edit1Change()
 {
-    TableState.TableStart = PlainNumberOf(Edit1->text());
+    const std::optional<long double> start = TypedNumber(Edit1);
+    if (!start)
+        return;
+    TableState.TableStart = *start;
     Button1Click();
 }
 
 void Ttab_val::Edit3Change()
 {
-    TableState.TableEnd = PlainNumberOf(Edit3->text());
+    const std::optional<long double> end = TypedNumber(Edit3);
+    if (!end)
+        return;
+    TableState.TableEnd = *end;
     Button1Click();
 }
 
 void Ttab_val::Edit4Change()
 {
-    TableState.TableStep = PlainNumberOf(Edit4->text());
+    const std::optional<long double> step = TypedNumber(Edit4);
+    if (!step)
+        return;
+    TableState.TableStep = *step;
     if (TableState.TableStep > 0.0L)
         Button1Click();
 }
@@ -204,13 +244,27 @@ void Ttab_val::Button1Click()
         return;
     const TableXs table =
         TableXValues(TableState.TableStart, TableState.TableEnd, TableState.TableStep);
-    for (std::size_t i = 0; i < table.xs.size(); ++i) {
-        const int row = int(i) + 1;
-        StringGrid1->SetRowCount(row + 1);
-        StringGrid1->SetCells(0, row, GeneralText(table.xs[i], 10));
-        TableState.TableX = table.xs[i];
-        TableState.TableRow = row;
-        EvaluateRow();
+    equationTextsStale_ = true;
+    {
+        // The grid is sized once for the whole table and hears of its cells
+        // once, at the end. A fault in a row leaves the rows up to that one,
+        // as when the grid grew a row at a time.
+        HeldGridChanges held(*StringGrid1);
+        const int rows = int(table.xs.size());
+        StringGrid1->SetRowCount(rows + 1);
+        int row = 1;
+        try {
+            for (; row <= rows; ++row) {
+                const long double x = table.xs[std::size_t(row - 1)];
+                StringGrid1->SetCellNumber(0, row, x, 10);
+                TableState.TableX = x;
+                TableState.TableRow = row;
+                EvaluateRow();
+            }
+        } catch (...) {
+            StringGrid1->SetRowCount(row + 1);
+            throw;
+        }
     }
     if (table.end == TableEnd::RowLimit)
         Dialogs().Warning(QStringLiteral("Le tableau est limité à %1 lignes : les valeurs suivantes ne sont pas calculées.")
@@ -224,29 +278,43 @@ void Ttab_val::Button1Click()
 void Ttab_val::EvaluateRow()
 {
     int n = 0;
-    while (n < liste_equa->count()) {
-        B_Cal->setText(QString::number(n));
-        const int before = liste_equa->count();
+    int count = liste_equa->count();
+    while (n < count) {
+        equation_ = n;
+        equationRemoved_ = false;
         B_CalClick();
         // An equation removed by the error handler hands its index to the next one.
-        if (liste_equa->count() >= before)
+        if (equationRemoved_)
+            count = liste_equa->count();
+        else
             ++n;
     }
 }
 
 void Ttab_val::B_CalClick()
 {
-    const int n = B_Cal->text().toInt();
-    Compteur1.ParseString = ToCp1252(liste_equa->itemText(n));
+    const int n = equation_;
+    if (equationTextsStale_) {
+        equationTexts_.clear();
+        for (int i = 0; i < liste_equa->count(); ++i)
+            equationTexts_.push_back(ToCp1252(liste_equa->itemText(i)));
+        equationTextsStale_ = false;
+    }
+    Compteur1.ParseString = n >= 0 && n < int(equationTexts_.size()) ? equationTexts_[std::size_t(n)]
+                                                                     : std::string();
     Compteur1.Evaluate();
-    const QString text =
-        Compteur1.Failed ? QStringLiteral("#Error") : GeneralText(Compteur1.ResultValue, 15);
-    StringGrid1->SetCells(n + 1, TableState.TableRow, text);
+    if (Compteur1.Failed)
+        StringGrid1->SetCells(n + 1, TableState.TableRow, QStringLiteral("#Error"));
+    else
+        StringGrid1->SetCellNumber(n + 1, TableState.TableRow, Compteur1.ResultValue, 15);
 }
 
 void Ttab_val::InsererClick()
 {
-    const long double x = PlainNumberOf(Edit2->text());
+    // A click, not typing: a text that is not a number is reported and no
+    // row is added.
+    const long double x = ReadWholeNumber(ToUtf8(Edit2->text()));
+    equationTextsStale_ = true;
     StringGrid1->SetRowCount(StringGrid1->RowCount() + 1);
     const int row = StringGrid1->RowCount() - 1;
     StringGrid1->SetCells(0, row, Edit2->text());
@@ -277,8 +345,10 @@ void Ttab_val::Compteur1_error(TMathParser& Sender, int ParseError)
     if (ParseError == kExpectedExpression) {
         // An empty line confirmed with Enter leaves the list again, silently.
         const QString typed = liste_equa->currentText();
-        liste_equa->removeItem(B_Cal->text().toInt());
+        liste_equa->removeItem(equation_);
         liste_equa->setEditText(typed);
+        equationRemoved_ = true;
+        equationTextsStale_ = true;
         return;
     }
     Dialogs().Error(PositionedParseErrorText(ParseError, Sender.Position));

@@ -3,6 +3,8 @@
 #include <QDialog>
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/Parser.h"
@@ -70,6 +72,8 @@ public:
     QLineEdit* Edit3 = nullptr;
     QLabel* Label5 = nullptr;
     QLineEdit* Edit4 = nullptr;
+    // Under the boxes: why a start, end or step typed is not taken.
+    QLabel* Label6 = nullptr;
     TMathParser Compteur1;
 
     void FormActivate();
@@ -91,6 +95,17 @@ protected:
 
 private:
     void EvaluateRow();
+    std::optional<long double> TypedNumber(const QLineEdit* box);
 
     Forms& forms_;
+    // The index of the equation B_CalClick evaluates. The hidden B_Cal's
+    // caption says it when that button is clicked; a recomputation counts
+    // here, since a caption set at every cell costs more than the cell.
+    int equation_ = 0;
+    // The equations' texts as the engine reads them, taken from the list
+    // again at each recomputation, extra row or click of B_Cal, and after
+    // the error handler has taken one out.
+    std::vector<std::string> equationTexts_;
+    bool equationTextsStale_ = true;
+    bool equationRemoved_ = false;
 };

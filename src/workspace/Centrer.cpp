@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/ErrorReport.h"
 #include "platform/Locale.h"
 #include "platform/NumberFormat.h"
 #include "platform/NumberReaders.h"
@@ -37,26 +38,20 @@ TCentrer::TCentrer(QWidget* parent) : QDialog(parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
-namespace {
-
-// The student's separator or the other one: a point typed in a French locale
-// is a number too. Neither way gives the conversion error for the text.
-long double ReadEitherSeparator(const QLineEdit* edit)
+void TCentrer::accept()
 {
-    const std::string text = ToUtf8(edit->text());
-    const char separator = DecimalSeparator();
-    try {
-        return ReadLocaleFloat(text, separator);
-    } catch (const ConversionError&) {
+    for (QLineEdit* box : {Edit1, Edit2}) {
         try {
-            return ReadLocaleFloat(text, separator == ',' ? '.' : ',');
-        } catch (const ConversionError&) {
+            ReadWholeNumber(ToUtf8(box->text()));
+        } catch (const ConversionError& error) {
+            ReportError(error);
+            box->selectAll();
+            box->setFocus();
+            return;
         }
-        throw;
     }
+    QDialog::accept();
 }
-
-} // namespace
 
 std::optional<std::pair<long double, long double>> TCentrer::Ask(long double x, long double y)
 {
@@ -67,7 +62,7 @@ std::optional<std::pair<long double, long double>> TCentrer::Ask(long double x, 
     Edit1->setFocus();
     if (exec() != QDialog::Accepted)
         return std::nullopt;
-    const long double newX = ReadEitherSeparator(Edit1);
-    const long double newY = ReadEitherSeparator(Edit2);
+    const long double newX = ReadWholeNumber(ToUtf8(Edit1->text()));
+    const long double newY = ReadWholeNumber(ToUtf8(Edit2->text()));
     return std::make_pair(newX, newY);
 }

@@ -22,7 +22,13 @@ public:
     QPushButton* CancelButton = nullptr;
 
     // Shows the dialog with the current centre written in it; the point typed
-    // when the student confirms, nothing when he cancels. A text that is not
-    // a number with either separator raises the reader's conversion error.
+    // when the student confirms, nothing when he cancels. Either separator
+    // is taken, and an empty box is 0.
     std::optional<std::pair<long double, long double>> Ask(long double x, long double y);
+
+    // "OK" closes the dialog only when both boxes hold a number: a text that
+    // is not wholly one is named in the error report, and the dialog stays
+    // with that text selected, so the student corrects it without typing the
+    // other coordinate again.
+    void accept() override;
 };

@@ -28,7 +28,6 @@
 namespace {
 
 const QString kTooLarge = QStringLiteral("Ce nombre est trop grand ");
-const QString kInvalidOperation = QStringLiteral("Opération flottante incorrecte.");
 
 QString FloatError(const QString& text)
 {
@@ -334,9 +333,9 @@ bool DigitsOnly(const QString& text, int base)
 }
 
 // Runs one half: types the text, checks the label and the boxes shown. A
-// report leaves the label as it was; the warning resets the box to "0".
-void CheckHalf(QLineEdit* box, QLabel* result, const QString& text, const Expected& expected,
-               const QString& afterTooLarge)
+// report leaves the label as it was; a number too large for the converter is
+// said in the label, with no box, and the typing stays.
+void CheckHalf(QLineEdit* box, QLabel* result, const QString& text, const Expected& expected)
 {
     {
         // A box only reacts to a change: it first holds a plain "2".
@@ -365,9 +364,9 @@ void CheckHalf(QLineEdit* box, QLabel* result, const QString& text, const Expect
         EXPECT_TRUE(dialogs.shown.empty()) << dialogs.shown.front().text.left(200).toStdString();
         break;
     case Expected::TooLarge:
-        EXPECT_EQ(dialogs.Texts(ShownDialog::Warning), QStringList{kTooLarge});
-        EXPECT_EQ(result->text(), afterTooLarge.isNull() ? previous : afterTooLarge);
-        EXPECT_TRUE(dialogs.Texts(ShownDialog::ErrorReport).isEmpty());
+        EXPECT_EQ(result->text(), kTooLarge);
+        EXPECT_EQ(box->text(), text);
+        EXPECT_TRUE(dialogs.shown.empty()) << dialogs.shown.front().text.left(200).toStdString();
         break;
     }
     EXPECT_TRUE(hostile::UnknownReports(dialogs).isEmpty());
@@ -484,16 +483,12 @@ TEST_F(AlgebraBadInput, HexadecimalConverter)
         Expected expected = AnswerFor(decimal, text);
         if (expected.kind == Expected::Report)
             expected = Refused(expected.text.isEmpty() ? FloatError(text.text) : expected.text, text.text);
-        CheckHalf(w.decimal, w.Label4, text.text, expected, QStringLiteral("000000"));
-        if (expected.kind == Expected::TooLarge) {
-            EXPECT_EQ(w.decimal->text(), QStringLiteral("0"));
-        }
+        CheckHalf(w.decimal, w.Label4, text.text, expected);
         const std::optional<int> sum = SumFor(HexSums(), text);
         CheckHalf(w.hexa, w.Label8, text.text,
                   !DigitsOnly(text.text, 16) ? Refused(IntegerError(text.text), text.text)
                   : sum                       ? Result(QString::number(*sum))
-                                              : Report(kInvalidOperation),
-                  {});
+                                              : Expected{Expected::TooLarge, {}});
         inputs += 2;
     }
     w.decimal->setText(QStringLiteral("255"));
@@ -513,11 +508,11 @@ TEST_F(AlgebraBadInput, BinaryConverter)
         // box is 0) and shows what that number shows; any other text is
         // refused in the label, with no box.
         if (!hostile::IsWholeNumber(text.text)) {
-            CheckHalf(w.decimal, w.Label4, text.text, Refused(FloatError(text.text), text.text), {});
+            CheckHalf(w.decimal, w.Label4, text.text, Refused(FloatError(text.text), text.text));
         } else if (text.plain) {
             Tbin plain;
             plain.decimal->setText(QString::fromLatin1(text.plain));
-            CheckHalf(w.decimal, w.Label4, text.text, Result(plain.Label4->text()), {});
+            CheckHalf(w.decimal, w.Label4, text.text, Result(plain.Label4->text()));
         } else {
             RecordingDialogs dialogs;
             ScopedDialogs scope{dialogs};
@@ -534,8 +529,7 @@ TEST_F(AlgebraBadInput, BinaryConverter)
         CheckHalf(w.binaire, w.Label8, text.text,
                   !DigitsOnly(text.text, 2) ? Refused(IntegerError(text.text), text.text)
                   : sum                      ? Result(QString::number(*sum))
-                                             : Report(kInvalidOperation),
-                  {});
+                                             : Expected{Expected::TooLarge, {}});
         inputs += 2;
     }
     w.decimal->setText(QStringLiteral("6"));
@@ -555,16 +549,13 @@ TEST_F(AlgebraBadInput, BinaryHexadecimalConverter)
         CheckHalf(w.hexadecimal, w.Label4, text.text,
                   !DigitsOnly(text.text, 16) ? Refused(IntegerError(text.text), text.text)
                   : hexSum                    ? Result(Binary(*hexSum))
-                                              : Report(kInvalidOperation),
-                  {});
-        // A one beyond place 30 makes a value above the 32-bit range: this
-        // half warns and keeps its label and box.
+                                              : Expected{Expected::TooLarge, {}});
+        // A one beyond place 30 makes a value above the 32-bit range.
         const std::optional<int> binarySum = SumFor(BinarySums(), text);
         CheckHalf(w.binaire, w.Label8, text.text,
                   !DigitsOnly(text.text, 2) ? Refused(IntegerError(text.text), text.text)
                   : binarySum                ? Result(Hex6(*binarySum))
-                                             : Expected{Expected::TooLarge, {}},
-                  {});
+                                             : Expected{Expected::TooLarge, {}});
         inputs += 2;
     }
     w.hexadecimal->setText(QStringLiteral("1a"));
@@ -631,29 +622,34 @@ TEST_F(AlgebraBadInput, CalculationZone)
         }
         ++inputs;
 
-        // The value box uses the plain reader: X must be what the plain
-        // number makes it, with no box shown.
-        if (text.plain) {
+        // The value box takes a number (blanks around, point or comma, an
+        // empty box is 0): X is what the plain number makes it, with no box
+        // shown. Any other text, or a number past the range, keeps X as it
+        // was and is named when "Calculer" is pressed; the result stays.
+        {
             RecordingDialogs dialogs;
             ScopedDialogs scope{dialogs};
             w.enter->setText(QStringLiteral("X"));
-            w.vx->setText(QString::fromLatin1(text.plain));
+            w.vx->setText(QStringLiteral("2.5"));
             w.Button1->click();
-            const QString plainResult = w.result->text();
+            ASSERT_EQ(w.result->text(), QStringLiteral("2,5"));
             w.vx->setText(text.text);
+            EXPECT_TRUE(dialogs.shown.empty()) << "no box while typing";
             w.Button1->click();
-            EXPECT_EQ(w.result->text(), plainResult);
-            EXPECT_TRUE(dialogs.shown.empty());
-        } else {
-            RecordingDialogs dialogs;
-            ScopedDialogs scope{dialogs};
-            w.enter->setText(QStringLiteral("X"));
-            w.vx->setText(text.text);
-            w.Button1->click();
-            EXPECT_TRUE(hostile::UnknownReports(dialogs).isEmpty());
-            if (dialogs.shown.empty()) {
-                EXPECT_TRUE(hostile::IsGeneralNumber(w.result->text()) || w.result->text() == error)
-                    << w.result->text().left(100).toStdString();
+            if (hostile::TakenAsNumber(text.text) && text.plain) {
+                const QString typedResult = w.result->text();
+                w.vx->setText(QString::fromLatin1(text.plain));
+                w.Button1->click();
+                EXPECT_EQ(typedResult, w.result->text());
+                EXPECT_TRUE(dialogs.shown.empty());
+            } else if (hostile::TakenAsNumber(text.text)) {
+                // At the edge of the range: X itself, as a number.
+                EXPECT_TRUE(dialogs.shown.empty());
+                EXPECT_TRUE(hostile::IsGeneralNumber(w.result->text())) << w.result->text().toStdString();
+            } else {
+                EXPECT_EQ(dialogs.Texts(ShownDialog::ErrorReport),
+                          QStringList{hostile::FloatRefusalReport(text.text)});
+                EXPECT_EQ(w.result->text(), QStringLiteral("2,5"));
             }
         }
         ++inputs;

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -231,16 +232,6 @@ TEST_F(ConverterWindow, HexaConvertsBothHalvesAsTheUserTypes)
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
-TEST_F(ConverterWindow, HexaTooLargeWarnsAndResetsTheBox)
-{
-    Thexa w;
-    w.decimal->setText(QStringLiteral("255"));
-    w.decimal->setText(QStringLiteral("2147483648"));
-    EXPECT_EQ(dialogs.Texts(ShownDialog::Warning), QStringList{kTooLarge});
-    EXPECT_EQ(w.decimal->text(), QStringLiteral("0"));
-    EXPECT_EQ(w.Label4->text(), QStringLiteral("000000"));
-}
-
 // The converter follows the typing: a text that is not a whole number opens
 // no box over it; the message stands in place of the result until the text
 // is a number again, and an emptied box empties the result.
@@ -260,18 +251,6 @@ TEST_F(ConverterWindow, HexaRefusedTextIsShownInPlaceOfTheResult)
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
-TEST_F(ConverterWindow, HexaNinePlacesAreReportedAndKeepTheResult)
-{
-    Thexa w;
-    w.hexa->setText(QStringLiteral("10000000"));
-    EXPECT_EQ(w.Label8->text(), QStringLiteral("268435456"));
-    w.hexa->setText(QStringLiteral("100000000"));
-    ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].kind, ShownDialog::ErrorReport);
-    EXPECT_TRUE(dialogs.shown[0].text.startsWith(QStringLiteral("Opération flottante incorrecte")));
-    EXPECT_EQ(w.Label8->text(), QStringLiteral("268435456"));
-}
-
 TEST_F(ConverterWindow, BinConvertsBothHalves)
 {
     Tbin w;
@@ -289,15 +268,6 @@ TEST_F(ConverterWindow, BinConvertsBothHalves)
         EXPECT_EQ(w.Label8->text(), QString::fromUtf8(c.label8)) << c.binaire;
     }
     EXPECT_TRUE(dialogs.shown.empty());
-}
-
-TEST_F(ConverterWindow, BinThirtySecondPlaceIsReported)
-{
-    Tbin w;
-    w.binaire->setText(QStringLiteral("101"));
-    w.binaire->setText(QString::fromStdString("1" + std::string(31, '0')));
-    ASSERT_EQ(dialogs.Texts(ShownDialog::ErrorReport).size(), 1);
-    EXPECT_EQ(w.Label8->text(), QStringLiteral("5"));
 }
 
 TEST_F(ConverterWindow, BinhexConvertsBothHalves)
@@ -320,17 +290,64 @@ TEST_F(ConverterWindow, BinhexConvertsBothHalves)
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
-TEST_F(ConverterWindow, BinhexTooLargeWarnsAndLeavesLabelAndInput)
+// A number too large for the converter was a warning box, or the
+// invalid-operation fault's report, at the keystroke that made it so (and
+// the decimal box was put back to 0 under the student's fingers). It is
+// said where the result goes; the box keeps the typing, and the result
+// comes back as soon as the text fits again.
+struct TooLargeCase {
+    const char* name;
+    std::unique_ptr<QDialog> (*open)();
+    QLineEdit* (*box)(QDialog&);
+    QLabel* (*result)(QDialog&);
+    std::string largest;   // the largest text converted
+    std::string converted;  // what it shows
+    std::string tooLarge;  // one more place, or one more unit
+};
+
+template <class Window>
+std::unique_ptr<QDialog> Open() { return std::make_unique<Window>(); }
+template <class Window, QLineEdit* Window::*Box>
+QLineEdit* BoxOf(QDialog& w) { return static_cast<Window&>(w).*Box; }
+template <class Window, QLabel* Window::*Result>
+QLabel* ResultOf(QDialog& w) { return static_cast<Window&>(w).*Result; }
+
+class TooLargeNumbers : public ConverterWindow, public testing::WithParamInterface<TooLargeCase> {};
+
+TEST_P(TooLargeNumbers, AreSaidInPlaceOfTheResultWithNoBox)
 {
-    Tbinhex w;
-    w.binaire->setText(QStringLiteral("11111111"));
-    const QString tooLarge = QString::fromStdString("1" + std::string(31, '0'));
-    w.binaire->setText(tooLarge);
-    EXPECT_EQ(dialogs.Texts(ShownDialog::Warning), QStringList{kTooLarge});
-    EXPECT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(w.Label8->text(), QStringLiteral("0000FF"));
-    EXPECT_EQ(w.binaire->text(), tooLarge);
+    const TooLargeCase& c = GetParam();
+    const std::unique_ptr<QDialog> window = c.open();
+    QLineEdit* box = c.box(*window);
+    QLabel* result = c.result(*window);
+    box->setText(QString::fromStdString(c.largest));
+    EXPECT_EQ(result->text(), QString::fromStdString(c.converted));
+    box->setText(QString::fromStdString(c.tooLarge));
+    EXPECT_EQ(result->text(), kTooLarge);
+    EXPECT_EQ(box->text(), QString::fromStdString(c.tooLarge));
+    box->setText(QString::fromStdString(c.largest));
+    EXPECT_EQ(result->text(), QString::fromStdString(c.converted));
+    EXPECT_TRUE(dialogs.shown.empty()) << dialogs.shown.front().text.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TooLargeNumbers,
+    testing::Values(
+        TooLargeCase{"HexaDecimalToHex", Open<Thexa>, BoxOf<Thexa, &Thexa::decimal>, ResultOf<Thexa, &Thexa::Label4>,
+                     "2147483647", "7FFFFFFF", "2147483648"},
+        TooLargeCase{"HexaHexToDecimal", Open<Thexa>, BoxOf<Thexa, &Thexa::hexa>, ResultOf<Thexa, &Thexa::Label8>,
+                     "ffffffff", "-1", "100000000"},
+        // zeros to the left take no place: ten places, still 1
+        TooLargeCase{"HexaLeadingZeros", Open<Thexa>, BoxOf<Thexa, &Thexa::hexa>, ResultOf<Thexa, &Thexa::Label8>,
+                     "0000000001", "1", "1000000001"},
+        TooLargeCase{"BinBinaryToDecimal", Open<Tbin>, BoxOf<Tbin, &Tbin::binaire>, ResultOf<Tbin, &Tbin::Label8>,
+                     "0" + std::string(31, '1'), "2147483647", "1" + std::string(31, '0')},
+        TooLargeCase{"BinhexHexToBinary", Open<Tbinhex>, BoxOf<Tbinhex, &Tbinhex::hexadecimal>,
+                     ResultOf<Tbinhex, &Tbinhex::Label4>, "7fffffff", std::string(31, '1'), "f00000000"},
+        TooLargeCase{"BinhexBinaryToHex", Open<Tbinhex>, BoxOf<Tbinhex, &Tbinhex::binaire>,
+                     ResultOf<Tbinhex, &Tbinhex::Label8>, std::string(31, '1'), "7FFFFFFF",
+                     "1" + std::string(31, '0')}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConverterWindow, HiddenButtonsRunTheSameRoutines)
 {

@@ -107,13 +107,24 @@ TEST_F(CalculationZone, XStaysFromOneUseToTheNext)
     EXPECT_EQ(other.result->text(), QStringLiteral("4"));
 }
 
-TEST_F(CalculationZone, HalfTypedValuesShowNoMessage)
+// X is read at every keystroke: a text not (yet) a number shows nothing
+// while it is typed and keeps X as it was. It was then taken as its first
+// digits, or 0; "Calculer" now names it, and the result stays.
+TEST_F(CalculationZone, HalfTypedValuesShowNoMessageUntilCalculer)
 {
-    for (const char* text : {"-", "1e", "abc", "+", "."}) {
+    for (const char* text : {"-", "1e", "abc", "+", ".", "2x", "1E5000"}) {
+        SCOPED_TRACE(text);
+        dialogs.shown.clear();
+        w.vx->setText(QStringLiteral("2"));
+        EXPECT_EQ(Compute("X"), QStringLiteral("2"));
         w.vx->setText(QString::fromUtf8(text));
-        Compute("X");
+        EXPECT_TRUE(dialogs.shown.empty());
+        EXPECT_EQ(Zone.ZoneX, 2.0L);
+        w.Button1->click();
+        EXPECT_EQ(dialogs.Texts(ShownDialog::ErrorReport),
+                  QStringList{QStringLiteral("'%1' n'est pas une valeur flottante correcte.").arg(QString::fromUtf8(text))});
+        EXPECT_EQ(w.result->text(), QStringLiteral("2"));
     }
-    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(CalculationZone, FurtherValueRowsChangeNothing)

@@ -251,6 +251,60 @@ const KeyCase kCases[] = {
          EXPECT_EQ(f.binhex->Label8->text(), IntegerRefusal("1Z"));
          NoMessage(f, dialogs);
      }},
+    // The table's start, end and step recompute at every keystroke: a text
+    // not (yet) a number changes nothing and is named on the line under the
+    // boxes, with no box; the line empties once the text is a number again.
+    {"TableStartRefusesLettersOnTheMessageLine", [](Forms& f) -> QWidget* { return f.tab_val; },
+     [](Forms& f) -> QWidget* { return f.tab_val->Edit1; }, nullptr, "2x",
+     [](Forms& f, const RecordingDialogs& dialogs) {
+         NoMessage(f, dialogs);
+         EXPECT_EQ(f.tab_val->Label6->text(), QStringLiteral("'2x' n'est pas une valeur flottante correcte"));
+         // "2" was a number on the way: the table starts there.
+         EXPECT_EQ(f.tab_val->StringGrid1->RowCount(), 5);
+         EXPECT_EQ(f.tab_val->StringGrid1->Cells(0, 1), QStringLiteral("2"));
+         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+         EXPECT_TRUE(f.tab_val->Label6->text().isEmpty());
+         EXPECT_EQ(f.tab_val->StringGrid1->RowCount(), 5);
+     }},
+    {"TableStepRefusesHalfANumber", [](Forms& f) -> QWidget* { return f.tab_val; },
+     [](Forms& f) -> QWidget* { return f.tab_val->Edit4; }, nullptr, "0.5e",
+     [](Forms& f, const RecordingDialogs& dialogs) {
+         NoMessage(f, dialogs);
+         EXPECT_EQ(f.tab_val->Label6->text(), QStringLiteral("'0.5e' n'est pas une valeur flottante correcte"));
+         EXPECT_EQ(f.tab_val->StringGrid1->RowCount(), 12);  // 0 to 5 by 0.5
+         EXPECT_EQ(f.tab_val->Edit4->text(), QStringLiteral("0.5e"));
+     }},
+    {"DerivativePointRefusedWhenEnterCalculates", [](Forms& f) -> QWidget* { return f.Nb_dev; },
+     [](Forms& f) -> QWidget* { return f.Nb_dev->pointx; },
+     [](Forms& f) { f.Nb_dev->enter->setText(QStringLiteral("x^2")); }, "1/2",
+     [](Forms& f, const RecordingDialogs& dialogs) {
+         EXPECT_EQ(dialogs.Texts(ShownDialog::ErrorReport), FloatRefusalReport("1/2"));
+         EXPECT_EQ(dialogs.shown.size(), 1u);
+         EXPECT_TRUE(f.Nb_dev->Result->text().isEmpty());
+     }},
+    {"CalculationZoneXRefusedByCalculer", [](Forms& f) -> QWidget* { return f.Zonecalcul; },
+     [](Forms& f) -> QWidget* { return f.Zonecalcul->vx; },
+     [](Forms& f) { f.Zonecalcul->enter->setText(QStringLiteral("X+1")); }, "pi",
+     [](Forms& f, const RecordingDialogs& dialogs) {
+         NoMessage(f, dialogs);  // typing shows nothing
+         QTest::mouseClick(f.Zonecalcul->Button1, Qt::LeftButton);
+         EXPECT_EQ(dialogs.Texts(ShownDialog::ErrorReport), FloatRefusalReport("pi"));
+         EXPECT_TRUE(f.Zonecalcul->result->text().isEmpty());
+     }},
+    // Too large for the converter: said where the result goes, the typing kept.
+    {"HexadecimalNinePlacesAreTooLarge", [](Forms& f) -> QWidget* { return f.hexa; },
+     [](Forms& f) -> QWidget* { return f.hexa->hexa; }, nullptr, "100000000",
+     [](Forms& f, const RecordingDialogs& dialogs) {
+         EXPECT_EQ(f.hexa->Label8->text(), QStringLiteral("Ce nombre est trop grand "));
+         NoMessage(f, dialogs);
+     }},
+    {"DecimalToHexadecimalTooLargeKeepsTheTyping", [](Forms& f) -> QWidget* { return f.hexa; },
+     [](Forms& f) -> QWidget* { return f.hexa->decimal; }, nullptr, "2147483648",
+     [](Forms& f, const RecordingDialogs& dialogs) {
+         EXPECT_EQ(f.hexa->Label4->text(), QStringLiteral("Ce nombre est trop grand "));
+         EXPECT_EQ(f.hexa->decimal->text(), QStringLiteral("2147483648"));
+         NoMessage(f, dialogs);
+     }},
     {"DeletionEnterDeletesNothing", [](Forms& f) -> QWidget* { return f.suppr; },
      [](Forms& f) -> QWidget* { return f.suppr; },
      [](Forms& f) {

@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -73,6 +75,17 @@ inline bool IsWholeNumber(const QString& text)
     static const QRegularExpression number(QRegularExpression::anchoredPattern(
         QStringLiteral("[ \\t]*([+-]?(\\d+([.,]\\d*)?|[.,]\\d+)([eE][+-]?\\d+)?)?[ \\t]*")));
     return number.match(text).hasMatch();
+}
+
+// Whether a box where the student types a number takes the text: wholly a
+// number, and one the extended type holds (the C library's reading of it is
+// not infinite).
+inline bool TakenAsNumber(const QString& text)
+{
+    if (!IsWholeNumber(text))
+        return false;
+    const std::string c = text.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toStdString();
+    return !std::isinf(std::strtold(c.c_str(), nullptr));
 }
 
 // The top-level report of a float box refusing text, as it shows it.

@@ -4,12 +4,15 @@
 // the tool must still answer a plain question afterwards.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -48,6 +51,44 @@ void PressEnter(QWidget* box)
 {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QCoreApplication::sendEvent(box, &press);
+}
+
+// The window up and active, the box clicked into: the widget that then has
+// the focus, where the student's keys go.
+QWidget* ShowAndFocus(QWidget& window, QWidget* box)
+{
+    window.show();
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    box->setFocus(Qt::MouseFocusReason);
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    return QApplication::focusWidget();
+}
+
+// A box's text replaced as a student replaces it: everything selected, then
+// the new text pasted, or deleted for nothing. Pasted, because typing a long
+// line key by key would take minutes and a tab would leave the box.
+void PasteOver(QWidget* focus, const QString& text)
+{
+    QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty()) {
+        QTest::keyClick(focus, Qt::Key_Delete);
+        return;
+    }
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(focus, Qt::Key_V, Qt::ControlModifier);
+}
+
+// A text taken that no plain number stands for (the edge of the range): the
+// window may only show the known reports and the table's own warnings.
+void ExpectOnlyKnownMessages(const std::vector<std::pair<int, QString>>& shown, const QStringList& warnings)
+{
+    for (const auto& [kind, text] : shown)
+        EXPECT_TRUE((kind == ShownDialog::ErrorReport && hostile::IsKnownReport(text) &&
+                     !text.contains(QStringLiteral("n'est pas une valeur"))) ||
+                    (kind == ShownDialog::Warning && warnings.contains(text)))
+            << text.toStdString();
 }
 
 QString Positioned(int error, int position)
@@ -283,29 +324,35 @@ TEST_F(ToolsBadInput, Derivative)
                 EXPECT_TRUE(hostile::IsGeneralNumber(w.Edit1->text())) << w.Edit1->text().toStdString();
             }
         }
-        // The point box uses the plain reader.
+        // The point box takes a number (blanks around, point or comma, an
+        // empty box is 0): it computes what the plain number computes. Any
+        // other text, or a number past the range, is named when Enter
+        // presses "&Calculer", and the boxes stay as they were.
         const auto run = [this](const QString& point) {
             TNb_dev w(app->forms);
             RecordingDialogs dialogs;
             ScopedDialogs scope{dialogs};
             w.enter->setText(QStringLiteral("X*X"));
-            w.pointx->setText(QStringLiteral("2"));  // a box only reacts to a change
-            w.pointx->setText(point);
-            w.calcule->click();
+            QWidget* focus = ShowAndFocus(w, w.pointx);
+            EXPECT_EQ(focus, w.pointx);
+            PasteOver(focus, QStringLiteral("2"));
+            PasteOver(focus, point);
+            EXPECT_EQ(w.pointx->text(), point);
+            w.Result->setText(kPrevious);
+            QTest::keyClick(focus, Qt::Key_Return);
             return std::make_pair(QStringList{w.Result->text(), w.Edit1->text(), w.Edit2->text()},
                                   Shown(dialogs));
         };
         const auto typed = run(text.text);
-        if (text.plain) {
+        if (hostile::TakenAsNumber(text.text) && text.plain) {
             EXPECT_EQ(typed, run(QString::fromLatin1(text.plain)));
+            EXPECT_TRUE(typed.second.empty());
+        } else if (hostile::TakenAsNumber(text.text)) {
+            ExpectOnlyKnownMessages(typed.second, {});
         } else {
-            for (const auto& [kind, shown] : typed.second)
-                EXPECT_TRUE(kind == ShownDialog::ErrorReport && hostile::IsKnownReport(shown))
-                    << shown.toStdString();
-            if (typed.second.empty()) {
-                EXPECT_TRUE(hostile::IsGeneralNumber(typed.first[0]) || typed.first[0] == QStringLiteral("#Error"))
-                    << typed.first[0].toStdString();
-            }
+            EXPECT_EQ(typed.second, (std::vector<std::pair<int, QString>>{
+                                        {ShownDialog::ErrorReport, hostile::FloatRefusalReport(text.text).left(300)}}));
+            EXPECT_EQ(typed.first, (QStringList{kPrevious, QStringLiteral("Edit1"), QStringLiteral("Edit2")}));
         }
         inputs += 2;
     }
@@ -551,41 +598,71 @@ TEST_F(ToolsBadInput, TableOfValues)
             }
             ++inputs;
         }
-        // The start, end, step and insert boxes use the plain reader: a text
-        // must build the table its plain number builds, and every run ends.
+        // The start, end, step and insert boxes take a number (blanks around,
+        // point or comma, an empty box is 0): a text builds the table its
+        // plain number builds. Any other text, or a number past the range,
+        // changes nothing: the start, end and step boxes, which recompute at
+        // every keystroke, name it on the line under them with no box; the
+        // insert box names it when "&Inserer" is clicked, and adds no row.
+        struct Outcome {
+            QStringList before;
+            QStringList after;
+            std::vector<std::pair<int, QString>> shown;
+            QString messageLine;
+            QString insertedX;
+        };
         const auto run = [this](int box, const QString& typed) {
             Ttab_val w(app->forms);
             RecordingDialogs dialogs;
             ScopedDialogs scope{dialogs};
-            guarded([&w] { w.FormActivate(); })();
+            QLineEdit* boxes[] = {w.Edit1, w.Edit3, w.Edit4, w.Edit2};
+            QWidget* focus = ShowAndFocus(w, boxes[box]);  // activation fills the boxes
+            EXPECT_EQ(focus, boxes[box]);
             w.liste_equa->setEditText(QStringLiteral("X*2"));
             PressEnter(w.liste_equa->lineEdit());
-            QLineEdit* boxes[] = {w.Edit1, w.Edit3, w.Edit4, w.Edit2};
-            boxes[box]->setText(typed);
+            Outcome outcome;
+            outcome.before = GridTexts(w);
+            const int rows = w.StringGrid1->RowCount();
+            PasteOver(focus, typed);
+            EXPECT_EQ(boxes[box]->text(), typed);
             if (box == 2)
-                PressEnter(w.Edit4);
+                QTest::keyClick(focus, Qt::Key_Return);
             if (box == 3)
-                w.Inserer->click();
-            QStringList cells = GridTexts(w);
-            if (box == 3) {
+                QTest::mouseClick(w.Inserer, Qt::LeftButton);
+            if (box == 3 && w.StringGrid1->RowCount() == rows + 1) {
                 // The inserted row shows the text as typed.
-                EXPECT_TRUE(w.StringGrid1->Cells(0, w.StringGrid1->RowCount() - 1) == typed);
-                cells.removeAt((w.StringGrid1->RowCount() - 1) * w.StringGrid1->ColCount());
+                outcome.insertedX = w.StringGrid1->Cells(0, rows);
+                w.StringGrid1->SetCells(0, rows, QString());
             }
-            return std::make_pair(cells, Shown(dialogs));
+            outcome.after = GridTexts(w);
+            outcome.shown = Shown(dialogs);
+            outcome.messageLine = w.Label6->text();
+            return outcome;
         };
         for (int box = 0; box < 4; ++box) {
             SCOPED_TRACE(box);
-            const auto typed = run(box, text.text);
-            if (text.plain) {
-                EXPECT_EQ(typed, run(box, QString::fromLatin1(text.plain)));
+            const Outcome typed = run(box, text.text);
+            if (hostile::TakenAsNumber(text.text) && !text.plain) {
+                ExpectOnlyKnownMessages(typed.shown, TableWarnings());
+                EXPECT_TRUE(typed.messageLine.isEmpty()) << typed.messageLine.toStdString();
+            } else if (hostile::TakenAsNumber(text.text)) {
+                const Outcome plain = run(box, QString::fromLatin1(text.plain));
+                EXPECT_EQ(typed.after, plain.after);
+                EXPECT_EQ(typed.shown, plain.shown);
+                EXPECT_TRUE(typed.messageLine.isEmpty()) << typed.messageLine.toStdString();
+                if (box == 3) {
+                    EXPECT_EQ(typed.insertedX, text.text);
+                }
+            } else if (box < 3) {
+                EXPECT_EQ(typed.after, typed.before);
+                EXPECT_TRUE(typed.shown.empty()) << typed.shown.front().second.toStdString();
+                EXPECT_EQ(typed.messageLine,
+                          QStringLiteral("'%1' n'est pas une valeur flottante correcte").arg(text.text));
             } else {
-                for (const auto& [kind, shown] : typed.second)
-                    EXPECT_TRUE((kind == ShownDialog::ErrorReport && hostile::IsKnownReport(shown)) ||
-                                (kind == ShownDialog::Warning && TableWarnings().contains(shown)))
-                        << shown.toStdString();
-                for (const QString& cell : typed.first)
-                    EXPECT_FALSE(hostile::ShowsNonNumber(cell)) << cell.toStdString();
+                EXPECT_EQ(typed.after, typed.before);
+                EXPECT_TRUE(typed.insertedX.isNull());
+                EXPECT_EQ(typed.shown, (std::vector<std::pair<int, QString>>{
+                                           {ShownDialog::ErrorReport, hostile::FloatRefusalReport(text.text).left(300)}}));
             }
             ++inputs;
         }

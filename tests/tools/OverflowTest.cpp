@@ -1,5 +1,6 @@
 // Near the largest extended value: what overflows is reported as the old
 // floating-point unit reported it, and no infinity is ever written as a result.
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -115,5 +116,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, TableReportsOverflow,
                          ::testing::Values(TableOverflowCase{"EndPlusStep", "0", "1e4932", "1e4932", {"0"}},
                                            TableOverflowCase{"StartPlusStep", "1e4932", "5", "1e4932", {"1E4932"}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A fault in a cell ends the table there: the rows before it stay, with
+// their values, and so does the row of the faulty cell, with its x.
+TEST_F(ToolWindowTest, TableKeepsTheRowsUpToAFaultyCell)
+{
+    Ttab_val window(forms);
+    window.FormActivate();
+    window.liste_equa->addItem(QStringLiteral("X"));
+    window.liste_equa->addItem(QStringLiteral("1E4931*X"));
+    window.Edit3->setText(QStringLiteral("30"));
+    EXPECT_EQ(dialogs.Texts(ShownDialog::ErrorReport), QStringList{kOverflowReport});
+    // 1E4931 times 12 passes the largest extended value.
+    ASSERT_EQ(window.StringGrid1->RowCount(), 14);
+    EXPECT_EQ(window.StringGrid1->Cells(0, 13), QStringLiteral("12"));
+    EXPECT_EQ(window.StringGrid1->Cells(1, 13), QStringLiteral("12"));
+    EXPECT_EQ(window.StringGrid1->Cells(2, 12), QStringLiteral("1.1E4932"));
+    EXPECT_TRUE(window.StringGrid1->Cells(2, 13).isEmpty());
+}
 
 }  // namespace

@@ -203,13 +203,24 @@ TEST_F(TableWindow, InsererAddsARowWithTheTextAsTyped)
         const char* typed;
         const char* value;
     };
-    for (const Case& c : {Case{"abc", "1"}, Case{"2.5", "3.5"}, Case{"-4", "-3"}}) {
+    for (const Case& c : {Case{"2.5", "3.5"}, Case{"-4", "-3"}, Case{" 1,5 ", "2.5"}, Case{"", "1"}}) {
         const int rows = window.StringGrid1->RowCount();
         window.Edit2->setText(QString::fromUtf8(c.typed));
         window.Inserer->click();
         ASSERT_EQ(window.StringGrid1->RowCount(), rows + 1);
         EXPECT_EQ(window.StringGrid1->Cells(0, rows), QString::fromUtf8(c.typed));
         EXPECT_EQ(window.StringGrid1->Cells(1, rows), QString::fromUtf8(c.value));
+    }
+    EXPECT_TRUE(dialogs.shown.empty());
+    // A text that is not a number was a row at x = 0; it is named, and no row is added.
+    for (const char* typed : {"abc", "2x", "-"}) {
+        dialogs.shown.clear();
+        const int rows = window.StringGrid1->RowCount();
+        window.Edit2->setText(QString::fromUtf8(typed));
+        window.Inserer->click();
+        EXPECT_EQ(window.StringGrid1->RowCount(), rows) << typed;
+        EXPECT_EQ(dialogs.Texts(ShownDialog::ErrorReport),
+                  QStringList{QStringLiteral("'%1' n'est pas une valeur flottante correcte.").arg(QString::fromUtf8(typed))});
     }
     // The next recomputation drops the extra rows again.
     window.Edit3->setText(QStringLiteral("4"));

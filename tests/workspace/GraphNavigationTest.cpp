@@ -412,6 +412,55 @@ TEST_F(GraphNavigation, CentreOnAsksForThePointAndKeepsTheScales)
     }
 }
 
+// A coordinate that is not wholly a number was read as far as it went; it
+// is named now, and the dialog stays with that text selected, so the student
+// corrects it and confirms without typing the other coordinate again.
+TEST_F(GraphNavigation, CentreOnRefusesATextThatIsNoNumberAndStaysOpen)
+{
+    SetDecimalSeparator('.');
+    SetView({-10, 10, 1, -4, 6, 1});
+    const struct {
+        const char* x;
+        const char* y;
+        const char* refused;  // the text named
+        const char* fixedX;   // typed over the selected text
+        const char* fixedY;
+        GraphView expected;
+    } cases[] = {
+        {"3abc", "0", "3abc", "3", nullptr, {-7, 13, 1, -5, 5, 1}},
+        {"1", "2,5,", "2,5,", nullptr, "-1", {-9, 11, 1, -6, 4, 1}},
+        {"pi", "", "pi", "0", nullptr, {-10, 10, 1, -5, 5, 1}},  // an empty box is 0
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        dialogs.shown.clear();
+        bool stayedOpen = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<TCentrer*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->Edit1->selectAll();
+            QTest::keyClicks(dialog->Edit1, QString::fromUtf8(c.x));
+            dialog->Edit2->selectAll();
+            QTest::keyClick(dialog->Edit2, Qt::Key_Delete);
+            QTest::keyClicks(dialog->Edit2, QString::fromUtf8(c.y));
+            QTest::keyClick(dialog->Edit2, Qt::Key_Return);
+            stayedOpen = dialog->isVisible();
+            QLineEdit* refusedBox = c.fixedX ? dialog->Edit1 : dialog->Edit2;
+            EXPECT_EQ(dialog->focusWidget(), refusedBox);
+            EXPECT_EQ(refusedBox->selectedText(), QString::fromUtf8(c.refused));
+            QTest::keyClicks(refusedBox, QString::fromUtf8(c.fixedX ? c.fixedX : c.fixedY));
+            QTest::keyClick(refusedBox, Qt::Key_Return);
+        });
+        main().Centrersur1->trigger();
+        Settle();
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(dialogs.Texts(ShownDialog::ErrorReport),
+                  QStringList{QStringLiteral("'%1' n'est pas une valeur flottante correcte.").arg(QString::fromUtf8(c.refused))});
+        EXPECT_EQ(CurrentGraphView(), c.expected);
+        SetView({-10, 10, 1, -4, 6, 1});
+    }
+}
+
 TEST_F(GraphNavigation, ZoomAllFitsTheCurvesOverTheXRange)
 {
     SetView({-10, 10, 1, -1, 1, 1});

@@ -2,6 +2,11 @@
 // rounding rules (a 5 rounds away from zero) and the notation rules; values are
 // chosen exactly representable in binary when a tie is meant, so the tie is real.
 #include <cfloat>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -164,5 +169,109 @@ INSTANTIATE_TEST_SUITE_P(SignificantDigitLimit, FormatFixedTest, ::testing::Valu
     // 9999.7 rounds to 10000, five digits for P = 4.
     FixedCase{9999.7L, 4, 1, '.', "1E4"},
     FixedCase{1e20L, 15, 3, '.', "1E20"}));
+
+// The formats print only a few digits beyond the last one kept, and print
+// again exactly when those look like a tie. Compared here, digit for digit,
+// with the exact decimal value rounded by hand (a 5 away from zero), on
+// values built to sit on, or a hair off, a tie at every precision, and on
+// values spread over the whole range.
+struct Digits {
+    std::string digits;  // significant, no trailing zeros; empty for zero
+    int exponent = 0;
+};
+
+// The exact value's digits, rounded at `keep` significant digits: 600 digits
+// are exact for every value here (none below 2^-800).
+Digits ExactlyRounded(long double magnitude, int keep)
+{
+    std::vector<char> buffer(700);
+    std::snprintf(buffer.data(), buffer.size(), "%.600Le", magnitude);
+    std::string all;
+    const char* p = buffer.data();
+    for (; *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            all += *p;
+    Digits d{all.substr(0, std::size_t(keep)), std::atoi(p + 1)};
+    if (all[std::size_t(keep)] >= '5') {
+        int i = keep - 1;
+        while (i >= 0 && d.digits[std::size_t(i)] == '9')
+            d.digits[std::size_t(i--)] = '0';
+        if (i >= 0) {
+            ++d.digits[std::size_t(i)];
+        } else {
+            d.digits.insert(d.digits.begin(), '1');
+            ++d.exponent;
+        }
+    }
+    while (!d.digits.empty() && d.digits.back() == '0')
+        d.digits.pop_back();
+    return d;
+}
+
+// The digits a general-format text shows, read back.
+Digits Shown(const std::string& text)
+{
+    std::string mantissa = text;
+    int exponent = 0;
+    if (const auto e = text.find('E'); e != std::string::npos) {
+        mantissa = text.substr(0, e);
+        exponent = std::stoi(text.substr(e + 1));
+    }
+    if (!mantissa.empty() && mantissa[0] == '-')
+        mantissa.erase(0, 1);
+    const auto point = mantissa.find('.');
+    const int integerDigits = int(point == std::string::npos ? mantissa.size() : point);
+    std::string digits;
+    for (char c : mantissa)
+        if (c != '.')
+            digits += c;
+    int leadingZeros = 0;
+    while (leadingZeros < int(digits.size()) && digits[std::size_t(leadingZeros)] == '0')
+        ++leadingZeros;
+    Digits d{digits.substr(std::size_t(leadingZeros)), exponent + integerDigits - 1 - leadingZeros};
+    while (!d.digits.empty() && d.digits.back() == '0')
+        d.digits.pop_back();
+    if (d.digits.empty())
+        d.exponent = 0;
+    return d;
+}
+
+TEST(FormatGeneralDigits, AreTheExactValueRoundedAtEveryPrecision)
+{
+    std::vector<long double> values;
+    // Ties and near-ties: k + 1/2 at a scale of a power of ten, exact in
+    // binary for small k, and the neighbours one unit of the last place away.
+    for (int scale = -6; scale <= 17; ++scale)
+        for (long double k : {0.5L, 1.5L, 12.5L, 999.5L, 123456.5L, 2.25L, 0.125L, 9.9999995L}) {
+            const long double v = k * std::pow(10.0L, static_cast<long double>(scale));
+            values.push_back(v);
+            values.push_back(std::nextafter(v, 0.0L));
+            values.push_back(std::nextafter(v, LDBL_MAX));
+        }
+    // Integers, as the x column of a table shows them, and their halves.
+    for (long double n = 1; n < 5e18L; n = n * 3 + 1) {
+        values.push_back(n);
+        values.push_back(n + 0.5L);
+    }
+    // A spread over the range: mantissas from a fixed generator.
+    std::uint64_t state = 0x9E3779B97F4A7C15ull;
+    for (int i = 0; i < 4000; ++i) {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        const long double mantissa = 1.0L + static_cast<long double>(state >> 11) / 9007199254740992.0L;
+        values.push_back(std::ldexp(mantissa, int(state % 400) - 200));
+        values.push_back(std::sin(static_cast<long double>(i)));
+        values.push_back(1.0L / (i + 1));
+    }
+    int compared = 0;
+    for (const long double v : values)
+        for (int precision : {1, 6, 10, 15, 18}) {
+            const Digits shown = Shown(FormatGeneral(v, precision, '.'));
+            const Digits exact = ExactlyRounded(std::fabs(v), precision);
+            ASSERT_EQ(shown.digits, exact.digits) << FormatGeneral(v, 18, '.') << " P=" << precision;
+            ASSERT_EQ(shown.exponent, exact.exponent) << FormatGeneral(v, 18, '.') << " P=" << precision;
+            ++compared;
+        }
+    EXPECT_GT(compared, 50000);
+}
 
 } // namespace
