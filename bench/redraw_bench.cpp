@@ -107,6 +107,37 @@ void BM_EngineEvaluationsOnly(benchmark::State& state)
 }
 BENCHMARK(BM_EngineEvaluationsOnly)->Unit(benchmark::kMillisecond);
 
+// The same again with X bound to the parser as the tracer binds it, so the
+// texts run as machine code as they do in the redraw: the redraw's own
+// evaluations, shown beside the figure above.
+void BM_EngineEvaluationsBound(benchmark::State& state)
+{
+    StandardView();
+    GraphImage image(kWidth, kHeight);
+    ComputeScales(image);
+    std::vector<long double> xs;
+    for (int column = 1; column <= kWidth; ++column)
+        xs.push_back(ColumnToX(column));
+
+    TMathParser parser;
+    long double x = 0.0L;
+    parser.BindVariable("X", &x);
+    for (auto _ : state) {
+        long double sum = 0.0L;
+        for (const std::string& curve : kCurves)
+            for (long double point : xs) {
+                x = point;
+                parser.ParseString = curve;
+                parser.Evaluate();
+                if (!parser.Failed)
+                    sum += parser.ResultValue;
+            }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kCurves.size() * kWidth));
+}
+BENCHMARK(BM_EngineEvaluationsBound)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)

@@ -51,6 +51,10 @@ if redraw and evaluations:
     ratio = redraw / evaluations
     print(f"  10 curves: {redraw:.2f} ms, their evaluations alone {evaluations:.2f} ms, "
           f"ratio {ratio:.2f}   goal <= 1.5   met: {verdict(ratio <= 1.5)}")
+bound = ms.get("BM_EngineEvaluationsBound")
+if redraw and bound:
+    print(f"  (the same evaluations with X bound, as the tracer binds it: {bound:.2f} ms, "
+          f"redraw / those {redraw / bound:.2f}; no goal)")
 if empty is not None:
     print(f"  no curve:  {empty:.3f} ms   goal <= 0.5 ms   met: {verdict(empty <= 0.5)}")
 PY

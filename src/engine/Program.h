@@ -195,7 +195,9 @@ inline bool SameRest(const std::string& text, const std::string& compiled, std::
 }
 
 // A few compiled texts per parser: the intersection search evaluates two
-// curves alternately with one parser, and each must stay compiled.
+// curves alternately with one parser, and the tracer every curve of the list
+// in turn at each redraw, and each must stay compiled (with its machine code)
+// from one round to the next.
 class ProgramCache {
 public:
     Program* Find(const std::string& text)
@@ -230,7 +232,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t kEntries = 4;
+    static constexpr std::size_t kEntries = 16;
     std::array<Program, kEntries> entries_{};
     std::array<bool, kEntries> filled_{};
     std::size_t last_ = 0;

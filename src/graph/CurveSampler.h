@@ -32,7 +32,21 @@ struct PairEvaluation {
 // reallocation, point after point.
 class RunBuilder {
 public:
-    RunBuilder(SampledCurve& curve, std::size_t longestRun) : curve_(curve) { open_.reserve(longestRun); }
+    // The buffer is lent by the thread and given back, with its capacity, to
+    // the next curve; a builder made while another one holds it gets its own.
+    RunBuilder(SampledCurve& curve, std::size_t longestRun) : curve_(curve)
+    {
+        open_.swap(Spare());
+        open_.clear();
+        open_.reserve(longestRun);
+    }
+    ~RunBuilder()
+    {
+        if (open_.capacity() > Spare().capacity())
+            open_.swap(Spare());
+    }
+    RunBuilder(const RunBuilder&) = delete;
+    RunBuilder& operator=(const RunBuilder&) = delete;
     void Add(const CurvePoint& point) { open_.push_back(point); }
     void Break()
     {
@@ -43,6 +57,12 @@ public:
     }
 
 private:
+    static Run& Spare()
+    {
+        thread_local Run spare;
+        return spare;
+    }
+
     SampledCurve& curve_;
     Run open_;
 };

@@ -80,11 +80,6 @@ std::int64_t FirstStepReaching(const MajorAxisLine& line, std::int64_t first, st
 
 } // namespace
 
-QRgb BgrToRgb(std::uint32_t bgr)
-{
-    return qRgb(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
-}
-
 std::uint32_t RgbToBgr(QRgb rgb)
 {
     return static_cast<std::uint32_t>(qRed(rgb)) | static_cast<std::uint32_t>(qGreen(rgb)) << 8

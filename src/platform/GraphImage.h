@@ -47,5 +47,9 @@ private:
 };
 
 // 0xBBGGRR to a Qt colour and back.
-QRgb BgrToRgb(std::uint32_t bgr);
+inline QRgb BgrToRgb(std::uint32_t bgr)
+{
+    return qRgb(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                static_cast<int>((bgr >> 16) & 0xFF));
+}
 std::uint32_t RgbToBgr(QRgb rgb);

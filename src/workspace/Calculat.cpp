@@ -58,16 +58,6 @@ void Tcalcul::EvaluateText(const std::string& equation)
     CurveValues.ResultY = Calculateur.ResultValue;
 }
 
-CurveEvaluation Tcalcul::EvaluateAt(const std::string& equation, long double x)
-{
-    CurveValues.CurrentX = x;
-    Calculateur.ParseString = equation;
-    parseErrorShown_ = false;
-    Calculateur.Evaluate();
-    CurveValues.ResultY = Calculateur.ResultValue;
-    return {Calculateur.ResultValue, Calculateur.Failed, parseErrorShown_};
-}
-
 void Tcalcul::Calcule_var(TMathParser&, const std::string& VarName, long double& Value, bool& Found)
 {
     Found = true;

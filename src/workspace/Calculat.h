@@ -44,7 +44,16 @@ public:
     // Evaluates `equation` at X = x: CurrentX and ResultY are set, the status
     // box is left alone (the tracer sets it once, after its last column).
     // A text that cannot be parsed shows its error box and says so in the result.
-    CurveEvaluation EvaluateAt(const std::string& equation, long double x);
+    // Inline: the tracer calls it at every pixel column of every curve.
+    CurveEvaluation EvaluateAt(const std::string& equation, long double x)
+    {
+        CurveValues.CurrentX = x;
+        Calculateur.ParseString = equation;
+        parseErrorShown_ = false;
+        Calculateur.Evaluate();
+        CurveValues.ResultY = Calculateur.ResultValue;
+        return {Calculateur.ResultValue, Calculateur.Failed, parseErrorShown_};
+    }
 
     void Calcule_var(TMathParser& Sender, const std::string& VarName, long double& Value,
                      bool& Found);
