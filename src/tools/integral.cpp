@@ -89,7 +89,8 @@ IntegralResult TrapezoidSum(long double low, long double high, const Sampler& f,
     return ForwardTrapezoidSum(low, high, f, maxStrips);
 }
 
-Tintegrateur::Tintegrateur(Forms& forms, QWidget* parent) : QDialog(parent), forms_(forms)
+Tintegrateur::Tintegrateur(Forms& forms, QWidget* parent) : QDialog(parent), forms_(forms),
+      followsAngleUnit_(forms.AngleUnits, {&calculateur2})
 {
     setWindowTitle(QStringLiteral("Calcul d'intégrale"));
 

@@ -91,4 +91,5 @@ public:
 
 private:
     Forms& forms_;
+    FollowsAngleUnit followsAngleUnit_;
 };

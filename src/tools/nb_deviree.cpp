@@ -32,7 +32,8 @@ ForwardDifferenceResult ForwardDifference(long double x0, const Sampler& f)
     return result;
 }
 
-TNb_dev::TNb_dev(Forms& forms, QWidget* parent) : QDialog(parent), forms_(forms)
+TNb_dev::TNb_dev(Forms& forms, QWidget* parent) : QDialog(parent), forms_(forms),
+      followsAngleUnit_(forms.AngleUnits, {&calculateur})
 {
     setWindowTitle(QStringLiteral("Nombre dérivé"));
 

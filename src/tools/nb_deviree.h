@@ -62,4 +62,5 @@ public:
 
 private:
     Forms& forms_;
+    FollowsAngleUnit followsAngleUnit_;
 };

@@ -93,4 +93,5 @@ private:
     void EvaluateRow();
 
     Forms& forms_;
+    FollowsAngleUnit followsAngleUnit_;
 };

@@ -48,6 +48,7 @@ public:
 
 private:
     Forms& forms_;
+    FollowsAngleUnit followsAngleUnit_;
 };
 
 // Sets an evaluator's status box: "Error" after a failure, else empty.
