@@ -2,7 +2,9 @@
 // The one reference to each window of the program. The start-up block fills it
 // in creation order; a window that needs another reads it here when a handler
 // runs (never in its constructor: later windows do not exist yet then).
-// Every layer may hold it: it only names the windows.
+// Every layer may hold it: it only names the windows, and lists the parsers
+// that follow the settings panel's angle unit.
+#include "platform/AngleUnitParsers.h"
 
 class CurveEquations;
 class TMainForm;
@@ -56,4 +58,9 @@ struct Forms {
     TZonecalcul* Zonecalcul = nullptr;
     Ttangente* tangente = nullptr;
     TSolveur* solveur = nullptr;  // the graphical solver, modeless
+
+    // Filled by the windows as they are built: the curve evaluators and the
+    // tools that read the curves as drawn. The calculation zone, a calculator
+    // of its own, stays in radians and is not listed.
+    AngleUnitParsers AngleUnits;
 };

@@ -29,7 +29,8 @@ QString RootOutcomeText(const SignChangeSearchResult& search)
     return SearchFailureText(search.end);
 }
 
-Trracine::Trracine(Forms& forms, QWidget* parent) : QDialog(parent), forms_(forms)
+Trracine::Trracine(Forms& forms, QWidget* parent) : QDialog(parent), forms_(forms),
+      followsAngleUnit_(forms.AngleUnits, {&calculateur})
 {
     const SearchWindowControls c =
         BuildSearchWindow(this, QStringLiteral("Racine"), {QStringLiteral("première courbe")});

@@ -61,4 +61,5 @@ protected:
 
 private:
     Forms& forms_;
+    FollowsAngleUnit followsAngleUnit_;
 };

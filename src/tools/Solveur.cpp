@@ -31,7 +31,8 @@ QString Utf8(const std::string& text)
 }  // namespace
 
 TSolveur::TSolveur(Forms& forms, SolverGraph graph, QWidget* parent)
-    : QDialog(parent), forms_(forms), graph_(std::move(graph))
+    : QDialog(parent), forms_(forms), graph_(std::move(graph)),
+      followsAngleUnit_(forms.AngleUnits, {&calculateur})
 {
     setObjectName(QStringLiteral("Solveur"));
     setWindowTitle(QStringLiteral("Solveur graphique"));

@@ -81,4 +81,5 @@ private:
     QString defaultA_;
     QString defaultB_;
     bool placed_ = false;
+    FollowsAngleUnit followsAngleUnit_;
 };

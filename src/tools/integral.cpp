@@ -20,7 +20,8 @@ void ResetIntegralState()
 }
 const ProcessStateReset registeredIntegralState{ResetIntegralState};
 
-Tintegrateur::Tintegrateur(Forms& forms, QWidget* parent) : QDialog(parent), forms_(forms)
+Tintegrateur::Tintegrateur(Forms& forms, QWidget* parent) : QDialog(parent), forms_(forms),
+      followsAngleUnit_(forms.AngleUnits, {&calculateur2})
 {
     setWindowTitle(QStringLiteral("Calcul d'intégrale"));
 

@@ -52,4 +52,5 @@ public:
 
 private:
     Forms& forms_;
+    FollowsAngleUnit followsAngleUnit_;
 };

@@ -57,7 +57,8 @@ QString IntersectionOutcomeText(const SignChangeSearchResult& search)
     return GeneralText(value, 10);
 }
 
-TIntersection::TIntersection(Forms& forms, QWidget* parent) : QDialog(parent), forms_(forms)
+TIntersection::TIntersection(Forms& forms, QWidget* parent) : QDialog(parent), forms_(forms),
+      followsAngleUnit_(forms.AngleUnits, {&calculateur})
 {
     const SearchWindowControls c = BuildSearchWindow(
         this, QStringLiteral("Intersection"),

@@ -69,4 +69,5 @@ protected:
 
 private:
     Forms& forms_;
+    FollowsAngleUnit followsAngleUnit_;
 };

@@ -21,7 +21,8 @@ void ResetDerivativeState()
 }
 const ProcessStateReset registeredDerivativeState{ResetDerivativeState};
 
-TNb_dev::TNb_dev(Forms& forms, QWidget* parent) : QDialog(parent), forms_(forms)
+TNb_dev::TNb_dev(Forms& forms, QWidget* parent) : QDialog(parent), forms_(forms),
+      followsAngleUnit_(forms.AngleUnits, {&calculateur})
 {
     setWindowTitle(QStringLiteral("Nombre dérivé"));
 

@@ -41,4 +41,5 @@ public:
 
 private:
     Forms& forms_;
+    FollowsAngleUnit followsAngleUnit_;
 };

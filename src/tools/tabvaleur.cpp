@@ -61,7 +61,8 @@ constexpr int kInitialRows = 12;
 
 }  // namespace
 
-Ttab_val::Ttab_val(Forms& forms, QWidget* parent) : QDialog(parent), forms_(forms)
+Ttab_val::Ttab_val(Forms& forms, QWidget* parent) : QDialog(parent), forms_(forms),
+      followsAngleUnit_(forms.AngleUnits, {&Compteur1})
 {
     setWindowTitle(QStringLiteral("Tableau de valeurs"));
 

@@ -108,4 +108,5 @@ private:
     std::vector<std::string> equationTexts_;
     bool equationTextsStale_ = true;
     bool equationRemoved_ = false;
+    FollowsAngleUnit followsAngleUnit_;
 };

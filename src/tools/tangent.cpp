@@ -55,7 +55,8 @@ std::string TangentText(const TangentLine& line, char decimalSeparator)
     return text;
 }
 
-Ttangente::Ttangente(Forms& forms, QWidget* parent) : QDialog(parent), forms_(forms)
+Ttangente::Ttangente(Forms& forms, QWidget* parent) : QDialog(parent), forms_(forms),
+      followsAngleUnit_(forms.AngleUnits, {&Calculateur})
 {
     setWindowTitle(QStringLiteral("Tangente"));
     setSizeGripEnabled(false);

@@ -59,4 +59,5 @@ protected:
 
 private:
     Forms& forms_;
+    FollowsAngleUnit followsAngleUnit_;
 };

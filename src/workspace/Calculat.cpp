@@ -32,7 +32,8 @@ void SetStatusText(QLineEdit* status, bool failed)
         status->setText(failed ? QStringLiteral("Error") : QString());
 }
 
-Tcalcul::Tcalcul(Forms& forms, QWidget* parent) : QWidget(parent), forms_(forms)
+Tcalcul::Tcalcul(Forms& forms, QWidget* parent) : QWidget(parent), forms_(forms),
+      followsAngleUnit_(forms.AngleUnits, {&Calculateur})
 {
     setWindowTitle(QStringLiteral("calcul"));
     Edit1 = new QLineEdit(this);

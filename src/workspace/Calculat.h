@@ -62,6 +62,7 @@ public:
 private:
     Forms& forms_;
     bool parseErrorShown_ = false;
+    FollowsAngleUnit followsAngleUnit_;
 };
 
 // Sets an evaluator's status box: "Error" after a failure, else empty.

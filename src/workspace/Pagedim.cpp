@@ -21,21 +21,12 @@
 #include "platform/Locale.h"
 #include "platform/NumberFormat.h"
 #include "platform/NumberReaders.h"
-#include "workspace/Calculat.h"
 #include "workspace/Main.h"
 #include "workspace/PagedimPictures.h"
 #include "workspace/Tracing.h"
 #include "workspace/ViewChange.h"
 #include "workspace/Viewport.h"
-#include "workspace/calculpara.h"
 #include "workspace/graphique1.h"
-#include "tools/Racine.h"
-#include "tools/integral.h"
-#include "tools/inter2.h"
-#include "tools/Solveur.h"
-#include "tools/nb_deviree.h"
-#include "tools/tabvaleur.h"
-#include "tools/tangent.h"
 
 namespace {
 
@@ -430,31 +421,12 @@ void TPage_dimension::anglesClick()
 }
 
 // The curve evaluators and every tool that works on the curves as drawn
-// (the graphical solver among them) share the panel's unit; the calculation
-// zone, a calculator of its own, stays in radians.
+// (the graphical solver among them) share the panel's unit: each put its
+// parsers in the registry's list when it was built.
 void TPage_dimension::SetAngleUnit(int unit)
 {
     const auto angles = static_cast<std::uint16_t>(unit);
     // The axes' numbers read as fractions of π only when the curves are in radians.
     AxisDecorations.Radians = angles == 0;
-    if (forms_.calcul != nullptr)
-        forms_.calcul->Calculateur.Angles = angles;
-    if (forms_.calculateur_para != nullptr) {
-        forms_.calculateur_para->calculX.Angles = angles;
-        forms_.calculateur_para->CalculY.Angles = angles;
-    }
-    if (forms_.integrateur != nullptr)
-        forms_.integrateur->calculateur2.Angles = angles;
-    if (forms_.tab_val != nullptr)
-        forms_.tab_val->Compteur1.Angles = angles;
-    if (forms_.Nb_dev != nullptr)
-        forms_.Nb_dev->calculateur.Angles = angles;
-    if (forms_.tangente != nullptr)
-        forms_.tangente->Calculateur.Angles = angles;
-    if (forms_.Intersection != nullptr)
-        forms_.Intersection->calculateur.Angles = angles;
-    if (forms_.racine != nullptr)
-        forms_.racine->calculateur.Angles = angles;
-    if (forms_.solveur != nullptr)
-        forms_.solveur->calculateur.Angles = angles;
+    forms_.AngleUnits.SetUnit(angles);
 }

@@ -37,7 +37,8 @@ long double EvaluateHalf(TMathParser& parser, const QComboBox* list, int index, 
 
 } // namespace
 
-Tcalculateur_para::Tcalculateur_para(Forms& forms, QWidget* parent) : QWidget(parent), forms_(forms)
+Tcalculateur_para::Tcalculateur_para(Forms& forms, QWidget* parent) : QWidget(parent), forms_(forms),
+      followsAngleUnit_(forms.AngleUnits, {&calculX, &CalculY})
 {
     setWindowTitle(QStringLiteral("calculateur_para"));
     Edit1 = new QLineEdit(this);

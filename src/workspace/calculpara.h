@@ -62,4 +62,5 @@ private:
     Forms& forms_;
     bool xParseErrorShown_ = false;
     bool yParseErrorShown_ = false;
+    FollowsAngleUnit followsAngleUnit_;
 };

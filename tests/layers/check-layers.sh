@@ -2,7 +2,9 @@
 # Fails when a source file includes a folder its layer may not reach:
 #   app -> workspace -> tools | algebra -> graph -> analysis | platform -> engine
 # The engine, the analysis library and the Qt-free halves of platform and
-# graph include no Qt header at all. Usage: check-layers.sh SRC_DIR | --self-test
+# graph include no Qt header at all. The link lines of each folder's
+# CMakeLists.txt follow the same order, and the Qt-free libraries link no Qt.
+# Usage: check-layers.sh SRC_DIR | --self-test
 set -euo pipefail
 
 # Folders each folder may include, besides its own.
@@ -20,7 +22,7 @@ declare -A allowed=(
 qt_free_patterns=(
   "engine/*" "analysis/*"
   "platform/NumberFormat.*" "platform/NumberReaders.*" "platform/Cp1252.*" "platform/FloatFaults.*"
-  "platform/ProcessState.*"
+  "platform/ProcessState.*" "platform/AngleUnitParsers.*"
   "graph/*.h" "graph/*.cpp"
 )
 
@@ -50,6 +52,58 @@ check() {
   return $((faults > 0))
 }
 
+# The libraries that must build without Qt.
+qt_free_libraries=" courbix_engine courbix_analysis courbix_platform_core courbix_graph_core "
+
+# A library's folder: courbix_<folder>, or courbix_<folder>_core for its Qt-free half.
+folder_of_library() {
+  local folder="${1#courbix_}"
+  echo "${folder%_core}"
+}
+
+check_links() {
+  local src="$1" faults=0 cmake folder line target dep dep_folder
+  local -a words
+  for cmake in "$src"/*/CMakeLists.txt; do
+    [ -f "$cmake" ] || continue
+    folder="$(basename "$(dirname "$cmake")")"
+    [ -n "${allowed[$folder]+set}" ] || continue
+    while IFS= read -r line; do
+      read -r -a words <<< "${line#target_link_libraries(}"
+      target="${words[0]}"
+      for dep in "${words[@]:1}"; do
+        dep="${dep%)}"
+        case "$dep" in
+          PUBLIC | PRIVATE | INTERFACE | "") continue ;;
+        esac
+        if [[ "$dep" == Qt6::* ]]; then
+          if [[ "$qt_free_libraries" == *" $target "* ]]; then
+            echo "$folder/CMakeLists.txt: $target links $dep, which its layer must build without"
+            faults=$((faults + 1))
+          fi
+          continue
+        fi
+        [[ "$dep" == courbix_* ]] || continue
+        dep_folder="$(folder_of_library "$dep")"
+        [ "$dep_folder" = "$folder" ] && continue
+        [ -n "${allowed[$dep_folder]+set}" ] || continue
+        if [[ " ${allowed[$folder]} " != *" $dep_folder "* ]]; then
+          echo "$folder/CMakeLists.txt: $target links $dep: $folder may not reach $dep_folder"
+          faults=$((faults + 1))
+        fi
+      done
+    done < <(tr '\n' ' ' < "$cmake" | grep -o 'target_link_libraries([^)]*)' || true)
+  done
+  return $((faults > 0))
+}
+
+check_all() {
+  local faults=0
+  check "$1" || faults=1
+  check_links "$1" || faults=1
+  return $faults
+}
+
 if [ "${1:-}" = "--self-test" ]; then
   # A tree with one wrong include of each kind must fail, and the same tree
   # without them must pass.
@@ -62,21 +116,31 @@ if [ "${1:-}" = "--self-test" ]; then
   printf '#include "analysis/Sampler.h"\n' > "$tree/graph/Good.cpp"
   printf '#include "tools/Good.h"\n' > "$tree/workspace/Good.cpp"
   printf '#include <QPainter>\n#include "graph/Canvas.h"\n' > "$tree/graph/qt/Good.cpp"
-  check "$tree" > /dev/null || { echo "a sound tree was refused"; exit 1; }
+  printf 'target_link_libraries(courbix_tools PUBLIC courbix_graph\n  courbix_platform courbix_engine)\n' \
+    > "$tree/tools/CMakeLists.txt"
+  printf 'target_link_libraries(courbix_graph_core PUBLIC courbix_platform_core)\n' > "$tree/graph/CMakeLists.txt"
+  printf 'target_link_libraries(courbix_graph PUBLIC courbix_graph_core Qt6::Widgets)\n' >> "$tree/graph/CMakeLists.txt"
+  check_all "$tree" > /dev/null || { echo "a sound tree was refused"; exit 1; }
   for wrong in 'engine/Bad.cpp:#include <QString>' 'tools/Bad.cpp:#include "workspace/Main.h"' \
                'graph/Bad.h:#include <QImage>' 'engine/Bad.h:#include "platform/Locale.h"' \
                'analysis/Bad.cpp:#include <QString>' 'analysis/Bad.h:#include "graph/Scene.h"' \
-               'analysis/Bad.cpp:#include "platform/FloatFaults.h"' 'engine/Bad.cpp:#include "analysis/Sampler.h"'; do
+               'analysis/Bad.cpp:#include "platform/FloatFaults.h"' 'engine/Bad.cpp:#include "analysis/Sampler.h"' \
+               'tools/CMakeLists.txt:target_link_libraries(courbix_tools PUBLIC courbix_graph\n  courbix_workspace)' \
+               'engine/CMakeLists.txt:target_link_libraries(courbix_engine PRIVATE Qt6::Core)' \
+               'engine/CMakeLists.txt:target_link_libraries(courbix_engine PUBLIC courbix_platform_core)'; do
     file="${wrong%%:*}"
-    printf '%s\n' "${wrong#*:}" > "$tree/$file"
-    if check "$tree" > /dev/null; then
+    [ -f "$tree/$file" ] && cp "$tree/$file" "$tree/$file.sound"
+    printf '%b\n' "${wrong#*:}" >> "$tree/$file"
+    if check_all "$tree" > /dev/null; then
       echo "not caught: $wrong"
       exit 1
     fi
     rm "$tree/$file"
+    [ -f "$tree/$file.sound" ] && mv "$tree/$file.sound" "$tree/$file"
   done
-  echo "every wrong include was caught"
+  check_all "$tree" > /dev/null || { echo "the sound tree was refused after the checks"; exit 1; }
+  echo "every wrong include and link was caught"
   exit 0
 fi
 
-check "${1:?usage: $0 SRC_DIR | --self-test}"
+check_all "${1:?usage: $0 SRC_DIR | --self-test}"

@@ -1,0 +1,94 @@
+// The angle unit chosen on the settings panel, with the mouse, reaches every
+// parser that reads the student's curves, and only those.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QTest>
+#include <set>
+
+#include "algebra/zone_cal.h"
+#include "app/Startup.h"
+#include "platform/Locale.h"
+#include "platform/ProcessState.h"
+#include "support/RecordingDialogs.h"
+#include "tools/Racine.h"
+#include "tools/Solveur.h"
+#include "tools/integral.h"
+#include "tools/inter2.h"
+#include "tools/nb_deviree.h"
+#include "tools/tabvaleur.h"
+#include "tools/tangent.h"
+#include "workspace/Calculat.h"
+#include "workspace/Pagedim.h"
+#include "workspace/calculpara.h"
+
+namespace {
+
+class AngleUnitTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetProcessState();
+        SetDecimalSeparator('.');
+        app = CreateApplication(StartupOptions{false});
+    }
+    void TearDown() override
+    {
+        app.reset();
+        ResetProcessState();
+    }
+
+    // A click on the round mark of the unit's item, where the student clicks.
+    void ClickUnit(int unit)
+    {
+        QAbstractButton* item = app->forms.Page_dimension->anglesItems->button(unit);
+        ASSERT_NE(item, nullptr);
+        QTest::mouseClick(item, Qt::LeftButton, Qt::NoModifier, QPoint(6, item->height() / 2));
+        QApplication::processEvents();
+        ASSERT_TRUE(item->isChecked());
+    }
+
+    std::unique_ptr<Application> app;
+    RecordingDialogs dialogs;
+    ScopedDialogs scoped{dialogs};
+};
+
+TEST_F(AngleUnitTest, EveryToolParserFollowsTheUnitClickedOnThePanel)
+{
+    Forms& f = app->forms;
+    const struct {
+        const char* name;
+        const TMathParser* parser;
+    } following[] = {
+        {"curves", &f.calcul->Calculateur},
+        {"pairs x(t)", &f.calculateur_para->calculX},
+        {"pairs y(t)", &f.calculateur_para->CalculY},
+        {"integral", &f.integrateur->calculateur2},
+        {"table of values", &f.tab_val->Compteur1},
+        {"derivative", &f.Nb_dev->calculateur},
+        {"tangent", &f.tangente->Calculateur},
+        {"intersection", &f.Intersection->calculateur},
+        {"root", &f.racine->calculateur},
+        {"graphical solver", &f.solveur->calculateur},
+    };
+    // The list holds these parsers and no other: the zone is not among them.
+    std::set<const TMathParser*> expected;
+    for (const auto& p : following)
+        expected.insert(p.parser);
+    const std::set<const TMathParser*> listed(f.AngleUnits.Parsers().begin(), f.AngleUnits.Parsers().end());
+    EXPECT_EQ(listed, expected);
+    EXPECT_EQ(f.AngleUnits.Parsers().size(), expected.size()) << "a parser is listed twice";
+
+    for (int unit : {1, 2, 0}) {
+        SCOPED_TRACE(unit);
+        ClickUnit(unit);
+        for (const auto& p : following)
+            EXPECT_EQ(p.parser->Angles, unit) << p.name;
+        EXPECT_EQ(f.Zonecalcul->calculateur.Angles, 0) << "the calculation zone stays in radians";
+    }
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+} // namespace
