@@ -348,8 +348,9 @@ TEST(MachineCodeTest, ChangesBetweenEvaluationsAreSeen)
     for (int i = 0; i < 6; ++i) EvaluateOnce(parser);
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
-        if (scene.boundX != nullptr && scene.boundY != nullptr)
+        if (scene.boundX != nullptr && scene.boundY != nullptr) {
             EXPECT_EQ(TMathParserProbe::RunsMachineCode(parser), engine::MachineCode::Available());
+        }
         change.apply(scene, parser);
         for (int i = 0; i < 6; ++i) {
             const Seen seen = EvaluateOnce(parser);
