@@ -107,9 +107,9 @@ void BM_EngineEvaluationsOnly(benchmark::State& state)
 }
 BENCHMARK(BM_EngineEvaluationsOnly)->Unit(benchmark::kMillisecond);
 
-// The same again with X bound to the parser as the tracer binds it, so the
-// texts run as machine code as they do in the redraw: the redraw's own
-// evaluations, shown beside the figure above.
+// The same again as the tracer evaluates: X bound to the parser, so the texts
+// run as machine code, and each text given to the parser once for all its
+// columns. This is the evaluation time the redraw is measured against.
 void BM_EngineEvaluationsBound(benchmark::State& state)
 {
     StandardView();
@@ -124,14 +124,15 @@ void BM_EngineEvaluationsBound(benchmark::State& state)
     parser.BindVariable("X", &x);
     for (auto _ : state) {
         long double sum = 0.0L;
-        for (const std::string& curve : kCurves)
+        for (const std::string& curve : kCurves) {
+            parser.ParseString = curve;
             for (long double point : xs) {
                 x = point;
-                parser.ParseString = curve;
                 parser.Evaluate();
                 if (!parser.Failed)
                     sum += parser.ResultValue;
             }
+        }
         benchmark::DoNotOptimize(sum);
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kCurves.size() * kWidth));

@@ -45,16 +45,17 @@ for run in medians or runs:
 def verdict(ok):
     return "oui" if ok else "NON"
 
-redraw, evaluations, empty = (ms.get(k) for k in ("BM_RedrawGraph", "BM_EngineEvaluationsOnly", "BM_RedrawNoCurve"))
+redraw, evaluations, empty = (ms.get(k) for k in ("BM_RedrawGraph", "BM_EngineEvaluationsBound", "BM_RedrawNoCurve"))
 print("Redraw of the graph, 1920 x 1080, CPU time (median):")
 if redraw and evaluations:
     ratio = redraw / evaluations
-    print(f"  10 curves: {redraw:.2f} ms, their evaluations alone {evaluations:.2f} ms, "
+    print(f"  10 curves: {redraw:.2f} ms, their evaluations alone {evaluations:.2f} ms "
+          f"(X bound, each text set once, as the tracer evaluates), "
           f"ratio {ratio:.2f}   goal <= 1.5   met: {verdict(ratio <= 1.5)}")
-bound = ms.get("BM_EngineEvaluationsBound")
-if redraw and bound:
-    print(f"  (the same evaluations with X bound, as the tracer binds it: {bound:.2f} ms, "
-          f"redraw / those {redraw / bound:.2f}; no goal)")
+asking = ms.get("BM_EngineEvaluationsOnly")
+if redraw and asking:
+    print(f"  (the same evaluations with X asked of the host through OnGetVar: {asking:.2f} ms, "
+          f"redraw / those {redraw / asking:.2f}; no goal)")
 if empty is not None:
     print(f"  no curve:  {empty:.3f} ms   goal <= 0.5 ms   met: {verdict(empty <= 0.5)}")
 PY

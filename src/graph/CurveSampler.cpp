@@ -1,6 +1,8 @@
 #include "graph/CurveSampler.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #include "platform/FloatFaults.h"
 
@@ -26,6 +28,47 @@ std::size_t ExpectedPoints(const ParameterRange& range)
 }
 
 } // namespace
+
+std::shared_ptr<const std::vector<long double>> ColumnXs(const ViewTransform& transform)
+{
+    // The key is what ColumnToX reads: the left bound, the step and the
+    // number of columns.
+    struct Table {
+        long double xMin = 0.0L;
+        long double step = 0.0L;
+        std::int32_t width = 0;
+        std::shared_ptr<std::vector<long double>> xs;
+    };
+    thread_local Table table;
+    const long double xMin = transform.Bounds().xMin;
+    const long double step = transform.XUnitsPerPixel();
+    const std::int32_t width = std::max<std::int32_t>(transform.Width(), 0);
+    // Compared bit for bit (10 bytes: the rest is padding); -0 and 0 are
+    // different keys.
+    constexpr std::size_t kBytes = 10;
+    if (table.xs && table.width == width && std::memcmp(&table.xMin, &xMin, kBytes) == 0 &&
+        std::memcmp(&table.step, &step, kBytes) == 0)
+        return table.xs;
+    // A table still held by a sampling is left to it.
+    if (!table.xs || table.xs.use_count() > 1)
+        table.xs = std::make_shared<std::vector<long double>>();
+    std::vector<long double>& xs = *table.xs;
+    table.width = -1;  // no key matches a table being filled
+    xs.clear();
+    xs.reserve(static_cast<std::size_t>(width));
+    for (std::int32_t column = 1; column <= width; ++column) {
+        // Where the mapping would take its checked path the table ends
+        // (see the header).
+        const long double offset = column * step;
+        if (!std::isfinite(offset) || !std::isfinite(offset + xMin))
+            break;
+        xs.push_back(transform.ColumnToX(column));
+    }
+    table.xMin = xMin;
+    table.step = step;
+    table.width = width;
+    return table.xs;
+}
 
 void SampleParametric(const ViewTransform& transform, const ParameterRange& range,
                       const std::function<PairEvaluation(long double t)>& f, SampledCurve& curve)

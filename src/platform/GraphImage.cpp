@@ -78,6 +78,21 @@ std::int64_t FirstStepReaching(const MajorAxisLine& line, std::int64_t first, st
     return lo;
 }
 
+// Qt's fill of a large image uses 256-bit vector stores and returns without
+// clearing the upper halves of the vector registers. Until they are cleared,
+// every 128-bit vector instruction after it runs slower: the maths library's
+// sine and cosine (their argument reduction is such code) took twice as long
+// in the curves traced after a fill. Clearing them is one instruction, on a
+// processor that has them.
+void ClearUpperVectorHalves()
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const bool hasAvx = __builtin_cpu_supports("avx");
+    if (hasAvx)
+        asm volatile("vzeroupper" ::: "memory");
+#endif
+}
+
 } // namespace
 
 std::uint32_t RgbToBgr(QRgb rgb)
@@ -92,6 +107,10 @@ void GraphImage::Resize(int width, int height)
 {
     image_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
     image_.fill(kWhite);
+    ClearUpperVectorHalves();
+    width_ = image_.width();
+    height_ = image_.height();
+    rowStride_ = image_.bytesPerLine() / static_cast<std::int64_t>(sizeof(QRgb));
 }
 
 void GraphImage::SetPenColor(std::uint32_t bgr) { pen_ = bgr & 0xFFFFFF; }
@@ -141,14 +160,16 @@ void GraphImage::LineTo(int x, int y)
     if (first > last)
         return;
 
-    std::int64_t offset = line.Offset(first);
-    std::int64_t remainder = line.Remainder(first);
+    // A line that starts inside the image (nearly every curve segment)
+    // starts at step 0, whose offset and remainder need no division.
+    std::int64_t offset = first == 0 ? 0 : line.Offset(first);
+    std::int64_t remainder = first == 0 ? line.length - 1 : line.Remainder(first);
     const std::int64_t twiceLength = 2 * line.length;
     const std::int64_t twiceMinor = 2 * line.minorLength;
     // Every step walked lies inside the image, so the pixels are written
     // straight into its rows.
     auto* const bits = reinterpret_cast<QRgb*>(image_.bits());
-    const std::int64_t rowStride = image_.bytesPerLine() / static_cast<std::int64_t>(sizeof(QRgb));
+    const std::int64_t rowStride = rowStride_;
     const std::int64_t majorStride = (xMajor ? 1 : rowStride) * line.majorSign;
     const std::int64_t minorStride = (xMajor ? rowStride : 1) * line.minorSign;
     const QRgb pen = BgrToRgb(pen_);
@@ -206,17 +227,22 @@ void GraphImage::Fill(std::uint32_t bgr)
 {
     SetPenColor(bgr);
     image_.fill(BgrToRgb(pen_));
+    ClearUpperVectorHalves();
 }
 
 void GraphImage::Text(int x, int y, const QString& text)
 {
     if (image_.isNull() || text.isEmpty())
         return;
-    QPainter painter(&image_);
-    const QFont font = TextFont();
-    painter.setFont(font);
-    painter.setPen(QColor::fromRgb(BgrToRgb(pen_)));
-    painter.drawText(x, y + QFontMetrics(font, &image_).ascent(), text);
+    {
+        QPainter painter(&image_);
+        const QFont font = TextFont();
+        painter.setFont(font);
+        painter.setPen(QColor::fromRgb(BgrToRgb(pen_)));
+        painter.drawText(x, y + QFontMetrics(font, &image_).ascent(), text);
+    }
+    // Numbers beside the ticks are drawn before the curves are traced.
+    ClearUpperVectorHalves();
 }
 
 int GraphImage::TextWidth(const QString& text) const

@@ -13,8 +13,8 @@ public:
 
     // New size; the contents become white.
     void Resize(int width, int height);
-    int Width() const { return image_.width(); }
-    int Height() const { return image_.height(); }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
 
     void SetPenColor(std::uint32_t bgr);
     std::uint32_t PenColor() const { return pen_; }
@@ -41,6 +41,12 @@ public:
 
 private:
     QImage image_;
+    // The image's size and row length, set with it in Resize (the only place
+    // it changes): a curve draws thousands of short lines, and asking the
+    // image for each of them costs more than the pixels they write.
+    int width_ = 0;
+    int height_ = 0;
+    std::int64_t rowStride_ = 0;  // pixels from one row to the next
     std::uint32_t pen_ = 0x000000;
     int penX_ = 0;
     int penY_ = 0;

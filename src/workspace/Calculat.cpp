@@ -59,6 +59,25 @@ void Tcalcul::EvaluateText(const std::string& equation)
     CurveValues.ResultY = Calculateur.ResultValue;
 }
 
+CurveEvaluation Tcalcul::EvaluateAt(const std::string& equation, long double x)
+{
+    CurveTrace trace(*this, equation);
+    const CurveTrace::Outcome outcome = trace.At(x);
+    return {*outcome.value, outcome.failed, outcome.badEquation};
+}
+
+CurveTrace::CurveTrace(Tcalcul& evaluator, const std::string& equation) : evaluator_(evaluator)
+{
+    evaluator_.Calculateur.ParseString = equation;
+}
+
+CurveTrace::~CurveTrace()
+{
+    // A trace stopped by a fault keeps the value before it, as the parser does.
+    if (evaluated_)
+        CurveValues.ResultY = evaluator_.Calculateur.ResultValue;
+}
+
 void Tcalcul::Calcule_var(TMathParser&, const std::string& VarName, long double& Value, bool& Found)
 {
     Found = true;

@@ -2,6 +2,8 @@
 // Tcalcul: the hidden window that evaluates y = f(x) equations for the
 // tracer, one pixel column at a time. Never shown; it exists for its parser.
 #include <QWidget>
+#include <cstring>
+#include <string>
 
 #include "engine/Parser.h"
 #include "workspace/Forms.h"
@@ -44,25 +46,51 @@ public:
     // Evaluates `equation` at X = x: CurrentX and ResultY are set, the status
     // box is left alone (the tracer sets it once, after its last column).
     // A text that cannot be parsed shows its error box and says so in the result.
-    // Inline: the tracer calls it at every pixel column of every curve.
-    CurveEvaluation EvaluateAt(const std::string& equation, long double x)
-    {
-        CurveValues.CurrentX = x;
-        Calculateur.ParseString = equation;
-        parseErrorShown_ = false;
-        Calculateur.Evaluate();
-        CurveValues.ResultY = Calculateur.ResultValue;
-        return {Calculateur.ResultValue, Calculateur.Failed, parseErrorShown_};
-    }
+    CurveEvaluation EvaluateAt(const std::string& equation, long double x);
 
     void Calcule_var(TMathParser& Sender, const std::string& VarName, long double& Value,
                      bool& Found);
     void Calcule_error(TMathParser& Sender, int ParseError);
 
 private:
+    friend class CurveTrace;
     Forms& forms_;
     bool parseErrorShown_ = false;
     FollowsAngleUnit followsAngleUnit_;
+};
+
+// One equation evaluated at x after x, as the tracer does at every pixel
+// column of every curve. The text goes to the parser once; X and the values
+// are copied as they lie in memory, because an 80-bit store costs more than
+// a short equation's whole evaluation. CurrentX is X during each evaluation,
+// as with EvaluateAt; ResultY is set when the trace ends, to the value of its
+// last evaluation, which is what EvaluateAt leaves after each one.
+class CurveTrace {
+public:
+    CurveTrace(Tcalcul& evaluator, const std::string& equation);
+    ~CurveTrace();
+    CurveTrace(const CurveTrace&) = delete;
+    CurveTrace& operator=(const CurveTrace&) = delete;
+
+    struct Outcome {
+        const long double* value;  // the parser's result, kept until the next evaluation
+        bool failed;
+        bool badEquation;  // see CurveEvaluation
+    };
+    // Inline: called at every pixel column.
+    Outcome At(const long double& x)
+    {
+        std::memcpy(&CurveValues.CurrentX, &x, sizeof x);
+        evaluator_.parseErrorShown_ = false;
+        TMathParser& parser = evaluator_.Calculateur;
+        parser.Evaluate();
+        evaluated_ = true;
+        return {&parser.ResultValue, parser.Failed, evaluator_.parseErrorShown_};
+    }
+
+private:
+    Tcalcul& evaluator_;
+    bool evaluated_ = false;
 };
 
 // Sets an evaluator's status box: "Error" after a failure, else empty.

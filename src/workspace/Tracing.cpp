@@ -81,13 +81,14 @@ void TraceCurve(Forms& forms, int index)
     std::optional<bool> lastFailed;
     bool badEquation = false;
     auto sample = [&](graph::SampledCurve& curve) {
+        CurveTrace trace(evaluator, equation);
         graph::SampleFunction(
             transform,
-            [&](long double x) {
-                const CurveEvaluation e = evaluator.EvaluateAt(equation, x);
+            [&](const long double& x) {
+                const CurveTrace::Outcome e = trace.At(x);
                 lastFailed = e.failed;
                 badEquation = e.badEquation;
-                return graph::Evaluation{!e.failed, e.value, e.badEquation};
+                return graph::EvaluationIn{!e.failed, e.value, e.badEquation};
             },
             curve);
     };

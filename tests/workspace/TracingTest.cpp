@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "GraphTestWindows.h"
+#include "engine/ArithmeticFault.h"
 #include "support/RecordingDialogs.h"
 #include "workspace/Tracing.h"
 
@@ -439,6 +440,50 @@ TEST_F(TracingTest, AnEvaluationSaysWhetherItsTextIsBad)
         EXPECT_EQ(e.yBadText, c.yBad) << c.x << " " << c.y;
         EXPECT_EQ(e.BadPair(), c.xBad || c.yBad) << c.x << " " << c.y;
     }
+}
+
+// What the engine gives for `text` at X = x, on a parser of its own.
+long double ValueAt(const std::string& text, long double x)
+{
+    TMathParser parser;
+    parser.BindVariable("X", &x);
+    parser.ParseString = text;
+    parser.Evaluate();
+    return parser.ResultValue;
+}
+
+TEST_F(TracingTest, TraceLeavesXAndTheLastValueAsItsLastEvaluationDid)
+{
+    // X*2 is evaluated up to column 32 (x = 8). The second text overflows
+    // from column 17 (x = 0.5) on: the trace stops there, X is that column's
+    // and the value the one before it (column 16, x = 0).
+    const struct {
+        const char* equation;
+        bool faults;
+        long double lastX;
+        long double lastValueX;
+    } cases[] = {
+        {"X*2", false, 8, 8},
+        {"1E4931*EXP(X)*10", true, 0.5L, 0},
+    };
+    for (const auto& c : cases) {
+        GraphTestWindows::Fill(w.main.Liste_equation, {c.equation});
+        CurveValues.ResultY = -1;
+        if (c.faults)
+            EXPECT_THROW(TraceCurve(w.forms, 0), ArithmeticFault) << c.equation;
+        else
+            TraceCurve(w.forms, 0);
+        EXPECT_EQ(CurveValues.CurrentX, c.lastX) << c.equation;
+        EXPECT_EQ(CurveValues.ResultY, ValueAt(c.equation, c.lastValueX)) << c.equation;
+    }
+
+    // A trace whose first column faults leaves the last value as it was.
+    Viewport.XMin = 8;
+    Viewport.XMax = 24;
+    ComputeScales(w.Image());
+    CurveValues.ResultY = -1;
+    EXPECT_THROW(TraceCurve(w.forms, 0), ArithmeticFault);
+    EXPECT_EQ(CurveValues.ResultY, -1);
 }
 
 TEST_F(TracingTest, ParametricEvaluatorBindsTForBothHalves)

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
+#include "engine/ArithmeticFault.h"
 #include "graph/CurveSampler.h"
 
 namespace {
@@ -76,6 +78,105 @@ TEST(CurveSampler, KeepsWhatWasSampledBeforeAFault)
                      curve),
                  std::runtime_error);
     EXPECT_EQ(Columns(curve), (std::vector<std::vector<std::int32_t>>{{1, 2, 3}}));
+}
+
+TEST(CurveSampler, EveryColumnIsEvaluatedAtItsOwnXWhateverViewCameBefore)
+{
+    // The x of the columns are kept from one sampling to the next: views that
+    // differ in any of what a column's x depends on, taken in turn and back,
+    // must each see their own. -0 and 0 are different left bounds.
+    const graph::ViewTransform views[] = {
+        graph::ViewTransform({0, 10, -1, 1}, 10, 21),
+        graph::ViewTransform({0, 10, -1, 1}, 20, 21),
+        graph::ViewTransform({-0.0L, 10, -1, 1}, 10, 21),
+        graph::ViewTransform({1, 11, -1, 1}, 10, 21),
+        graph::ViewTransform({0, 7, -1, 1}, 10, 21),
+        graph::ViewTransform({0, 10, -1, 1}, 10, 21),
+    };
+    for (int pass = 0; pass < 2; ++pass)
+        for (const graph::ViewTransform& t : views) {
+            std::vector<std::int32_t> columns;
+            graph::SampledCurve curve;
+            bool sameX = true;
+            std::int32_t column = 0;
+            graph::SampleFunction(
+                t,
+                [&](long double x) {
+                    ++column;
+                    const long double expected = t.ColumnToX(column);
+                    sameX = sameX && std::memcmp(&x, &expected, 10) == 0;
+                    return Evaluation{true, 0, false};
+                },
+                curve);
+            EXPECT_EQ(column, t.Width());
+            EXPECT_TRUE(sameX) << "view from " << static_cast<double>(t.Bounds().xMin) << " on "
+                               << t.Width() << " columns";
+        }
+}
+
+TEST(CurveSampler, AnEvaluationThatSamplesAnotherViewLeavesTheColumnsOfItsOwn)
+{
+    // As when an evaluation's message box lets a redraw for a resized window
+    // run: the outer sampling goes on over its own columns afterwards.
+    const graph::ViewTransform outer({0, 10, -1, 1}, 10, 21);
+    const graph::ViewTransform inner({100, 300, -1, 1}, 200, 21);
+    std::vector<long double> seen;
+    graph::SampledCurve curve;
+    graph::SampleFunction(
+        outer,
+        [&](long double x) {
+            seen.push_back(x);
+            if (x == 3) {
+                graph::SampledCurve other;
+                graph::SampleFunction(inner, [](long double) { return Evaluation{true, 0, false}; }, other);
+            }
+            return Evaluation{true, 0, false};
+        },
+        curve);
+    EXPECT_EQ(seen, (std::vector<long double>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    ASSERT_EQ(curve.runs.size(), 1u);
+    EXPECT_EQ(curve.runs[0].back().x, 10);
+}
+
+TEST(CurveSampler, ValueReadWhereTheEvaluationLeftIt)
+{
+    const graph::ViewTransform t({0, 10, -1, 1}, 10, 21);
+    long double result = 0;
+    graph::SampledCurve curve;
+    graph::SampleFunction(
+        t,
+        [&result](const long double& x) {
+            result = (x - 5) / 10;
+            return graph::EvaluationIn{x != 3, &result, false};
+        },
+        curve);
+    ASSERT_EQ(Columns(curve), (std::vector<std::vector<std::int32_t>>{{1, 2}, {4, 5, 6, 7, 8, 9, 10}}));
+    for (const auto& run : curve.runs)
+        for (const auto& point : run) {
+            EXPECT_EQ(point.y, (point.x - 5) / 10);
+            EXPECT_EQ(point.row, t.YToRow(point.y));
+        }
+}
+
+TEST(CurveSampler, AColumnWhoseXOverflowsFaultsAfterTheColumnsBeforeIt)
+{
+    // x = column * 1E4931: column 12 passes the largest long double.
+    const graph::ViewTransform t = graph::ViewTransform::FromScales(
+        {0, 1E4932L, -1, 1}, 1E4932L, 2, 1E4931L, 1E-4931L, 20, 21);
+    std::vector<long double> seen;
+    graph::SampledCurve curve;
+    EXPECT_THROW(graph::SampleFunction(
+                     t,
+                     [&seen](long double x) {
+                         seen.push_back(x);
+                         return Evaluation{true, 0, false};
+                     },
+                     curve),
+                 ArithmeticFault);
+    ASSERT_EQ(seen.size(), 11u);
+    EXPECT_EQ(seen.back(), 11 * 1E4931L);
+    EXPECT_EQ(Columns(curve).size(), 1u);
+    EXPECT_EQ(Columns(curve)[0].size(), 11u);
 }
 
 TEST(CurveSampler, ParametricSteps)
