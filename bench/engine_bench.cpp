@@ -183,11 +183,15 @@ void MuParser(benchmark::State& state, const Case& c)
 }
 
 // A text the parser has not met: the same expression behind a different number
-// of leading blanks, more variants than the parser keeps compiled.
+// of leading blanks, three times as many variants as the parser keeps compiled
+// (16), so that each one has left the parser's store before it comes round again.
+constexpr int kVariants = 48;
+
 void FirstEvaluation(benchmark::State& state, const char* text)
 {
     std::vector<std::string> texts;
-    for (int blanks = 0; blanks < 16; ++blanks) texts.push_back(std::string(blanks, ' ') + text);
+    for (int blanks = 0; blanks < kVariants; ++blanks)
+        texts.push_back(std::string(blanks, ' ') + text);
     long double currentX = 1.5L;
     TMathParser parser;
     parser.BindVariable("X", &currentX);
@@ -200,7 +204,7 @@ void FirstEvaluation(benchmark::State& state, const char* text)
     }
     state.SetItemsProcessed(state.iterations());
     // The mean length of the texts evaluated, for the time per character.
-    state.counters["chars"] = static_cast<double>(std::string(text).size()) + 7.5;
+    state.counters["chars"] = static_cast<double>(std::string(text).size()) + (kVariants - 1) / 2.0;
 }
 
 const char* const kLongTexts[] = {

@@ -6,7 +6,9 @@
 # and per character), the table of values against its evaluations alone, and
 # beside each the goal and whether it is met. The machine's
 # load is printed with it: figures from a busy machine are only indicative.
-# Usage: scripts/run-benchmarks.sh BUILD_DIR   (BENCH_REPETITIONS=5: runs of each, median kept)
+# Usage: scripts/run-benchmarks.sh BUILD_DIR
+#   BENCH_REPETITIONS: runs of each benchmark, the median kept (5; the engine's 15,
+#   each of BENCH_MIN_TIME seconds, 0.2).
 set -euo pipefail
 
 build_dir="${1:?usage: $0 BUILD_DIR}"
@@ -22,9 +24,20 @@ fi
 for bench in "${benches[@]}"; do
   name="$(basename "$bench")"
   echo "== $name"
-  # Repeated, and the median kept: other work on the machine makes single runs jumpy.
+  # Repeated, and the median kept: other work on the machine makes single runs
+  # jumpy. The runs of all the benchmarks of one executable are shuffled together,
+  # so that a slow spell of the machine falls on every contender alike rather
+  # than on whichever was being measured then: the engine's ratios compare
+  # contenders measured side by side. Its runs are shorter and more numerous
+  # for the same reason.
+  options=(--benchmark_repetitions="${BENCH_REPETITIONS:-5}")
+  if [ "$name" = engine_bench ]; then
+    options=(--benchmark_repetitions="${BENCH_REPETITIONS:-15}"
+             --benchmark_min_time="${BENCH_MIN_TIME:-0.2}")
+  fi
   "$bench" --benchmark_out="$results/$name.json" --benchmark_out_format=json \
-    --benchmark_repetitions="${BENCH_REPETITIONS:-5}" --benchmark_report_aggregates_only=true
+    "${options[@]}" --benchmark_enable_random_interleaving=true \
+    --benchmark_report_aggregates_only=true
 done
 
 if [ -f "$results/redraw_bench.json" ]; then

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "engine/Arithmetic.h"
 #include "engine/Functions.h"
@@ -275,13 +276,17 @@ inline void KeepInMemory(long double& slot) { asm("" : "+m"(slot)); }
     if (Evaluating)
         throw std::logic_error("TMathParser::Evaluate called from its own event handler");
 
+    // What follows may release the code Evaluate calls: it is set again once
+    // the program to run is known.
+    const engine::Program* const last = Current.program;
+    Current.Clear();
     engine::Program* program = Programs.Find(ParseString);
-    if (program != nullptr && program != Current.program) [[likely]] {
-        // Another of the texts kept compiled, whose code may serve at once.
+    if (program != nullptr && program != last) [[likely]] {
+        // Another of the texts kept compiled, whose code may serve at once
+        // (it checks the angle unit itself).
         const engine::MachineCode::Entry code = program->Machine.Code();
-        if (code != nullptr && program->LinkedTo == BindingsVersion &&
-            program->Machine.Angles() == Angles && code(this) == nullptr) {
-            Current.program = program;
+        if (code != nullptr && program->LinkedTo == BindingsVersion && code(this) == nullptr) {
+            Current.Set(program);
             return;
         }
     }
@@ -311,8 +316,11 @@ inline void KeepInMemory(long double& slot) { asm("" : "+m"(slot)); }
             } else if (++program->Replays.value == kReplaysBeforeMachineCode) {
                 GenerateMachineCode(*program);
             }
-            Current.program = program;  // linked to the bindings as they are
             RunProgram(*program);
+            // Only now: an Evaluate started from one of the host's events
+            // must find no code to run, and come to EvaluateSlowly, which
+            // refuses it. An event may have changed the bindings meanwhile.
+            if (program->LinkedTo == BindingsVersion) Current.Set(program);
         } else {
             EvaluateWithoutProgram(program == nullptr);
         }
@@ -329,12 +337,63 @@ inline void KeepInMemory(long double& slot) { asm("" : "+m"(slot)); }
     if (MachineCodeAllowed) program.Machine.Generate(program, Angles, MachineCodeOutputs());
 }
 
+namespace {
+
+// Where a std::string keeps the address of its characters and its length,
+// as offsets into the object, found by looking at two strings: one short
+// enough to be kept within the object, one kept outside. Empty when they are
+// not plain words of the object (then the code cannot read the text, and
+// there is none).
+struct StringLayout {
+    std::ptrdiff_t data = -1;
+    std::ptrdiff_t size = -1;
+};
+
+StringLayout FindStringLayout()
+{
+    const auto offsetOf = [](const std::string& s, auto value) -> std::ptrdiff_t {
+        std::ptrdiff_t found = -1;
+        for (std::size_t at = 0; at + sizeof value <= sizeof s; at += alignof(decltype(value))) {
+            decltype(value) word;
+            std::memcpy(&word, reinterpret_cast<const char*>(&s) + at, sizeof word);
+            if (word == value) {
+                if (found >= 0) return -1;  // not to be told apart
+                found = static_cast<std::ptrdiff_t>(at);
+            }
+        }
+        return found;
+    };
+    const std::string inside(13, 'x');
+    // Its capacity other than its length, to tell the two apart.
+    std::string outside;
+    outside.reserve(2000);
+    outside.assign(1000, 'y');
+    StringLayout layout;
+    for (const std::string* s : {&inside, static_cast<const std::string*>(&outside)}) {
+        const std::ptrdiff_t data = offsetOf(*s, s->data());
+        const std::ptrdiff_t size = offsetOf(*s, s->size());
+        if (data < 0 || size < 0 || (s != &inside && (data != layout.data || size != layout.size)))
+            return {};
+        layout = {data, size};
+    }
+    return layout;
+}
+
+}  // namespace
+
 engine::MachineCode::Outputs TMathParser::MachineCodeOutputs() const
 {
     const auto offset = [this](const void* member) {
         return static_cast<const char*>(member) - reinterpret_cast<const char*>(this);
     };
-    return {offset(&ResultValue), offset(&Position), offset(&Failed)};
+    static const StringLayout text = FindStringLayout();
+    engine::MachineCode::Outputs outputs{offset(&ResultValue), offset(&Position), offset(&Failed)};
+    if (text.data >= 0) {
+        outputs.textData = offset(&ParseString) + text.data;
+        outputs.textSize = offset(&ParseString) + text.size;
+    }
+    outputs.angles = offset(&Angles);
+    return outputs;
 }
 
 // Each step that reads a word reads it from the host's storage when the word

@@ -8,7 +8,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/Arithmetic.h"
@@ -115,6 +118,7 @@ constexpr int kAnyFinite = 16384;      // the largest long double is below 2^163
 // Bound words are checked on entry to be finite (and no encoding the x87 unit
 // refuses) with a magnitude below 2^kWordBound; any other value gives up.
 constexpr int kWordBound = 1024;
+constexpr int kSmallestNormal = -16382;  // the smallest normal long double is 2^-16382
 constexpr int kExponentBias = 0x3FFF;
 
 Magnitude OfConstant(long double value)
@@ -146,6 +150,16 @@ std::vector<const long double*> WordsRead(const Program& program)
             words.push_back(step.Bound);
     }
     return words;
+}
+
+bool ReadsAngles(const Program& program);
+
+// Whether a step divides by the bound word at `address` itself.
+bool IsDivisor(const Program& program, const long double* address)
+{
+    for (const Instruction& step : program.Code)
+        if (step.Code == OpCode::DivideBound && step.Bound == address) return true;
+    return false;
 }
 
 // How the generated code holds what the replay keeps in memory.
@@ -180,7 +194,9 @@ public:
             a_.sub(rsp, kFrame);
             a_.mov(rbx, rdi);
         }
-        for (const long double* address : WordsRead(program)) GuardWord(address);
+        if (!RequireSameState(program.Text, ReadsAngles(program))) return false;
+        for (const long double* address : WordsRead(program))
+            GuardWord(address, IsDivisor(program, address));
         for (const long double* address : layout_.cached) {
             LoadFromMemory(address);
             ++height_;
@@ -191,6 +207,7 @@ public:
             const OpCode next = i + 1 < code.size() ? code[i + 1].Code : OpCode::Finish;
             if (!Step(code[i], next)) return false;
         }
+        for (const auto& block : outOfTheWay_) block();
         // The exits: empty the x87 stack, say so, and leave.
         for (int i = kRegisters; i > 0; --i) {
             a_.bind(bail_[i]);
@@ -281,7 +298,7 @@ private:
 
     void LoadFromMemory(const long double* address)
     {
-        a_.mov(rax, reinterpret_cast<std::uint64_t>(address));
+        LoadAddress(address);
         a_.fld(tword_ptr(rax));
     }
 
@@ -303,21 +320,103 @@ private:
         ++height_;
     }
 
-    // Gives up unless the word at `address` is an ordinary value (zero, a
-    // denormal, or a normal number with its integer bit set) of magnitude
-    // below 2^kWordBound, read from its exponent and integer bit.
-    void GuardWord(const long double* address)
+    // Gives up unless the parser is where the code was made for: the same
+    // angle unit, and `text` as ParseString, its
+    // length and then its bytes compared with the text's own, eight at a time
+    // with two overlapping reads at the ends, as SameText compares them.
+    bool RequireSameState(const std::string& text, bool readsAngles)
+    {
+        const std::size_t n = text.size();
+        if (outputs_.textData < 0 || outputs_.textSize < 0 || n > 0x7FFFFFFF) return false;
+        const Gp parser = Parser();
+        // A text whose value owes nothing to the angle unit gives the same
+        // value under any unit: no need to look at it.
+        if (readsAngles) {
+            a_.cmp(word_ptr(parser, outputs_.angles), angles_);
+            a_.jne(Bail());
+        }
+        a_.cmp(qword_ptr(parser, outputs_.textSize), static_cast<std::int32_t>(n));
+        a_.jne(Bail());
+        if (n == 0) return true;
+        a_.mov(rcx, qword_ptr(parser, outputs_.textData));
+        const auto same = [&](std::size_t at, std::size_t size) {
+            const std::int32_t displacement = static_cast<std::int32_t>(at);
+            if (size == 8) {
+                std::uint64_t word;
+                std::memcpy(&word, text.data() + at, 8);
+                a_.mov(rax, word);
+                raxHolds_ = nullptr;
+                a_.cmp(qword_ptr(rcx, displacement), rax);
+            } else if (size == 4) {
+                std::int32_t word;
+                std::memcpy(&word, text.data() + at, 4);
+                a_.cmp(dword_ptr(rcx, displacement), word);
+            } else if (size == 2) {
+                std::int16_t word;
+                std::memcpy(&word, text.data() + at, 2);
+                a_.cmp(word_ptr(rcx, displacement), word);
+            } else {
+                a_.cmp(byte_ptr(rcx, displacement), static_cast<std::int8_t>(text[at]));
+            }
+            a_.jne(Bail());
+        };
+        if (n >= 8) {
+            for (std::size_t i = 0; i + 8 < n; i += 8) same(i, 8);
+            same(n - 8, 8);
+        } else if (n == 1 || n == 3 || n == 7) {
+            // With the terminating zero std::string keeps after the text
+            // (there: the length was compared first): one read.
+            same(0, n + 1);
+        } else {
+            const std::size_t size = n >= 4 ? 4 : n >= 2 ? 2 : 1;
+            same(0, size);
+            if (n > size) same(n - size, size);
+        }
+        return true;
+    }
+
+    // Gives up unless the word at `address` is an ordinary value: zero, or a
+    // number with its integer bit set (a normal number, or the denormal the
+    // x87 unit takes as one) of magnitude below 2^kWordBound, and so at
+    // least 2^kSmallestNormal unless zero. A word some step divides by gives
+    // up at zero too (that step would fail), so that the step need not look.
+    // Read from its exponent and integer bit; a clear integer bit (zero, a
+    // denormal or an encoding the x87 unit refuses) is looked at out of the
+    // way. Leaves the address in rax.
+    void GuardWord(const long double* address, bool divisor)
     {
         const Label ordinary = a_.newLabel();
-        a_.mov(rax, reinterpret_cast<std::uint64_t>(address));
+        const Label noIntegerBit = a_.newLabel();
+        LoadAddress(address);
+        // The exponent, the sign shifted out: below 2^kWordBound, or give up
+        // (which also covers infinities and NaNs).
         a_.movzx(ecx, word_ptr(rax, 8));
-        a_.and_(ecx, 0x7FFF);
-        a_.jz(ordinary);
-        a_.cmp(ecx, kExponentBias + kWordBound);
+        a_.shl(ecx, 17);
+        a_.cmp(ecx, (kExponentBias + kWordBound) << 17);
         a_.jae(Bail());
-        a_.test(byte_ptr(rax, 7), 0x80);
-        a_.jz(Bail());
+        // The integer bit is the significand's sign.
+        a_.cmp(qword_ptr(rax), 0);
+        a_.jge(noIntegerBit);
         a_.bind(ordinary);
+        // Out of the way: only a zero goes on (all of it zero but the sign).
+        outOfTheWay_.push_back([this, noIntegerBit, ordinary, divisor, bail = Bail()] {
+            a_.bind(noIntegerBit);
+            if (divisor) {
+                a_.jmp(bail);
+                return;
+            }
+            a_.jne(bail);  // the significand is not zero
+            a_.test(ecx, ecx);
+            a_.jnz(bail);
+            a_.jmp(ordinary);
+        });
+    }
+
+    // rax := address, unless it holds it already.
+    void LoadAddress(const long double* address)
+    {
+        if (raxHolds_ != address) a_.mov(rax, reinterpret_cast<std::uint64_t>(address));
+        raxHolds_ = address;
     }
 
     // The running value checked unless it is known to be finite.
@@ -372,6 +471,7 @@ private:
     void CallWithValue(long double (*routine)(long double))
     {
         a_.fstp(tword_ptr(rsp));
+        raxHolds_ = nullptr;
         a_.mov(rax, reinterpret_cast<std::uint64_t>(routine));
         a_.call(rax);
     }
@@ -380,6 +480,7 @@ private:
     void CallStep(const void* function, int operands)
     {
         a_.lea(rdi, Slot(operands));
+        raxHolds_ = nullptr;
         a_.mov(rax, reinterpret_cast<std::uint64_t>(function));
         a_.call(rax);
         a_.test(eax, eax);
@@ -437,6 +538,9 @@ private:
     bool Step(const Instruction& step, OpCode next)
     {
         using namespace function_detail;
+        // Whether the running value is, unchanged, the word just read.
+        const long double* const valueIsWord = valueWord_;
+        valueWord_ = nullptr;
         switch (step.Code) {
         case OpCode::Constant:
             DropValue();
@@ -452,6 +556,7 @@ private:
             LoadBound(step.Bound);
             live_ = true;
             value_ = {true, kWordBound};
+            valueWord_ = step.Bound;
             return true;
         case OpCode::Push:
             NeedValue();
@@ -463,6 +568,7 @@ private:
             LoadBound(step.Bound);
             live_ = true;
             value_ = {true, kWordBound};
+            valueWord_ = step.Bound;
             return true;
         case OpCode::AddBound:
         case OpCode::SubtractBound:
@@ -471,17 +577,23 @@ private:
             NeedValue();
             if (!Room(2)) return false;
             const Magnitude word{true, kWordBound};
-            const Magnitude result = step.Code == OpCode::MultiplyBound ? Product(value_, word)
-                                     : step.Code == OpCode::DivideBound ? Magnitude{}
-                                                                        : Sum(value_, word);
+            // A word is checked on entry to be zero or at least
+            // 2^kSmallestNormal: a divisor that is not zero bounds the quotient.
+            const Magnitude result =
+                step.Code == OpCode::MultiplyBound ? Product(value_, word)
+                : step.Code == OpCode::DivideBound
+                    ? (value_.finite ? Magnitude{true, value_.bound - kSmallestNormal} : Magnitude{})
+                    : Sum(value_, word);
+            if (step.Code == OpCode::MultiplyBound && valueIsWord == step.Bound) {
+                // The word times itself: the value it was just read into
+                // squared, rather than read again.
+                a_.fmul(st0, st0);
+                CheckUnlessKnown(result);
+                return true;
+            }
+            // A divisor word is never zero here: its check on entry gave up.
             if (const int index = CachedIndex(step.Bound); index >= 0) {
                 // st(0) := value op word, the word read where it is kept.
-                if (step.Code == OpCode::DivideBound) {
-                    a_.fldz();
-                    a_.fucomip(st(index + 1));
-                    a_.jp(Bail());
-                    a_.je(Bail());
-                }
                 switch (step.Code) {
                 case OpCode::AddBound: a_.fadd(st0, st(index)); break;
                 case OpCode::SubtractBound: a_.fsub(st0, st(index)); break;
@@ -497,7 +609,6 @@ private:
             case OpCode::SubtractBound: a_.fsubp(st1); break;  // value - word
             case OpCode::MultiplyBound: a_.fmulp(st1); break;
             default:
-                RequireNonZeroDivisor(1);
                 a_.fdivp(st1);  // value / word
                 break;
             }
@@ -682,7 +793,8 @@ private:
             live_ = false;
             height_ = 0;
             a_.xor_(eax, eax);
-            a_.jmp(exit_);
+            if (layout_.callsOut) a_.jmp(exit_);
+            else a_.ret();
             return true;
         default:
             // A word the host is asked for: only the replay can ask.
@@ -708,6 +820,9 @@ private:
     Magnitude value_{true, kTiny};  // what is known of the running value
     std::vector<Magnitude> pendingMagnitudes_;
     int height_ = 0;  // entries on the x87 stack, temporaries aside
+    const long double* valueWord_ = nullptr;  // the word the running value is a copy of
+    const long double* raxHolds_ = nullptr;    // the address rax holds now
+    std::vector<std::function<void()>> outOfTheWay_;  // blocks placed after the exits
 };
 
 // Whether the code for `program` calls a function.
@@ -728,12 +843,32 @@ bool CallsOut(const Program& program, std::uint16_t angles)
     return false;
 }
 
-// The bound words a text reads more than once, in the order first read.
+// Whether the value of the text depends on the angle unit.
+bool ReadsAngles(const Program& program)
+{
+    for (const Instruction& step : program.Code) {
+        switch (step.Code) {
+        case OpCode::Function: case OpCode::Sine: case OpCode::Cosine: return true;
+        default: break;
+        }
+    }
+    return false;
+}
+
+// The bound words a text reads more than once, in the order first read. A
+// word multiplied by itself just after it is read is read once.
 std::vector<const long double*> WordsReadAgain(const Program& program)
 {
     std::vector<const long double*> seen, again;
+    const Instruction* previous = nullptr;
     for (const Instruction& step : program.Code) {
+        const Instruction* const prior = previous;
+        previous = &step;
         if (step.Bound == nullptr || !ReadsAWord(step.Code)) continue;
+        if (step.Code == OpCode::MultiplyBound && prior != nullptr &&
+            (prior->Code == OpCode::LoadBound || prior->Code == OpCode::PushBound) &&
+            prior->Bound == step.Bound)
+            continue;
         bool before = false;
         for (const long double* address : seen) before |= address == step.Bound;
         bool listed = false;

@@ -21,12 +21,21 @@ public:
     // caller then needs nothing kept across the call.)
     using Entry = void* (*)(void* parser);
 
-    // Where in the parser the code writes its outcome.
+    // Where in the parser the code writes its outcome, and what it reads to
+    // know that it still serves: the text's length and the address of its
+    // characters (within the std::string; -1 when they could not be found,
+    // and then there is no code), and the angle unit.
     struct Outputs {
-        std::ptrdiff_t result = 0;    // long double
-        std::ptrdiff_t position = 0;  // std::uint16_t
-        std::ptrdiff_t failed = 0;    // bool
+        std::ptrdiff_t result = 0;     // long double
+        std::ptrdiff_t position = 0;   // std::uint16_t
+        std::ptrdiff_t failed = 0;     // bool
+        std::ptrdiff_t textData = -1;  // const char*
+        std::ptrdiff_t textSize = -1;  // std::size_t
+        std::ptrdiff_t angles = 0;     // std::uint16_t
     };
+
+    // An Entry that always gives up: what a parser calls while it has no code.
+    static void* GiveUp(void* parser) { return parser; }
 
     MachineCode() = default;
     // A copied program has no code of its own yet; it is generated again.
@@ -40,7 +49,9 @@ public:
 
     // The code for `program` as linked now, with the angle unit `angles`:
     // false (and no code) when a step is not covered or memory for code is
-    // not to be had.
+    // not to be had. The code gives up, before anything else, unless the
+    // parser's text is program.Text and (where the text's value depends on
+    // it) its angle unit `angles`.
     bool Generate(const Program& program, std::uint16_t angles, const Outputs& outputs);
     void Release();
 

@@ -104,17 +104,31 @@ private:
     engine::ProgramCache Programs;
 
     // The program the last evaluations ran, linked to the bindings as they
-    // are: while ParseString and Angles stay as its code was made for, an
-    // evaluation is a comparison and a call. Forgotten when the bindings
-    // change; a copied parser starts without it (it points into this one).
+    // are, and its machine code: the code itself checks that ParseString and
+    // Angles are still what it was made for, so an evaluation is a call.
+    // Without code, `code` gives up at once. Forgotten (cleared) while an
+    // evaluation is under way, and before anything can release the code; a
+    // copied parser starts without it (it points into this one).
     struct CurrentProgram {
         engine::Program* program = nullptr;
+        engine::MachineCode::Entry code = &engine::MachineCode::GiveUp;
         CurrentProgram() = default;
         CurrentProgram(const CurrentProgram&) {}
         CurrentProgram& operator=(const CurrentProgram&)
         {
-            program = nullptr;
+            Clear();
             return *this;
+        }
+        void Clear()
+        {
+            program = nullptr;
+            code = &engine::MachineCode::GiveUp;
+        }
+        void Set(engine::Program* p)
+        {
+            program = p;
+            const engine::MachineCode::Entry made = p->Machine.Code();
+            code = made != nullptr ? made : &engine::MachineCode::GiveUp;
         }
     } Current;
     void EvaluateSlowly();
@@ -126,20 +140,13 @@ private:
 // the same text as last time, the same angle unit, code that completes. Inline,
 // so that a host's loop pays no call for it. Machine code asks no host and
 // never faults (it gives up first), and it writes the outcome only when it
-// completes: nothing to guard.
+// completes: nothing to guard. It gives up too on another text or angle unit;
+// while an evaluation is under way (an Evaluate from one of the parser's own
+// events) there is no code to call.
 inline void TMathParser::Evaluate()
 {
-    const engine::Program* program = Current.program;
-    if (program != nullptr && !Evaluating && engine::SameText(ParseString, program->Text))
-        [[likely]] {
-        const engine::MachineCode::Entry code = program->Machine.Code();
-        if (code != nullptr && program->Machine.Angles() == Angles) [[likely]] {
-            // The code hands back the parser only when it gave up: nothing of
-            // this call has to survive the call.
-            if (void* const gaveUp = code(this); gaveUp != nullptr) [[unlikely]]
-                static_cast<TMathParser*>(gaveUp)->EvaluateSlowly();
-            return;
-        }
-    }
-    EvaluateSlowly();
+    // The code hands back the parser only when it gave up: nothing of this
+    // call has to survive the call.
+    if (void* const gaveUp = Current.code(this); gaveUp != nullptr) [[unlikely]]
+        static_cast<TMathParser*>(gaveUp)->EvaluateSlowly();
 }

@@ -185,7 +185,7 @@ void TMathParser::BindVariable(const std::string& name, const long double* value
     }
     // Compiled texts notice this at their next evaluation and link again.
     if (++BindingsVersion == 0) BindingsVersion = 1;
-    Current.program = nullptr;
+    Current.Clear();
 }
 
 const long double* TMathParser::BoundAddress(std::string_view word) const

@@ -292,6 +292,38 @@ Seen EvaluateOnce(TMathParser& parser)
 
 }  // namespace
 
+// The code compares ParseString with its own text at every call, by length
+// and then by reads of one to eight bytes that depend on the length: one byte
+// changed in place, anywhere in a text of any of those lengths, sends the
+// evaluation to the parser, which finds what the changed text gives.
+TEST(MachineCodeTest, AnyByteChangedInPlaceIsSeen)
+{
+    for (std::size_t length = 1; length <= 20; ++length) {
+        const std::string text = "X" + std::string(length - 1, ' ');  // 2.5, or an error once changed
+        for (std::size_t at = 0; at < length; ++at) {
+            SCOPED_TRACE(testing::Message() << "length " << length << ", byte " << at);
+            long double x = 2.5L;
+            TMathParser parser;
+            parser.BindVariable("X", &x);
+            parser.ParseString = text;
+            for (int i = 0; i < 6; ++i) parser.Evaluate();
+            ASSERT_EQ(TMathParserProbe::RunsMachineCode(parser), engine::MachineCode::Available());
+            parser.ParseString[at] = at == 0 ? '7' : '1';
+            parser.Position = 0;
+            parser.Evaluate();
+
+            TMathParser fresh;
+            fresh.BindVariable("X", &x);
+            fresh.ParseString = parser.ParseString;
+            TMathParserProbe::ForgetCompiledTexts(fresh);
+            fresh.Evaluate();
+            EXPECT_EQ(parser.Failed, fresh.Failed);
+            EXPECT_TRUE(SameBits(parser.ResultValue, fresh.ResultValue));
+            EXPECT_EQ(parser.Position, fresh.Position);
+        }
+    }
+}
+
 // A parser running a text's code, then one change between two evaluations:
 // every evaluation after it gives what a parser that never saw the earlier
 // state gives, on the exact path. Each change is one the short path of

@@ -11,7 +11,7 @@ struct TMathParserProbe {
     static void ForgetCompiledTexts(TMathParser& parser)
     {
         parser.Programs = engine::ProgramCache{};
-        parser.Current.program = nullptr;
+        parser.Current.Clear();
         parser.ReplayFirstSight = false;
     }
 
@@ -20,6 +20,7 @@ struct TMathParserProbe {
     static void CompileParseString(TMathParser& parser)
     {
         if (parser.Programs.Find(parser.ParseString) != nullptr) return;
+        parser.Current.Clear();  // the slot taken may hold the code it calls
         const std::uint16_t position = parser.Position;
         parser.Compile(parser.Programs.Replace(parser.ParseString));
         parser.Position = position;
@@ -42,6 +43,7 @@ struct TMathParserProbe {
         CompileParseString(parser);
         engine::Program* program = parser.Programs.Find(parser.ParseString);
         if (program == nullptr || !program->Runnable) return false;
+        parser.Current.Clear();  // the code it calls may be this one's, about to be remade
         if (program->LinkedTo != parser.BindingsVersion) parser.Link(*program);
         return program->Machine.Generate(*program, parser.Angles, parser.MachineCodeOutputs());
     }
@@ -72,7 +74,7 @@ struct TMathParserProbe {
     static void AllowMachineCode(TMathParser& parser, bool allowed)
     {
         parser.MachineCodeAllowed = allowed;
-        parser.Current.program = nullptr;
+        parser.Current.Clear();
         parser.ReplayFirstSight = true;
         engine::Program* program = parser.Programs.Find(parser.ParseString);
         if (!allowed && program != nullptr) program->Machine.Release();
