@@ -72,9 +72,8 @@ BENCHMARK(BM_RedrawGraph)->Unit(benchmark::kMillisecond);
 void BM_RedrawNoCurve(benchmark::State& state) { RedrawWith(state, {}); }
 BENCHMARK(BM_RedrawNoCurve)->Unit(benchmark::kMillisecond);
 
-// The same evaluations, straight through the engine: one parser, the same
-// texts, the same x of every pixel column.
-void BM_EngineEvaluationsOnly(benchmark::State& state)
+// The x of every pixel column of the redraw's view.
+std::vector<long double> ColumnsOfTheView()
 {
     StandardView();
     GraphImage image(kWidth, kHeight);
@@ -82,46 +81,15 @@ void BM_EngineEvaluationsOnly(benchmark::State& state)
     std::vector<long double> xs;
     for (int column = 1; column <= kWidth; ++column)
         xs.push_back(ColumnToX(column));
-
-    TMathParser parser;
-    long double x = 0.0L;
-    parser.OnGetVar = [&x](TMathParser&, const std::string& name, long double& value, bool& found) {
-        found = name == "X" || name == "x";
-        if (found)
-            value = x;
-    };
-    for (auto _ : state) {
-        long double sum = 0.0L;
-        for (const std::string& curve : kCurves)
-            for (long double point : xs) {
-                x = point;
-                parser.ParseString = curve;
-                parser.Evaluate();
-                if (!parser.Failed)
-                    sum += parser.ResultValue;
-            }
-        benchmark::DoNotOptimize(sum);
-    }
-    // Items are curve points: the two figures compare per point.
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kCurves.size() * kWidth));
+    return xs;
 }
-BENCHMARK(BM_EngineEvaluationsOnly)->Unit(benchmark::kMillisecond);
 
-// The same again as the tracer evaluates: X bound to the parser, so the texts
-// run as machine code, and each text given to the parser once for all its
-// columns. This is the evaluation time the redraw is measured against.
-void BM_EngineEvaluationsBound(benchmark::State& state)
+// The redraw's evaluations, straight through the engine: one parser, the same
+// texts, each given to the parser once for all its columns as the tracer
+// does, X set to the x of every column in turn.
+void EvaluateEveryCurve(benchmark::State& state, TMathParser& parser, long double& x)
 {
-    StandardView();
-    GraphImage image(kWidth, kHeight);
-    ComputeScales(image);
-    std::vector<long double> xs;
-    for (int column = 1; column <= kWidth; ++column)
-        xs.push_back(ColumnToX(column));
-
-    TMathParser parser;
-    long double x = 0.0L;
-    parser.BindVariable("X", &x);
+    const std::vector<long double> xs = ColumnsOfTheView();
     for (auto _ : state) {
         long double sum = 0.0L;
         for (const std::string& curve : kCurves) {
@@ -135,7 +103,32 @@ void BM_EngineEvaluationsBound(benchmark::State& state)
         }
         benchmark::DoNotOptimize(sum);
     }
+    // Items are curve points: the figures compare per point.
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kCurves.size() * kWidth));
+}
+
+// With X asked of the host through OnGetVar at every word.
+void BM_EngineEvaluationsOnly(benchmark::State& state)
+{
+    TMathParser parser;
+    long double x = 0.0L;
+    parser.OnGetVar = [&x](TMathParser&, const std::string& name, long double& value, bool& found) {
+        found = name == "X" || name == "x";
+        if (found)
+            value = x;
+    };
+    EvaluateEveryCurve(state, parser, x);
+}
+BENCHMARK(BM_EngineEvaluationsOnly)->Unit(benchmark::kMillisecond);
+
+// With X bound to the parser as the tracer binds it, so the texts run as
+// machine code: the evaluation time the redraw is measured against.
+void BM_EngineEvaluationsBound(benchmark::State& state)
+{
+    TMathParser parser;
+    long double x = 0.0L;
+    parser.BindVariable("X", &x);
+    EvaluateEveryCurve(state, parser, x);
 }
 BENCHMARK(BM_EngineEvaluationsBound)->Unit(benchmark::kMillisecond);
 
