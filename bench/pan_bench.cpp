@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "workspace/Calculat.h"
-#include "workspace/Main.h"
-#include "workspace/Pagedim.h"
+#include "workspace/CurveEvaluator.h"
+#include "workspace/MainWindow.h"
+#include "workspace/SettingsPanel.h"
 #include "workspace/ViewCommands.h"
 #include "workspace/Viewport.h"
-#include "workspace/calculpara.h"
-#include "workspace/graphique1.h"
+#include "workspace/ParametricEvaluator.h"
+#include "workspace/GraphWindow.h"
 
 namespace {
 

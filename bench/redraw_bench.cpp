@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "engine/Parser.h"
-#include "workspace/Calculat.h"
-#include "workspace/Main.h"
+#include "workspace/CurveEvaluator.h"
+#include "workspace/MainWindow.h"
 #include "workspace/Tracing.h"
 #include "workspace/Viewport.h"
-#include "workspace/calculpara.h"
-#include "workspace/graphique1.h"
+#include "workspace/ParametricEvaluator.h"
+#include "workspace/GraphWindow.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "engine/Parser.h"
 #include "analysis/SignChangeSearch.h"
 #include "tools/StringGrid.h"
-#include "tools/integral.h"
-#include "tools/tabvaleur.h"
+#include "tools/IntegralWindow.h"
+#include "tools/TableOfValuesWindow.h"
 #include "workspace/Forms.h"
 
 namespace {

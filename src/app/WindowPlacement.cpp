@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "workspace/Main.h"
+#include "workspace/MainWindow.h"
 
 namespace {
 

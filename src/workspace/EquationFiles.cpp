@@ -11,11 +11,11 @@
 #include "platform/TextListFile.h"
 #include "workspace/CurveLists.h"
 #include "workspace/ListHistory.h"
-#include "workspace/Main.h"
+#include "workspace/MainWindow.h"
 #include "workspace/Preferences.h"
 #include "workspace/Tracing.h"
 #include "workspace/Viewport.h"
-#include "workspace/graphique1.h"
+#include "workspace/GraphWindow.h"
 
 EquationFileState EquationFiles;
 

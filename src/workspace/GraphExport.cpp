@@ -18,7 +18,7 @@
 #include "platform/GraphImage.h"
 #include "workspace/Printing.h"
 #include "workspace/Tracing.h"
-#include "workspace/graphique1.h"
+#include "workspace/GraphWindow.h"
 
 namespace {
 

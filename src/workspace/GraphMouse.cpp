@@ -9,11 +9,11 @@
 #include <cmath>
 
 #include "platform/ErrorReport.h"
-#include "workspace/Main.h"
-#include "workspace/Pagedim.h"
+#include "workspace/MainWindow.h"
+#include "workspace/SettingsPanel.h"
 #include "workspace/ViewCommands.h"
 #include "workspace/Viewport.h"
-#include "workspace/graphique1.h"
+#include "workspace/GraphWindow.h"
 
 namespace {
 

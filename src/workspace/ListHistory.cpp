@@ -5,7 +5,7 @@
 #include <QUndoStack>
 
 #include "workspace/CurveLists.h"
-#include "workspace/Main.h"
+#include "workspace/MainWindow.h"
 #include "workspace/Tracing.h"
 
 namespace {

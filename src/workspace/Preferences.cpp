@@ -7,8 +7,8 @@
 #include <QSettings>
 
 #include "platform/ErrorReport.h"
-#include "workspace/Main.h"
-#include "workspace/Pagedim.h"
+#include "workspace/MainWindow.h"
+#include "workspace/SettingsPanel.h"
 
 namespace {
 

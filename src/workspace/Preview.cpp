@@ -5,9 +5,9 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 
-#include "workspace/Main.h"
-#include "workspace/Pagedim.h"
-#include "workspace/graphique1.h"
+#include "workspace/MainWindow.h"
+#include "workspace/SettingsPanel.h"
+#include "workspace/GraphWindow.h"
 
 GraphWindowState CurrentGraphWindowState(const Tgraph& graph)
 {

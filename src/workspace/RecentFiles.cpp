@@ -7,7 +7,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
-#include "workspace/Main.h"
+#include "workspace/MainWindow.h"
 #include "workspace/Preferences.h"
 
 static_assert(std::size(decltype(TMainForm::RecentFileItems){}) == kRecentFileCount);

@@ -11,13 +11,13 @@
 #include "graph/qt/ImageCanvas.h"
 #include "platform/GraphImage.h"
 #include "platform/Locale.h"
-#include "tools/Solveur.h"
-#include "workspace/Calculat.h"
+#include "tools/SolverWindow.h"
+#include "workspace/CurveEvaluator.h"
 #include "workspace/CurveLists.h"
-#include "workspace/Main.h"
+#include "workspace/MainWindow.h"
 #include "workspace/Viewport.h"
-#include "workspace/calculpara.h"
-#include "workspace/graphique1.h"
+#include "workspace/ParametricEvaluator.h"
+#include "workspace/GraphWindow.h"
 
 namespace {
 

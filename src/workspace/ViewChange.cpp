@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "platform/Dialogs.h"
-#include "workspace/Pagedim.h"
+#include "workspace/SettingsPanel.h"
 #include "workspace/Tracing.h"
-#include "workspace/graphique1.h"
+#include "workspace/GraphWindow.h"
 
 namespace {
 

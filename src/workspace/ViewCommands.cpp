@@ -6,12 +6,12 @@
 
 #include "graph/ViewArithmetic.h"
 #include "platform/Locale.h"
-#include "workspace/Calculat.h"
-#include "workspace/Main.h"
-#include "workspace/Pagedim.h"
+#include "workspace/CurveEvaluator.h"
+#include "workspace/MainWindow.h"
+#include "workspace/SettingsPanel.h"
 #include "workspace/ViewChange.h"
 #include "workspace/Viewport.h"
-#include "workspace/graphique1.h"
+#include "workspace/GraphWindow.h"
 
 GraphView CurrentGraphView()
 {

@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "algebra/Etudep2.h"
-#include "algebra/Hexadecimal.h"
-#include "algebra/Systeme1.h"
-#include "algebra/binaire.h"
-#include "algebra/binhexa.h"
-#include "algebra/systeme3.h"
-#include "algebra/systeme4.h"
-#include "algebra/zone_cal.h"
+#include "algebra/QuadraticStudyWindow.h"
+#include "algebra/HexDecimalWindow.h"
+#include "algebra/TwoEquationSystemWindow.h"
+#include "algebra/BinaryDecimalWindow.h"
+#include "algebra/BinaryHexWindow.h"
+#include "algebra/ThreeEquationSystemWindow.h"
+#include "algebra/FourEquationSystemWindow.h"
+#include "algebra/CalculationZoneWindow.h"
 #include "platform/Locale.h"
 #include "platform/ProcessState.h"
 #include "support/HostileTexts.h"

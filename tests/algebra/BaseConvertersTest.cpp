@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "algebra/Hexadecimal.h"
-#include "algebra/binaire.h"
-#include "algebra/binhexa.h"
+#include "algebra/HexDecimalWindow.h"
+#include "algebra/BinaryDecimalWindow.h"
+#include "algebra/BinaryHexWindow.h"
 #include "engine/ArithmeticFault.h"
 #include "platform/Locale.h"
 #include "platform/NumberReaders.h"

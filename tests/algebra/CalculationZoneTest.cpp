@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "algebra/zone_cal.h"
+#include "algebra/CalculationZoneWindow.h"
 #include "platform/Locale.h"
 #include "platform/ProcessState.h"
 #include "support/RecordingDialogs.h"

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "algebra/Systeme1.h"
-#include "algebra/systeme3.h"
-#include "algebra/systeme4.h"
+#include "algebra/TwoEquationSystemWindow.h"
+#include "algebra/ThreeEquationSystemWindow.h"
+#include "algebra/FourEquationSystemWindow.h"
 #include "platform/Locale.h"
 #include "support/RecordingDialogs.h"
 

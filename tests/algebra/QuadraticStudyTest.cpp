@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <string>
 
-#include "algebra/Etudep2.h"
+#include "algebra/QuadraticStudyWindow.h"
 #include "platform/Locale.h"
 #include "support/RecordingDialogs.h"
 

@@ -7,12 +7,12 @@
 #include <QPushButton>
 #include <functional>
 
-#include "algebra/Hexadecimal.h"
-#include "algebra/Systeme1.h"
-#include "algebra/binaire.h"
-#include "algebra/binhexa.h"
-#include "algebra/systeme3.h"
-#include "algebra/systeme4.h"
+#include "algebra/HexDecimalWindow.h"
+#include "algebra/TwoEquationSystemWindow.h"
+#include "algebra/BinaryDecimalWindow.h"
+#include "algebra/BinaryHexWindow.h"
+#include "algebra/ThreeEquationSystemWindow.h"
+#include "algebra/FourEquationSystemWindow.h"
 #include "platform/Locale.h"
 #include "support/RecordingDialogs.h"
 

@@ -13,7 +13,7 @@
 #include "app/Startup.h"
 #include "support/RecordingDialogs.h"
 #include "workspace/CurveLists.h"
-#include "workspace/Main.h"
+#include "workspace/MainWindow.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include <QMenuBar>
 #include <QScreen>
 
-#include "algebra/Systeme1.h"
+#include "algebra/TwoEquationSystemWindow.h"
 #include "app/Startup.h"
 #include "app/WindowPlacement.h"
 #include "platform/ProcessState.h"
 #include "support/RecordingDialogs.h"
-#include "tools/tangent.h"
-#include "workspace/Main.h"
-#include "workspace/Pagedim.h"
+#include "tools/TangentWindow.h"
+#include "workspace/MainWindow.h"
+#include "workspace/SettingsPanel.h"
 #include "workspace/Viewport.h"
 
 namespace {

@@ -3,19 +3,19 @@
 
 #include <functional>
 
-#include "algebra/zone_cal.h"
+#include "algebra/CalculationZoneWindow.h"
 #include "platform/ProcessState.h"
-#include "tools/Racine.h"
-#include "tools/integral.h"
-#include "tools/inter2.h"
-#include "tools/nb_deviree.h"
-#include "tools/tabvaleur.h"
-#include "tools/tangent.h"
-#include "workspace/Calculat.h"
-#include "workspace/Main.h"
+#include "tools/RootWindow.h"
+#include "tools/IntegralWindow.h"
+#include "tools/IntersectionWindow.h"
+#include "tools/DerivativeWindow.h"
+#include "tools/TableOfValuesWindow.h"
+#include "tools/TangentWindow.h"
+#include "workspace/CurveEvaluator.h"
+#include "workspace/MainWindow.h"
 #include "workspace/Viewport.h"
-#include "workspace/calculpara.h"
-#include "workspace/suppression.h"
+#include "workspace/ParametricEvaluator.h"
+#include "workspace/DeletionDialog.h"
 
 namespace {
 

@@ -121,7 +121,7 @@ if [ "${1:-}" = "--self-test" ]; then
   printf 'target_link_libraries(courbix_graph_core PUBLIC courbix_platform_core)\n' > "$tree/graph/CMakeLists.txt"
   printf 'target_link_libraries(courbix_graph PUBLIC courbix_graph_core Qt6::Widgets)\n' >> "$tree/graph/CMakeLists.txt"
   check_all "$tree" > /dev/null || { echo "a sound tree was refused"; exit 1; }
-  for wrong in 'engine/Bad.cpp:#include <QString>' 'tools/Bad.cpp:#include "workspace/Main.h"' \
+  for wrong in 'engine/Bad.cpp:#include <QString>' 'tools/Bad.cpp:#include "workspace/MainWindow.h"' \
                'graph/Bad.h:#include <QImage>' 'engine/Bad.h:#include "platform/Locale.h"' \
                'analysis/Bad.cpp:#include <QString>' 'analysis/Bad.h:#include "graph/Scene.h"' \
                'analysis/Bad.cpp:#include "platform/FloatFaults.h"' 'engine/Bad.cpp:#include "analysis/Sampler.h"' \

@@ -27,15 +27,15 @@
 #include "platform/ProcessState.h"
 #include "support/HostileTexts.h"
 #include "support/RecordingDialogs.h"
-#include "tools/Racine.h"
+#include "tools/RootWindow.h"
 #include "tools/StringGrid.h"
 #include "tools/ToolWindowTestSupport.h"
 #include "tools/ToolTexts.h"
-#include "tools/integral.h"
-#include "tools/inter2.h"
-#include "tools/nb_deviree.h"
-#include "tools/tabvaleur.h"
-#include "tools/tangent.h"
+#include "tools/IntegralWindow.h"
+#include "tools/IntersectionWindow.h"
+#include "tools/DerivativeWindow.h"
+#include "tools/TableOfValuesWindow.h"
+#include "tools/TangentWindow.h"
 
 namespace {
 

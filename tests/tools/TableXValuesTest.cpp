@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/tabvaleur.h"
+#include "tools/TableOfValuesWindow.h"
 
 namespace {
 

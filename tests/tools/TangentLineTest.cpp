@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "tools/tangent.h"
+#include "tools/TangentWindow.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "ToolWindowTestSupport.h"
 #include "app/Startup.h"
-#include "workspace/Main.h"
+#include "workspace/MainWindow.h"
 
 namespace {
 

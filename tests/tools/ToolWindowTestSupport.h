@@ -9,12 +9,12 @@
 #include "platform/Locale.h"
 #include "platform/ProcessState.h"
 #include "support/RecordingDialogs.h"
-#include "tools/Racine.h"
-#include "tools/integral.h"
-#include "tools/inter2.h"
-#include "tools/nb_deviree.h"
-#include "tools/tabvaleur.h"
-#include "tools/tangent.h"
+#include "tools/RootWindow.h"
+#include "tools/IntegralWindow.h"
+#include "tools/IntersectionWindow.h"
+#include "tools/DerivativeWindow.h"
+#include "tools/TableOfValuesWindow.h"
+#include "tools/TangentWindow.h"
 #include "workspace/Forms.h"
 
 // Readable texts in failure messages.

@@ -8,21 +8,21 @@
 #include <QTest>
 #include <set>
 
-#include "algebra/zone_cal.h"
+#include "algebra/CalculationZoneWindow.h"
 #include "app/Startup.h"
 #include "platform/Locale.h"
 #include "platform/ProcessState.h"
 #include "support/RecordingDialogs.h"
-#include "tools/Racine.h"
-#include "tools/Solveur.h"
-#include "tools/integral.h"
-#include "tools/inter2.h"
-#include "tools/nb_deviree.h"
-#include "tools/tabvaleur.h"
-#include "tools/tangent.h"
-#include "workspace/Calculat.h"
-#include "workspace/Pagedim.h"
-#include "workspace/calculpara.h"
+#include "tools/RootWindow.h"
+#include "tools/SolverWindow.h"
+#include "tools/IntegralWindow.h"
+#include "tools/IntersectionWindow.h"
+#include "tools/DerivativeWindow.h"
+#include "tools/TableOfValuesWindow.h"
+#include "tools/TangentWindow.h"
+#include "workspace/CurveEvaluator.h"
+#include "workspace/SettingsPanel.h"
+#include "workspace/ParametricEvaluator.h"
 
 namespace {
 

@@ -29,12 +29,12 @@
 #include "support/HostileTexts.h"
 #include "support/RecordingDialogs.h"
 #include "workspace/CurveLists.h"
-#include "workspace/Main.h"
-#include "workspace/Pagedim.h"
+#include "workspace/MainWindow.h"
+#include "workspace/SettingsPanel.h"
 #include "workspace/Tracing.h"
 #include "workspace/Viewport.h"
-#include "workspace/calculpara.h"
-#include "workspace/suppression.h"
+#include "workspace/ParametricEvaluator.h"
+#include "workspace/DeletionDialog.h"
 
 namespace {
 

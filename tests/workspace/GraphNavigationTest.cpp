@@ -24,13 +24,13 @@
 #include "platform/Locale.h"
 #include "platform/NumberFormat.h"
 #include "support/RecordingDialogs.h"
-#include "workspace/Centrer.h"
-#include "workspace/Main.h"
-#include "workspace/Pagedim.h"
+#include "workspace/CenterOnDialog.h"
+#include "workspace/MainWindow.h"
+#include "workspace/SettingsPanel.h"
 #include "workspace/Tracing.h"
 #include "workspace/ViewCommands.h"
 #include "workspace/Viewport.h"
-#include "workspace/graphique1.h"
+#include "workspace/GraphWindow.h"
 
 namespace {
 

@@ -18,11 +18,11 @@
 
 #include "app/Startup.h"
 #include "support/RecordingDialogs.h"
-#include "workspace/Main.h"
-#include "workspace/Pagedim.h"
+#include "workspace/MainWindow.h"
+#include "workspace/SettingsPanel.h"
 #include "workspace/Preview.h"
 #include "workspace/Viewport.h"
-#include "workspace/graphique1.h"
+#include "workspace/GraphWindow.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include "platform/GraphImage.h"
 #include "platform/Locale.h"
 #include "platform/ProcessState.h"
-#include "workspace/Calculat.h"
+#include "workspace/CurveEvaluator.h"
 #include "workspace/Forms.h"
-#include "workspace/Main.h"
+#include "workspace/MainWindow.h"
 #include "workspace/Viewport.h"
-#include "workspace/calculpara.h"
-#include "workspace/graphique1.h"
+#include "workspace/ParametricEvaluator.h"
+#include "workspace/GraphWindow.h"
 
 struct GraphTestWindows {
     Forms forms;

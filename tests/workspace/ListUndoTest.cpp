@@ -21,7 +21,7 @@
 #include "support/RecordingDialogs.h"
 #include "workspace/CurveLists.h"
 #include "workspace/ListHistory.h"
-#include "workspace/suppression.h"
+#include "workspace/DeletionDialog.h"
 
 namespace {
 

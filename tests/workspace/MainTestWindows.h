@@ -9,11 +9,11 @@
 
 #include "app/Startup.h"
 #include "platform/ProcessState.h"
-#include "workspace/Calculat.h"
-#include "workspace/Main.h"
+#include "workspace/CurveEvaluator.h"
+#include "workspace/MainWindow.h"
 #include "workspace/Viewport.h"
-#include "workspace/calculpara.h"
-#include "workspace/graphique1.h"
+#include "workspace/ParametricEvaluator.h"
+#include "workspace/GraphWindow.h"
 
 // Before any window reads them: a first run forgets what earlier tests left
 // in the settings; a restart keeps it.

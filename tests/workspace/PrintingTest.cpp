@@ -20,7 +20,7 @@
 #include "MainTestWindows.h"
 #include "platform/ErrorReport.h"
 #include "support/RecordingDialogs.h"
-#include "workspace/Pagedim.h"
+#include "workspace/SettingsPanel.h"
 #include "workspace/Printing.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "app/Startup.h"
 #include "support/RecordingDialogs.h"
 #include "workspace/CurveLists.h"
-#include "workspace/Pagedim.h"
+#include "workspace/SettingsPanel.h"
 #include "workspace/Preferences.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "GraphTestWindows.h"
 #include "support/RecordingDialogs.h"
-#include "workspace/Pagedim.h"
+#include "workspace/SettingsPanel.h"
 #include "workspace/ViewChange.h"
 
 namespace {

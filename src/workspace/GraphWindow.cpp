@@ -1,0 +1,208 @@
+#include "workspace/GraphWindow.h"
+
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QShowEvent>
+
+#include "platform/ErrorReport.h"
+#include "workspace/MainWindow.h"
+#include "workspace/Preview.h"
+#include "workspace/Tracing.h"
+#include "workspace/Viewport.h"
+
+namespace {
+constexpr char kEscape = 27;
+}
+
+Tgraph::Tgraph(Forms& forms, QWidget* parent) : QWidget(parent), forms_(forms)
+{
+    setObjectName(QStringLiteral("graph"));
+    setWindowTitle(QStringLiteral("Graphique"));
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, Qt::white);
+    setPalette(background);
+    // Escape must reach the window, which has no control to hold the focus.
+    setFocusPolicy(Qt::StrongFocus);
+    // The coordinates follow the pointer without a button held.
+    setMouseTracking(true);
+    // The rectangle being dragged and, in the preview, the coordinates.
+    AddOverlay([this](QPainter& painter, const graph::ViewTransform&) { PaintOverlay(painter); });
+    connect(this, &Tgraph::ViewChanged, this, &Tgraph::RememberView);
+    Image.Resize(width(), height());
+}
+
+bool Tgraph::Minimised() const
+{
+    if (isMinimized())
+        return true;
+    // Inside the document area it is the frame around the window that
+    // minimises; it hides us first and then shrinks us to nothing, before
+    // it reports the new state.
+    const auto* frame = qobject_cast<const QMdiSubWindow*>(parentWidget());
+    return frame != nullptr && (frame->isMinimized() || isHidden());
+}
+
+void Tgraph::FormResize()
+{
+    if (Minimised())
+        return;
+    if (Image.Width() != width() || Image.Height() != height())
+        Image.Resize(width(), height());
+    // A window squeezed to nothing has no scale to compute; it is redrawn when
+    // it gets a size again.
+    if (AxisDrawCount > 1 && width() > 0 && height() > 0)
+        RedrawGraph(forms_);
+    update();
+}
+
+void Tgraph::FormKeyPress(char& Key)
+{
+    if (Key == kEscape)
+        LeavePreviewOrCloseDocument(forms_);
+}
+
+QSize Tgraph::sizeHint() const
+{
+    return {480, 360};
+}
+
+QMdiSubWindow* Tgraph::Document() const
+{
+    return document_;
+}
+
+void Tgraph::RemoveTitleBarButtons()
+{
+    minimiseAllowed_ = false;
+    if (document_ != nullptr)
+        document_->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
+void Tgraph::CloseDocument()
+{
+    if (minimiseAllowed_ && document_ != nullptr)
+        document_->showMinimized();
+}
+
+bool Tgraph::event(QEvent* event)
+{
+    if (event->type() == QEvent::ParentChange) {
+        // Watch the frame that takes us in: its close box must minimise, not
+        // destroy. Leaving the frame for the preview keeps it as our way back.
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()); frame != nullptr && frame != document_) {
+            if (document_ != nullptr)
+                document_->removeEventFilter(this);
+            document_ = frame;
+            document_->installEventFilter(this);
+        }
+    }
+    return QWidget::event(event);
+}
+
+bool Tgraph::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == document_ && event->type() == QEvent::Close) {
+        event->ignore();
+        guarded([this] { CloseDocument(); })();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Tgraph::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawImage(0, 0, Image.Image());
+    if (overlays_.empty())
+        return;
+    const graph::ViewTransform transform = Transform();
+    for (const auto& [id, overlay] : overlays_) {
+        painter.save();
+        overlay(painter, transform);
+        painter.restore();
+    }
+}
+
+graph::ViewTransform Tgraph::Transform() const
+{
+    return ViewportTransform(Image.Width(), Image.Height());
+}
+
+int Tgraph::AddOverlay(Overlay overlay)
+{
+    const int id = nextOverlay_++;
+    overlays_.emplace(id, std::move(overlay));
+    update();
+    return id;
+}
+
+void Tgraph::RemoveOverlay(int id)
+{
+    if (overlays_.erase(id) > 0)
+        update();
+}
+
+void Tgraph::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    guarded([this] { FormResize(); })();
+}
+
+void Tgraph::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The frame hides us while minimised and shows us again on restoring,
+    // possibly at the size we already had: no resize then, so redraw here.
+    if (!event->spontaneous())
+        guarded([this] { FormResize(); })();
+}
+
+void Tgraph::keyPressEvent(QKeyEvent* event)
+{
+    // The main window's Ctrl+C does not reach the full-screen preview, a
+    // window of its own: the graph copies itself there.
+    if (event->matches(QKeySequence::Copy) && forms_.MainForm != nullptr) {
+        guarded([this] { forms_.MainForm->CopyItemClick(); })();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && RubberBandArmed()) {
+        CancelRubberBand();
+        return;
+    }
+    bool handled = false;
+    guarded([this, event, &handled] { handled = NavigationKey(event->key(), event->modifiers()); })();
+    if (handled)
+        return;
+    const QString text = event->text();
+    if (event->key() == Qt::Key_Escape || (!text.isEmpty() && text.front().unicode() < 256)) {
+        char key = event->key() == Qt::Key_Escape ? kEscape : static_cast<char>(text.front().unicode());
+        guarded([this, &key] { FormKeyPress(key); })();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Tgraph::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (forms_.MainForm != nullptr && forms_.MainForm->PopupMenugraphe != nullptr)
+        forms_.MainForm->PopupMenugraphe->popup(event->globalPos());
+}
+
+void Tgraph::closeEvent(QCloseEvent* event)
+{
+    // The preview has no close box, but the window system may still ask it
+    // to close (a key of its own): that leaves the preview, as Escape does,
+    // instead of losing the graph window.
+    if (isWindow() && document_ != nullptr) {
+        event->ignore();
+        guarded([this] { LeavePreviewOrCloseDocument(forms_); })();
+        return;
+    }
+    QWidget::closeEvent(event);
+}

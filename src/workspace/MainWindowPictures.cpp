@@ -1,0 +1,116 @@
+// The main window's commands that take the graph out of the program: the
+// clipboard, the export to a picture file, printing with the equations, and
+// the display choices of "Affichage" that those pictures carry.
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrinter>
+
+#include "platform/Dialogs.h"
+#include "platform/ErrorReport.h"
+#include "platform/SafeFile.h"
+#include "workspace/CurveLists.h"
+#include "workspace/GraphExport.h"
+#include "workspace/MainWindow.h"
+#include "workspace/Tracing.h"
+#include "workspace/Viewport.h"
+#include "workspace/GraphWindow.h"
+
+namespace {
+
+// The text box of the main window that has the focus, if any.
+QLineEdit* FocusedTextBox(const QWidget& window)
+{
+    QWidget* focus = QApplication::focusWidget();
+    auto* edit = qobject_cast<QLineEdit*>(focus);
+    // An equation box holds the focus itself and hands the keys to its edit.
+    if (auto* box = qobject_cast<QComboBox*>(focus); box != nullptr && box->isEditable())
+        edit = box->lineEdit();
+    return edit != nullptr && window.isAncestorOf(edit) ? edit : nullptr;
+}
+
+} // namespace
+
+void TMainForm::CutItemClick()
+{
+    if (QLineEdit* edit = FocusedTextBox(*this))
+        edit->cut();
+}
+
+void TMainForm::CopyItemClick()
+{
+    QLineEdit* edit = FocusedTextBox(*this);
+    if (edit != nullptr && edit->hasSelectedText()) {
+        edit->copy();
+        return;
+    }
+    if (forms_.graph != nullptr)
+        QGuiApplication::clipboard()->setImage(forms_.graph->Image.Image());
+}
+
+void TMainForm::PasteItemClick()
+{
+    if (QLineEdit* edit = FocusedTextBox(*this))
+        edit->paste();
+}
+
+void TMainForm::FileExportItemClick()
+{
+    if (forms_.graph == nullptr)
+        return;
+    FileDialogRequest request;
+    request.filters = ExportFilters();
+    request.fileName = ExportDialogFileName;
+    request.confirmOverwrite = true;
+    request.caption = QStringLiteral("Exporter l'image");
+    request.suffixFromFilter = true;
+    const std::optional<QString> chosen = Dialogs().SaveFileName(request);
+    if (!chosen)
+        return;
+    ExportDialogFileName = *chosen;
+    const std::optional<PictureFormat> format = PictureFormatOf(*chosen);
+    if (!format) {
+        Dialogs().Error(QStringLiteral("L'image n'a pas été enregistrée : le nom du fichier %1 doit finir par "
+                                       ".png, .svg ou .pdf.")
+                            .arg(*chosen));
+        return;
+    }
+    const GraphImage& image = forms_.graph->Image;
+    const QSize size(image.Width(), image.Height());
+    QByteArray bytes;
+    switch (*format) {
+    case PictureFormat::Png: bytes = PngBytes(image.Image()); break;
+    case PictureFormat::Svg: bytes = SvgBytes(size, GraphDrawingOf(*forms_.graph)); break;
+    case PictureFormat::Pdf: bytes = PdfBytes(size, GraphDrawingOf(*forms_.graph)); break;
+    }
+    try {
+        WriteFileSafely(*chosen, bytes);
+    } catch (const PlatformError&) {
+        Dialogs().Error(QStringLiteral("L'image n'a pas pu être enregistrée dans le fichier %1 : vérifiez que "
+                                       "le dossier existe et que vous avez le droit d'y écrire.")
+                            .arg(*chosen));
+    }
+}
+
+void TMainForm::NumberedTicksItemClick()
+{
+    AxisDecorations.NumberedTicks = NumberedTicksItem->isChecked();
+    RedrawGraph(forms_);
+}
+
+void TMainForm::GridItemClick()
+{
+    AxisDecorations.Grid = GridItem->isChecked();
+    RedrawGraph(forms_);
+}
+
+void TMainForm::Imprimerlegraphiqueaveclescourbes1Click()
+{
+    if (!Dialogs().Print(*Printer) || forms_.graph == nullptr)
+        return;
+    const GraphImage& image = forms_.graph->Image;
+    PrintGraphWithEquations(*Printer, QSize(image.Width(), image.Height()), GraphDrawingOf(*forms_.graph),
+                            EquationsForPage(Items(*Liste_equation), Items(*ListeX), Items(*listeY)));
+}

@@ -1,0 +1,283 @@
+// The graphical solver window as a student drives it: a toolbar button or a
+// menu command opens it, keys go to the box that has the focus, Entrée asks,
+// and the answer is written in the window and marked on the graph.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "ToolWindowTestSupport.h"
+#include "tools/SolverWindow.h"
+#include "workspace/MainTestWindows.h"
+#include "workspace/Tracing.h"
+
+namespace {
+
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+
+class SolveurWindowTest : public ToolWindowTest {
+protected:
+    void SetUp() override
+    {
+        ToolWindowTest::SetUp();
+        SetDecimalSeparator(',');
+        windows.forms.solveur = &solveur;
+    }
+    void TearDown() override
+    {
+        solveur.hide();
+        ToolWindowTest::TearDown();
+    }
+
+    // Enters equations the way the student does: typed in the main box, Entrée.
+    void Enter(const char* equation)
+    {
+        QLineEdit* box = windows.main.Liste_equation->lineEdit();
+        box->clear();
+        QTest::keyClicks(box, QString::fromUtf8(equation));
+        QTest::keyClick(box, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+
+    // Keys to whatever box has the focus now, as a keyboard would send them.
+    static QWidget* Focused()
+    {
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_NE(focus, nullptr);
+        return focus;
+    }
+    static void Type(const char* text, bool replace = true)
+    {
+        QWidget* focus = Focused();
+        if (replace)
+            QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(focus, QString::fromUtf8(text));
+    }
+    static void Press(Qt::Key key) { QTest::keyClick(Focused(), key); }
+
+    const std::vector<graph::Mark>& Marks() const { return windows.graph->Scene.marks; }
+    QString Result() const { return solveur.Resultat->text(); }
+    std::uint32_t Pixel(int c, int r) const { return windows.graph->Image.Pixel(c, r); }
+
+    // A graph image large enough to see marks, on the start-up view.
+    MainTestWindows windows{201, 161};
+    TSolveur solveur{windows.forms, SolverGraphOf(windows.forms), &windows.main};
+};
+
+TEST_F(SolveurWindowTest, CalculDeYFromTheToolbar)
+{
+    Enter("X*X-3");
+    QTest::mouseClick(windows.main.SpeedButton9, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&solveur));
+    ASSERT_TRUE(solveur.isVisible());
+    EXPECT_FALSE(solveur.isModal());
+    EXPECT_EQ(solveur.Tool(), SolverTool::ValueAtX);
+    EXPECT_EQ(solveur.Courbe->text(), QStringLiteral("X*X-3"));
+    ASSERT_EQ(QApplication::focusWidget(), solveur.ValeurX);
+    Type("1,5");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Result(), QStringLiteral("Pour x = 1,5 : y = -0,75"));
+    ASSERT_EQ(Marks().size(), 1u);
+    EXPECT_EQ(Marks()[0].label, "(1,5 ; -0,75)");
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(SolveurWindowTest, CalculDeXListsEverySolution)
+{
+    Enter("SIN(X)");
+    QTest::mouseClick(windows.main.SpeedButton12, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&solveur));
+    // The interval starts as the view's x range.
+    EXPECT_EQ(solveur.BorneA->text(), QStringLiteral("-10"));
+    EXPECT_EQ(solveur.BorneB->text(), QStringLiteral("10"));
+    ASSERT_EQ(QApplication::focusWidget(), solveur.ValeurY);
+    Type("0,5");
+    Press(Qt::Key_Tab);
+    Type("0");
+    Press(Qt::Key_Tab);
+    Type("10");
+    Press(Qt::Key_Enter);
+    EXPECT_TRUE(Result().startsWith(QStringLiteral("4 solutions de f(x) = 0,5 dans [0 ; 10] :\nx1 = 0,5235987755982988")))
+        << Result().toStdString();
+    EXPECT_TRUE(Result().contains(QStringLiteral("\nx4 = 8,90117918517108")));
+    EXPECT_EQ(Marks().size(), 4u);
+}
+
+TEST_F(SolveurWindowTest, MinimumFromTheMenuOnTheViewRange)
+{
+    Enter("X*X-3");
+    windows.main.Xminimun1->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&solveur));
+    EXPECT_EQ(solveur.Tool(), SolverTool::Minimum);
+    ASSERT_EQ(QApplication::focusWidget(), solveur.BorneA);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Result(), QStringLiteral("Minimum sur [-10 ; 10] : y = -3 en x = 0"));
+}
+
+TEST_F(SolveurWindowTest, MaximumFollowsTheChosenCurveAndDegrees)
+{
+    Enter("X");
+    Enter("SIN(X)");
+    QTest::mouseClick(windows.main.SpeedButton10, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&solveur));
+    EXPECT_EQ(solveur.Tool(), SolverTool::Maximum);
+    EXPECT_EQ(solveur.ListeCourbes->currentRow(), 1);
+    Type("0");
+    Press(Qt::Key_Tab);
+    Type("3,2");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Result(), QStringLiteral("Maximum sur [0 ; 3,2] : y = 1 en x = 1,570796327"));
+
+    solveur.calculateur.Angles = 1;  // as the settings panel sets "Degrés"
+    QTest::keyClick(solveur.BorneB, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(solveur.BorneB, QStringLiteral("200"));
+    QTest::keyClick(solveur.BorneB, Qt::Key_Return);
+    EXPECT_EQ(Result(), QStringLiteral("Maximum sur [0 ; 200] : y = 1 en x = 90"));
+
+    // Choosing the other curve with the mouse.
+    const QRect first = solveur.ListeCourbes->visualItemRect(solveur.ListeCourbes->item(0));
+    QTest::mouseClick(solveur.ListeCourbes->viewport(), Qt::LeftButton, {}, first.center());
+    EXPECT_EQ(solveur.Courbe->text(), QStringLiteral("X"));
+    QTest::mouseClick(solveur.Calculer, Qt::LeftButton);
+    EXPECT_EQ(Result(), QStringLiteral("Maximum sur [0 ; 200] : y = 200 en x = 200 (atteint en une borne)"));
+}
+
+TEST_F(SolveurWindowTest, InterceptRefusedOutsideTheDomain)
+{
+    Enter("LN(X)");
+    QTest::mouseClick(windows.main.SpeedButton7, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&solveur));
+    EXPECT_EQ(solveur.Tool(), SolverTool::Intercept);
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(Result().startsWith(
+        QStringLiteral("Pas d'ordonnée à l'origine : la courbe n'est pas définie en x = 0 (erreur de calcul")))
+        << Result().toStdString();
+    EXPECT_TRUE(Marks().empty());
+}
+
+TEST_F(SolveurWindowTest, SyntaxErrorShownWithItsPositionAndCaret)
+{
+    Enter("X");
+    windows.main.calcY1->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&solveur));
+    QTest::keyClick(solveur.Courbe, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(solveur.Courbe, QStringLiteral("X*(2"));
+    QTest::keyClicks(solveur.ValeurX, QStringLiteral("1"));
+    QTest::keyClick(solveur.ValeurX, Qt::Key_Return);
+    EXPECT_EQ(Errors(), QStringList{QStringLiteral("Expected operator or closing parenthesis. Position in string: 5")});
+    EXPECT_EQ(Result(), QStringLiteral("Error"));
+    EXPECT_EQ(solveur.Courbe->cursorPosition(), 4);
+    EXPECT_TRUE(Marks().empty());
+}
+
+TEST_F(SolveurWindowTest, TheMenuOpensRootAndIntersectionToo)
+{
+    // Both are modal: close them as soon as they show.
+    for (QAction* item : {windows.main.Racine1, windows.main.Intersection1}) {
+        bool shown = false;
+        QTimer::singleShot(0, [&shown] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                shown = true;
+                modal->close();
+            }
+        });
+        Trracine root(windows.forms, &windows.main);
+        TIntersection intersection(windows.forms, &windows.main);
+        windows.forms.racine = &root;
+        windows.forms.Intersection = &intersection;
+        item->trigger();
+        EXPECT_TRUE(shown) << item->objectName().toStdString();
+        windows.forms.racine = nullptr;
+        windows.forms.Intersection = nullptr;
+    }
+}
+
+// A mark as the graph draws it: a cross of arms kMarkArm pixels long each way,
+// its label's box from kMarkArm + 2 pixels right of it and kMarkArm below.
+constexpr int kMarkArm = 3;
+
+// The cross of a mark at (2, 1) on the second curve (red), on a 201 x 161
+// image of the view -10..10: column nearest(12 * 201 / 20) = 121, row
+// 160 - nearest(11 * 160 / 20) = 72. The horizontal arm's ends lie off both curves, and
+// nothing else is drawn where the label goes.
+TEST_F(SolveurWindowTest, MarksAreDrawnUntilTheListChanges)
+{
+    Enter("X");
+    Enter("X*X-3");
+    const std::uint32_t red = CurveColour(1);
+    const int c = 121;
+    const int r = 72;
+    // The horizontal arm's ends: the vertical arm runs along the red curve.
+    const int ends[2][2] = {{c - kMarkArm, r}, {c + kMarkArm, r}};
+    for (const auto& p : ends)
+        ASSERT_EQ(Pixel(p[0], p[1]), kWhite) << p[0] << "," << p[1];
+    const auto labelPixels = [&] {
+        int count = 0;
+        for (int x = c + kMarkArm + 2; x < 201; ++x)
+            for (int y = r + kMarkArm; y < r + kMarkArm + 16; ++y)
+                count += Pixel(x, y) == red ? 1 : 0;
+        return count;
+    };
+    ASSERT_EQ(labelPixels(), 0);
+
+    QTest::mouseClick(windows.main.SpeedButton9, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&solveur));
+    Type("2");
+    Press(Qt::Key_Return);
+    ASSERT_EQ(Result(), QStringLiteral("Pour x = 2 : y = 1"));
+    for (const auto& p : ends)
+        EXPECT_EQ(Pixel(p[0], p[1]), red) << p[0] << "," << p[1];
+    // The label beside the cross, in the same colour.
+    EXPECT_GT(labelPixels(), 10);
+
+    // A redraw keeps the marks.
+    windows.main.Retracer1->trigger();
+    for (const auto& p : ends)
+        EXPECT_EQ(Pixel(p[0], p[1]), red);
+    EXPECT_GT(labelPixels(), 10);
+
+    // A new equation takes them away.
+    Enter("5");
+    QApplication::processEvents();
+    EXPECT_TRUE(Marks().empty());
+    for (const auto& p : ends)
+        EXPECT_EQ(Pixel(p[0], p[1]), kWhite) << p[0] << "," << p[1];
+    EXPECT_EQ(labelPixels(), 0);
+    EXPECT_EQ(solveur.ListeCourbes->count(), 3);
+}
+
+TEST_F(SolveurWindowTest, EffacerLesReperesClearsTheMarks)
+{
+    Enter("X*X-3");
+    // The graph as the clearing redraws it (the first redraw leaves the axes
+    // bare; later ones put the ticks back).
+    windows.main.Retracer1->trigger();
+    windows.main.Effacerlesreperes1->trigger();
+    std::vector<std::uint32_t> before;
+    for (int y = 0; y < 161; ++y)
+        for (int x = 0; x < 201; ++x)
+            before.push_back(Pixel(x, y));
+    QTest::mouseClick(windows.main.SpeedButton11, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&solveur));
+    Press(Qt::Key_Return);
+    ASSERT_EQ(Marks().size(), 1u);
+    // Minimum at (0, -3): column nearest(10 * 201 / 20) = 100 (on the y axis),
+    // row 160 - 56 = 104; the upper arm's end covers the axis.
+    EXPECT_EQ(Pixel(100, 104 - kMarkArm), CurveColour(0));
+    windows.main.Effacerlesreperes1->trigger();
+    EXPECT_TRUE(Marks().empty());
+    // The graph is back as it was before the search, pixel for pixel.
+    std::vector<std::uint32_t> after;
+    for (int y = 0; y < 161; ++y)
+        for (int x = 0; x < 201; ++x)
+            after.push_back(Pixel(x, y));
+    EXPECT_EQ(after, before);
+}
+
+}  // namespace
