@@ -36,19 +36,19 @@ void BM_PanStep(benchmark::State& state)
     Viewport.YGraduation = 1;
     AxisDrawCount = 5;
     Forms forms;
-    TMainForm main(forms);
-    Tgraph graph(forms);
-    Tcalcul calcul(forms);
-    Tcalculateur_para para(forms);
-    TPage_dimension panel(forms);
-    forms.MainForm = &main;
+    MainWindow main(forms);
+    GraphWindow graph(forms);
+    CurveEvaluator curveEvaluator(forms);
+    ParametricEvaluator parametricEvaluator(forms);
+    SettingsPanel panel(forms);
+    forms.mainWindow = &main;
     forms.graph = &graph;
-    forms.calcul = &calcul;
-    forms.calculateur_para = &para;
-    forms.Page_dimension = &panel;
+    forms.curveEvaluator = &curveEvaluator;
+    forms.parametricEvaluator = &parametricEvaluator;
+    forms.settingsPanel = &panel;
     graph.Image.Resize(kWidth, kHeight);
     for (const std::string& curve : kCurves)
-        main.Liste_equation->addItem(QString::fromStdString(curve));
+        main.equationList->addItem(QString::fromStdString(curve));
 
     const GraphView start = CurrentGraphView();
     int step = 0;

@@ -41,17 +41,17 @@ void RedrawWith(benchmark::State& state, const std::vector<std::string>& curves)
 {
     StandardView();
     Forms forms;
-    TMainForm main(forms);
-    Tgraph graph(forms);
-    Tcalcul calcul(forms);
-    Tcalculateur_para para(forms);
-    forms.MainForm = &main;
+    MainWindow main(forms);
+    GraphWindow graph(forms);
+    CurveEvaluator curveEvaluator(forms);
+    ParametricEvaluator parametricEvaluator(forms);
+    forms.mainWindow = &main;
     forms.graph = &graph;
-    forms.calcul = &calcul;
-    forms.calculateur_para = &para;
+    forms.curveEvaluator = &curveEvaluator;
+    forms.parametricEvaluator = &parametricEvaluator;
     graph.Image.Resize(kWidth, kHeight);
     for (const std::string& curve : curves)
-        main.Liste_equation->addItem(QString::fromStdString(curve));
+        main.equationList->addItem(QString::fromStdString(curve));
 
     for (auto _ : state) {
         RedrawGraph(forms);

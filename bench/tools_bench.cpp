@@ -107,21 +107,21 @@ BENCHMARK(BM_IntersectionEngineOnly)->Unit(benchmark::kMillisecond);
 void BM_TableTenThousandRows(benchmark::State& state)
 {
     Forms forms;
-    Ttab_val window(forms);
+    TableOfValuesWindow window(forms);
     // On screen, as the student sees it: the grid's view follows every
     // change of the model it is told of.
     window.show();
     QCoreApplication::processEvents();
     for (const char* equation : {"X*X", "SIN(X)", "1/(X+1)"})
-        window.liste_equa->addItem(QString::fromLatin1(equation));
+        window.equationList->addItem(QString::fromLatin1(equation));
     TableState.TableStart = 0.0L;
     TableState.TableEnd = 9999.0L;
     TableState.TableStep = 1.0L;
     for (auto _ : state) {
-        window.Button1Click();
+        window.recomputeTable();
         // And the grid drawn again, as the student then sees it.
-        window.StringGrid1->viewport()->repaint();
-        benchmark::DoNotOptimize(window.StringGrid1->RowCount());
+        window.tableGrid->viewport()->repaint();
+        benchmark::DoNotOptimize(window.tableGrid->RowCount());
     }
     state.counters["evaluations"] = 30000;
 }

@@ -22,62 +22,62 @@ std::string BinaryToDecimal(const std::string& text)
     return WriteDecimal(ReadBinary(RequireDigits(text, 2)));
 }
 
-Tbin::Tbin(QWidget* parent) : QDialog(parent)
+BinaryDecimalWindow::BinaryDecimalWindow(QWidget* parent) : QDialog(parent)
 {
     const ConverterControls c = BuildConverter(
         this, {QStringLiteral("binaire"), QStringLiteral("Convertion du nombre décimal en nombre binaire :"),
                QStringLiteral("Nombre décimal :"), QStringLiteral("Nombre binaire :"),
                QStringLiteral("Convertion du nombre binaire en nombre decimal :"),
                QStringLiteral("Nombre binaire :"), QStringLiteral("Nombre décimal :")});
-    Label1 = c.Label1;
-    Label2 = c.Label2;
-    decimal = c.firstInput;
-    Label3 = c.Label3;
-    Label4 = c.Label4;
-    Label5 = c.Label5;
-    Label6 = c.Label6;
-    binaire = c.secondInput;
-    Label7 = c.Label7;
-    Label8 = c.Label8;
-    Button1 = c.Button1;
-    Button2 = c.Button2;
+    decimalToBinaryHeadingLabel = c.firstHeadingLabel;
+    decimalCaptionLabel = c.firstInputCaptionLabel;
+    decimalBox = c.firstInputBox;
+    binaryResultCaptionLabel = c.firstResultCaptionLabel;
+    binaryResultLabel = c.firstResultLabel;
+    binaryToDecimalHeadingLabel = c.secondHeadingLabel;
+    binaryCaptionLabel = c.secondInputCaptionLabel;
+    binaryBox = c.secondInputBox;
+    decimalResultCaptionLabel = c.secondResultCaptionLabel;
+    decimalResultLabel = c.secondResultLabel;
+    toBinaryButton = c.firstConvertButton;
+    toDecimalButton = c.secondConvertButton;
 
-    connect(decimal, &QLineEdit::textChanged, this, guarded([this](const QString&) { decimalChange(); }));
-    connect(binaire, &QLineEdit::textChanged, this, guarded([this](const QString&) { binaireChange(); }));
-    connect(Button1, &QPushButton::clicked, this, guarded([this](bool) { Button1Click(); }));
-    connect(Button2, &QPushButton::clicked, this, guarded([this](bool) { Button2Click(); }));
+    connect(decimalBox, &QLineEdit::textChanged, this, guarded([this](const QString&) { onDecimalBoxChanged(); }));
+    connect(binaryBox, &QLineEdit::textChanged, this, guarded([this](const QString&) { onBinaryBoxChanged(); }));
+    connect(toBinaryButton, &QPushButton::clicked, this, guarded([this](bool) { convertDecimalToBinary(); }));
+    connect(toDecimalButton, &QPushButton::clicked, this, guarded([this](bool) { convertBinaryToDecimal(); }));
     LeaveEnterToDefaultButton(*this);
 }
 
-void Tbin::Button1Click()
+void BinaryDecimalWindow::convertDecimalToBinary()
 {
     try {
-        Label4->setText(FromUtf8(DecimalToBinary(ToUtf8(decimal->text()))));
+        binaryResultLabel->setText(FromUtf8(DecimalToBinary(ToUtf8(decimalBox->text()))));
     } catch (const ConversionError& error) {
-        ShowConversionRefused(Label4, decimal->text(), error);
+        ShowConversionRefused(binaryResultLabel, decimalBox->text(), error);
     }
 }
 
-void Tbin::Button2Click()
+void BinaryDecimalWindow::convertBinaryToDecimal()
 {
     try {
-        const std::string typed = ToCp1252(binaire->text());
+        const std::string typed = ToCp1252(binaryBox->text());
         if (ReachesBeyond32BitPlaces(RequireDigits(typed, 2), 2)) {
-            ShowNumberTooLarge(Label8);
+            ShowNumberTooLarge(decimalResultLabel);
             return;
         }
-        Label8->setText(FromUtf8(BinaryToDecimal(typed)));
+        decimalResultLabel->setText(FromUtf8(BinaryToDecimal(typed)));
     } catch (const ConversionError& error) {
-        ShowConversionRefused(Label8, binaire->text(), error);
+        ShowConversionRefused(decimalResultLabel, binaryBox->text(), error);
     }
 }
 
-void Tbin::decimalChange()
+void BinaryDecimalWindow::onDecimalBoxChanged()
 {
-    Button1Click();
+    convertDecimalToBinary();
 }
 
-void Tbin::binaireChange()
+void BinaryDecimalWindow::onBinaryBoxChanged()
 {
-    Button2Click();
+    convertBinaryToDecimal();
 }

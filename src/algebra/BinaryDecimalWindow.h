@@ -1,5 +1,5 @@
 #pragma once
-// Tbin: decimal to binary and binary to decimal, as the user types.
+// BinaryDecimalWindow: decimal to binary and binary to decimal, as the user types.
 #include <QDialog>
 #include <string>
 
@@ -13,26 +13,26 @@ std::string DecimalToBinary(const std::string& text);
 // The signed decimal writing of a binary text (code page 1252).
 std::string BinaryToDecimal(const std::string& text);
 
-class Tbin : public QDialog {
+class BinaryDecimalWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit Tbin(QWidget* parent = nullptr);
+    explicit BinaryDecimalWindow(QWidget* parent = nullptr);
 
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLineEdit* decimal = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLineEdit* binaire = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label8 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
+    QLabel* decimalToBinaryHeadingLabel = nullptr;
+    QLabel* decimalCaptionLabel = nullptr;
+    QLineEdit* decimalBox = nullptr;
+    QLabel* binaryResultCaptionLabel = nullptr;
+    QLabel* binaryResultLabel = nullptr;
+    QLabel* binaryToDecimalHeadingLabel = nullptr;
+    QLabel* binaryCaptionLabel = nullptr;
+    QLineEdit* binaryBox = nullptr;
+    QLabel* decimalResultCaptionLabel = nullptr;
+    QLabel* decimalResultLabel = nullptr;
+    QPushButton* toBinaryButton = nullptr;
+    QPushButton* toDecimalButton = nullptr;
 
-    void Button1Click();
-    void Button2Click();
-    void decimalChange();
-    void binaireChange();
+    void convertDecimalToBinary();
+    void convertBinaryToDecimal();
+    void onDecimalBoxChanged();
+    void onBinaryBoxChanged();
 };

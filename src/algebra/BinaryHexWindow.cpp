@@ -27,7 +27,7 @@ std::optional<std::string> BinaryToHex(const std::string& text)
     return WriteHexadecimal(static_cast<std::int32_t>(value));
 }
 
-Tbinhex::Tbinhex(QWidget* parent) : QDialog(parent)
+BinaryHexWindow::BinaryHexWindow(QWidget* parent) : QDialog(parent)
 {
     const ConverterControls c = BuildConverter(
         this, {QStringLiteral("binaire et héxadécimal"),
@@ -35,63 +35,63 @@ Tbinhex::Tbinhex(QWidget* parent) : QDialog(parent)
                QStringLiteral("Nombre héxadécimal :"), QStringLiteral("Nombre binaire :"),
                QStringLiteral("Convertion du nombre binaire en nombre héxadécimal :"),
                QStringLiteral("Nombre binaire :"), QStringLiteral("Nombre héxadécimal :")});
-    Label1 = c.Label1;
-    Label2 = c.Label2;
-    hexadecimal = c.firstInput;
-    Label3 = c.Label3;
-    Label4 = c.Label4;
-    Label5 = c.Label5;
-    Label6 = c.Label6;
-    binaire = c.secondInput;
-    Label7 = c.Label7;
-    Label8 = c.Label8;
-    Button1 = c.Button1;
-    Button2 = c.Button2;
+    hexToBinaryHeadingLabel = c.firstHeadingLabel;
+    hexCaptionLabel = c.firstInputCaptionLabel;
+    hexBox = c.firstInputBox;
+    binaryResultCaptionLabel = c.firstResultCaptionLabel;
+    binaryResultLabel = c.firstResultLabel;
+    binaryToHexHeadingLabel = c.secondHeadingLabel;
+    binaryCaptionLabel = c.secondInputCaptionLabel;
+    binaryBox = c.secondInputBox;
+    hexResultCaptionLabel = c.secondResultCaptionLabel;
+    hexResultLabel = c.secondResultLabel;
+    toBinaryButton = c.firstConvertButton;
+    toHexButton = c.secondConvertButton;
 
-    connect(hexadecimal, &QLineEdit::textChanged, this,
-            guarded([this](const QString&) { hexadecimalChange(); }));
-    connect(binaire, &QLineEdit::textChanged, this, guarded([this](const QString&) { binaireChange(); }));
-    connect(Button1, &QPushButton::clicked, this, guarded([this](bool) { Button1Click(); }));
-    connect(Button2, &QPushButton::clicked, this, guarded([this](bool) { Button2Click(); }));
+    connect(hexBox, &QLineEdit::textChanged, this,
+            guarded([this](const QString&) { onHexBoxChanged(); }));
+    connect(binaryBox, &QLineEdit::textChanged, this, guarded([this](const QString&) { onBinaryBoxChanged(); }));
+    connect(toBinaryButton, &QPushButton::clicked, this, guarded([this](bool) { convertHexToBinary(); }));
+    connect(toHexButton, &QPushButton::clicked, this, guarded([this](bool) { convertBinaryToHex(); }));
     LeaveEnterToDefaultButton(*this);
 }
 
-void Tbinhex::Button1Click()
+void BinaryHexWindow::convertHexToBinary()
 {
     try {
-        const std::string typed = ToCp1252(hexadecimal->text());
+        const std::string typed = ToCp1252(hexBox->text());
         if (ReachesBeyond32BitPlaces(RequireDigits(typed, 16), 16)) {
-            ShowNumberTooLarge(Label4);
+            ShowNumberTooLarge(binaryResultLabel);
             return;
         }
-        Label4->setText(FromUtf8(HexToBinary(typed)));
+        binaryResultLabel->setText(FromUtf8(HexToBinary(typed)));
     } catch (const ConversionError& error) {
-        ShowConversionRefused(Label4, hexadecimal->text(), error);
+        ShowConversionRefused(binaryResultLabel, hexBox->text(), error);
     }
 }
 
-void Tbinhex::Button2Click()
+void BinaryHexWindow::convertBinaryToHex()
 {
     std::optional<std::string> hex;
     try {
-        hex = BinaryToHex(ToCp1252(binaire->text()));
+        hex = BinaryToHex(ToCp1252(binaryBox->text()));
     } catch (const ConversionError& error) {
-        ShowConversionRefused(Label8, binaire->text(), error);
+        ShowConversionRefused(hexResultLabel, binaryBox->text(), error);
         return;
     }
     if (!hex) {
-        ShowNumberTooLarge(Label8);
+        ShowNumberTooLarge(hexResultLabel);
         return;
     }
-    Label8->setText(FromUtf8(*hex));
+    hexResultLabel->setText(FromUtf8(*hex));
 }
 
-void Tbinhex::hexadecimalChange()
+void BinaryHexWindow::onHexBoxChanged()
 {
-    Button1Click();
+    convertHexToBinary();
 }
 
-void Tbinhex::binaireChange()
+void BinaryHexWindow::onBinaryBoxChanged()
 {
-    Button2Click();
+    convertBinaryToHex();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Tbinhex: hexadecimal to binary and binary to hexadecimal, as the user types.
+// BinaryHexWindow: hexadecimal to binary and binary to hexadecimal, as the user types.
 #include <QDialog>
 #include <optional>
 #include <string>
@@ -15,26 +15,26 @@ std::string HexToBinary(const std::string& text);
 // its value is above 2147483647.
 std::optional<std::string> BinaryToHex(const std::string& text);
 
-class Tbinhex : public QDialog {
+class BinaryHexWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit Tbinhex(QWidget* parent = nullptr);
+    explicit BinaryHexWindow(QWidget* parent = nullptr);
 
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLineEdit* hexadecimal = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLineEdit* binaire = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label8 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
+    QLabel* hexToBinaryHeadingLabel = nullptr;
+    QLabel* hexCaptionLabel = nullptr;
+    QLineEdit* hexBox = nullptr;
+    QLabel* binaryResultCaptionLabel = nullptr;
+    QLabel* binaryResultLabel = nullptr;
+    QLabel* binaryToHexHeadingLabel = nullptr;
+    QLabel* binaryCaptionLabel = nullptr;
+    QLineEdit* binaryBox = nullptr;
+    QLabel* hexResultCaptionLabel = nullptr;
+    QLabel* hexResultLabel = nullptr;
+    QPushButton* toBinaryButton = nullptr;
+    QPushButton* toHexButton = nullptr;
 
-    void Button1Click();
-    void Button2Click();
-    void hexadecimalChange();
-    void binaireChange();
+    void convertHexToBinary();
+    void convertBinaryToHex();
+    void onHexBoxChanged();
+    void onBinaryBoxChanged();
 };

@@ -37,77 +37,77 @@ std::string Calculate(TMathParser& parser, const std::string& expression, char d
     return FormatGeneral(parser.ResultValue, 18, decimalSeparator);
 }
 
-TZonecalcul::TZonecalcul(QWidget* parent) : QDialog(parent)
+CalculationZoneWindow::CalculationZoneWindow(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Zone de calcul"));
 
-    Label1 = new QLabel(QStringLiteral("Zone de calcul"), this);
-    enter = new QLineEdit(this);
-    Button1 = new QPushButton(QStringLiteral("Calculer"), this);
-    result = new QLineEdit(this);
+    expressionLabel = new QLabel(QStringLiteral("Zone de calcul"), this);
+    expressionBox = new QLineEdit(this);
+    calculateButton = new QPushButton(QStringLiteral("Calculer"), this);
+    resultBox = new QLineEdit(this);
 
-    Bevel1 = new QFrame(this);
-    Bevel1->setFrameShape(QFrame::Box);
-    Bevel1->setFrameShadow(QFrame::Sunken);
-    auto* rows = new QGridLayout(Bevel1);
+    valuesFrame = new QFrame(this);
+    valuesFrame->setFrameShape(QFrame::Box);
+    valuesFrame->setFrameShadow(QFrame::Sunken);
+    auto* rows = new QGridLayout(valuesFrame);
 
-    Label2 = new QLabel(QStringLiteral("Label2"), Bevel1);
-    vx = new QLineEdit(Bevel1);
-    rows->addWidget(Label2, 0, 0);
-    rows->addWidget(vx, 0, 1);
+    xLabel = new QLabel(QStringLiteral("Label2"), valuesFrame);
+    xBox = new QLineEdit(valuesFrame);
+    rows->addWidget(xLabel, 0, 0);
+    rows->addWidget(xBox, 0, 1);
 
-    QLabel** labels[] = {&Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9, &Label10, &Label11};
-    QLineEdit** edits[] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit8, &Edit9};
+    QLabel** labels[] = {&extraRow1Label, &extraRow2Label, &extraRow3Label, &extraRow4Label, &extraRow5Label, &extraRow6Label, &extraRow7Label, &extraRow8Label, &extraRow9Label};
+    QLineEdit** edits[] = {&extraRow1Box, &extraRow2Box, &extraRow3Box, &extraRow4Box, &extraRow5Box, &extraRow6Box, &extraRow7Box, &extraRow8Box, &extraRow9Box};
     for (int row = 0; row < 9; ++row) {
         // The captions carry their own names: nothing ever renames them.
-        *labels[row] = new QLabel(QStringLiteral("Label%1").arg(row + 3), Bevel1);
-        *edits[row] = new QLineEdit(Bevel1);
+        *labels[row] = new QLabel(QStringLiteral("Label%1").arg(row + 3), valuesFrame);
+        *edits[row] = new QLineEdit(valuesFrame);
         rows->addWidget(*labels[row], row + 1, 0);
         rows->addWidget(*edits[row], row + 1, 1);
     }
 
     auto* expressionRow = new QHBoxLayout;
-    expressionRow->addWidget(Label1);
-    expressionRow->addWidget(enter, 1);
+    expressionRow->addWidget(expressionLabel);
+    expressionRow->addWidget(expressionBox, 1);
     auto* resultRow = new QHBoxLayout;
-    resultRow->addWidget(Button1);
-    resultRow->addWidget(result, 1);
+    resultRow->addWidget(calculateButton);
+    resultRow->addWidget(resultBox, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(expressionRow);
     layout->addLayout(resultRow);
-    layout->addWidget(Bevel1);
+    layout->addWidget(valuesFrame);
 
-    calculateur.BindVariable("X", &Zone.ZoneX);
-    calculateur.BindVariable("PI", &kZonePi);
-    calculateur.OnParseError = [this](TMathParser& Sender, int ParseError) {
-        calcule_error(Sender, ParseError);
+    parser.BindVariable("X", &Zone.ZoneX);
+    parser.BindVariable("PI", &kZonePi);
+    parser.OnParseError = [this](TMathParser& Sender, int ParseError) {
+        onParserError(Sender, ParseError);
     };
 
-    connect(Button1, &QPushButton::clicked, this, guarded([this](bool) { Button1Click(); }));
-    connect(vx, &QLineEdit::textChanged, this, guarded([this](const QString&) { vxChange(); }));
+    connect(calculateButton, &QPushButton::clicked, this, guarded([this](bool) { onCalculateClicked(); }));
+    connect(xBox, &QLineEdit::textChanged, this, guarded([this](const QString&) { onXBoxChanged(); }));
     LeaveEnterToDefaultButton(*this);
 }
 
-void TZonecalcul::Button1Click()
+void CalculationZoneWindow::onCalculateClicked()
 {
     // An X that is not wholly a number is refused by name, and the result
     // stays; an empty box is 0.
-    ReadWholeNumber(ToUtf8(vx->text()));
-    result->setText(FromUtf8(Calculate(calculateur, ToCp1252(enter->text()), DecimalSeparator())));
+    ReadWholeNumber(ToUtf8(xBox->text()));
+    resultBox->setText(FromUtf8(Calculate(parser, ToCp1252(expressionBox->text()), DecimalSeparator())));
 }
 
-void TZonecalcul::vxChange()
+void CalculationZoneWindow::onXBoxChanged()
 {
     // Read at every keystroke: a text not (yet) a number keeps X as it was,
     // with no box over the typing; "Calculer" names it.
     try {
-        Zone.ZoneX = ReadWholeNumber(ToUtf8(vx->text()));
+        Zone.ZoneX = ReadWholeNumber(ToUtf8(xBox->text()));
     } catch (const ConversionError&) {
     }
 }
 
-void TZonecalcul::calcule_var(TMathParser&, const std::string& VarName, long double& Value, bool& Found)
+void CalculationZoneWindow::onParserVariable(TMathParser&, const std::string& VarName, long double& Value, bool& Found)
 {
     Found = true;
     std::string name = VarName;
@@ -121,7 +121,7 @@ void TZonecalcul::calcule_var(TMathParser&, const std::string& VarName, long dou
         Found = false;
 }
 
-void TZonecalcul::calcule_error(TMathParser&, int ParseError)
+void CalculationZoneWindow::onParserError(TMathParser&, int ParseError)
 {
     Dialogs().Error(FromUtf8(ParseErrorMessage(ParseError)));
 }

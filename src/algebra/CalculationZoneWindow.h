@@ -1,5 +1,5 @@
 #pragma once
-// TZonecalcul: evaluates one typed expression with X and PI, in radians.
+// CalculationZoneWindow: evaluates one typed expression with X and PI, in radians.
 #include <QDialog>
 #include <string>
 
@@ -10,7 +10,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The value bound to X in the calculation zone; only the vx box sets it.
+// The value bound to X in the calculation zone; only xBox sets it.
 struct ZoneState {
     long double ZoneX = 0.0L;
 };
@@ -23,40 +23,40 @@ void ResetZoneState();
 // Arithmetic faults the engine does not check leave by exception.
 std::string Calculate(TMathParser& parser, const std::string& expression, char decimalSeparator);
 
-class TZonecalcul : public QDialog {
+class CalculationZoneWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TZonecalcul(QWidget* parent = nullptr);
+    explicit CalculationZoneWindow(QWidget* parent = nullptr);
 
-    QLabel* Label1 = nullptr;
-    QLineEdit* enter = nullptr;
-    QPushButton* Button1 = nullptr;
-    QLineEdit* result = nullptr;
-    QLabel* Label2 = nullptr;
-    QLineEdit* vx = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label8 = nullptr;
-    QLabel* Label9 = nullptr;
-    QLabel* Label10 = nullptr;
-    QLabel* Label11 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QLineEdit* Edit2 = nullptr;
-    QLineEdit* Edit3 = nullptr;
-    QLineEdit* Edit4 = nullptr;
-    QLineEdit* Edit5 = nullptr;
-    QLineEdit* Edit6 = nullptr;
-    QLineEdit* Edit7 = nullptr;
-    QLineEdit* Edit8 = nullptr;
-    QLineEdit* Edit9 = nullptr;
-    QFrame* Bevel1 = nullptr;
-    TMathParser calculateur;
+    QLabel* expressionLabel = nullptr;
+    QLineEdit* expressionBox = nullptr;
+    QPushButton* calculateButton = nullptr;
+    QLineEdit* resultBox = nullptr;
+    QLabel* xLabel = nullptr;
+    QLineEdit* xBox = nullptr;
+    QLabel* extraRow1Label = nullptr;
+    QLabel* extraRow2Label = nullptr;
+    QLabel* extraRow3Label = nullptr;
+    QLabel* extraRow4Label = nullptr;
+    QLabel* extraRow5Label = nullptr;
+    QLabel* extraRow6Label = nullptr;
+    QLabel* extraRow7Label = nullptr;
+    QLabel* extraRow8Label = nullptr;
+    QLabel* extraRow9Label = nullptr;
+    QLineEdit* extraRow1Box = nullptr;
+    QLineEdit* extraRow2Box = nullptr;
+    QLineEdit* extraRow3Box = nullptr;
+    QLineEdit* extraRow4Box = nullptr;
+    QLineEdit* extraRow5Box = nullptr;
+    QLineEdit* extraRow6Box = nullptr;
+    QLineEdit* extraRow7Box = nullptr;
+    QLineEdit* extraRow8Box = nullptr;
+    QLineEdit* extraRow9Box = nullptr;
+    QFrame* valuesFrame = nullptr;
+    TMathParser parser;
 
-    void Button1Click();
-    void vxChange();
-    void calcule_var(TMathParser& Sender, const std::string& VarName, long double& Value, bool& Found);
-    void calcule_error(TMathParser& Sender, int ParseError);
+    void onCalculateClicked();
+    void onXBoxChanged();
+    void onParserVariable(TMathParser& Sender, const std::string& VarName, long double& Value, bool& Found);
+    void onParserError(TMathParser& Sender, int ParseError);
 };

@@ -12,23 +12,23 @@ class QPushButton;
 
 struct ConverterTexts {
     QString caption;
-    QString firstHeading, firstInput, firstResult;     // Label1, Label2, Label3
-    QString secondHeading, secondInput, secondResult;  // Label5, Label6, Label7
+    QString firstHeading, firstInput, firstResult;     // firstHeadingLabel, firstInputCaptionLabel, firstResultCaptionLabel
+    QString secondHeading, secondInput, secondResult;  // secondHeadingLabel, secondInputCaptionLabel, secondResultCaptionLabel
 };
 
 struct ConverterControls {
-    QLabel* Label1;
-    QLabel* Label2;
-    QLineEdit* firstInput;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5;
-    QLabel* Label6;
-    QLineEdit* secondInput;
-    QLabel* Label7;
-    QLabel* Label8;
-    QPushButton* Button1;
-    QPushButton* Button2;
+    QLabel* firstHeadingLabel;
+    QLabel* firstInputCaptionLabel;
+    QLineEdit* firstInputBox;
+    QLabel* firstResultCaptionLabel;
+    QLabel* firstResultLabel;
+    QLabel* secondHeadingLabel;
+    QLabel* secondInputCaptionLabel;
+    QLineEdit* secondInputBox;
+    QLabel* secondResultCaptionLabel;
+    QLabel* secondResultLabel;
+    QPushButton* firstConvertButton;
+    QPushButton* secondConvertButton;
 };
 
 // The converters follow every keystroke: a text that is not (yet) a number

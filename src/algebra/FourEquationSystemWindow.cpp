@@ -29,14 +29,14 @@ std::optional<std::array<double, 4>> SolveSystem4(const std::array<std::array<do
     return std::array<double, 4>{(*values)[0], (*values)[1], (*values)[2], (*values)[3]};
 }
 
-TSys4::TSys4(QWidget* parent) : QDialog(parent)
+FourEquationSystemWindow::FourEquationSystemWindow(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Système à quatre équations"));
 
-    QLineEdit** edits[4][5] = {{&A_1, &B_1, &C_1, &E_1, &D_1},
-                               {&A_2, &B_2, &C_2, &E_2, &D_2},
-                               {&A_3, &B_3, &C_3, &E_3, &D_3},
-                               {&A_4, &B_4, &C_4, &E_4, &D_4}};
+    QLineEdit** edits[4][5] = {{&a1Box, &b1Box, &c1Box, &e1Box, &d1Box},
+                               {&a2Box, &b2Box, &c2Box, &e2Box, &d2Box},
+                               {&a3Box, &b3Box, &c3Box, &e3Box, &d3Box},
+                               {&a4Box, &b4Box, &c4Box, &e4Box, &d4Box}};
     auto* equations = new QGridLayout;
     for (int row = 0; row < 4; ++row) {
         for (QLineEdit** edit : edits[row])
@@ -50,59 +50,59 @@ TSys4::TSys4(QWidget* parent) : QDialog(parent)
                     NewCaption(QStringLiteral(" * T  =  "), this), *edits[row][4]});
     }
 
-    calcul = new QPushButton(QStringLiteral("calcul"), this);
-    Label10 = new QLabel(this);
-    Label11 = new QLabel(this);
-    Label15 = new QLabel(this);
-    Label24 = new QLabel(this);
-    Label25 = new QLabel(this);
-    BitBtn1 = new QPushButton(QStringLiteral("Annuler"), this);
-    BitBtn2 = new QPushButton(QStringLiteral("&Aide"), this);
+    solveButton = new QPushButton(QStringLiteral("calcul"), this);
+    xLabel = new QLabel(this);
+    yLabel = new QLabel(this);
+    zLabel = new QLabel(this);
+    tLabel = new QLabel(this);
+    messageLabel = new QLabel(this);
+    cancelButton = new QPushButton(QStringLiteral("Annuler"), this);
+    helpButton = new QPushButton(QStringLiteral("&Aide"), this);
 
     auto* results = new QGridLayout;
-    AddGridRow(results, 0, {NewCaption(QStringLiteral(" X  =  "), this), Label10});
-    AddGridRow(results, 1, {NewCaption(QStringLiteral(" Y  =  "), this), Label11});
-    AddGridRow(results, 2, {NewCaption(QStringLiteral(" Z  =  "), this), Label15});
-    AddGridRow(results, 3, {NewCaption(QStringLiteral(" T  =  "), this), Label24});
+    AddGridRow(results, 0, {NewCaption(QStringLiteral(" X  =  "), this), xLabel});
+    AddGridRow(results, 1, {NewCaption(QStringLiteral(" Y  =  "), this), yLabel});
+    AddGridRow(results, 2, {NewCaption(QStringLiteral(" Z  =  "), this), zLabel});
+    AddGridRow(results, 3, {NewCaption(QStringLiteral(" T  =  "), this), tLabel});
     results->setColumnStretch(1, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    buttons->addWidget(cancelButton);
+    buttons->addWidget(helpButton);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(equations);
-    layout->addWidget(calcul);
+    layout->addWidget(solveButton);
     layout->addLayout(results);
-    layout->addWidget(Label25);
+    layout->addWidget(messageLabel);
     layout->addLayout(buttons);
 
-    connect(calcul, &QPushButton::clicked, this, guarded([this](bool) { calculClick(); }));
-    connect(BitBtn1, &QPushButton::clicked, this, guarded([this](bool) { reject(); }));
+    connect(solveButton, &QPushButton::clicked, this, guarded([this](bool) { onSolveClicked(); }));
+    connect(cancelButton, &QPushButton::clicked, this, guarded([this](bool) { reject(); }));
     LeaveEnterToDefaultButton(*this);
 }
 
-void TSys4::calculClick()
+void FourEquationSystemWindow::onSolveClicked()
 {
     std::array<std::array<double, 5>, 4> rows{};
-    QLineEdit* const edits[4][5] = {{A_1, B_1, C_1, E_1, D_1},
-                                    {A_2, B_2, C_2, E_2, D_2},
-                                    {A_3, B_3, C_3, E_3, D_3},
-                                    {A_4, B_4, C_4, E_4, D_4}};
+    QLineEdit* const edits[4][5] = {{a1Box, b1Box, c1Box, e1Box, d1Box},
+                                    {a2Box, b2Box, c2Box, e2Box, d2Box},
+                                    {a3Box, b3Box, c3Box, e3Box, d3Box},
+                                    {a4Box, b4Box, c4Box, e4Box, d4Box}};
     for (int row = 0; row < 4; ++row)
         for (int column = 0; column < 5; ++column)
             rows[row][column] = ReadCoefficient(edits[row][column]);
 
     const std::optional<std::array<double, 4>> solution = SolveSystem4(rows);
     if (!solution) {
-        Label25->setText(QStringLiteral("impossible de calculer ce système"));
+        messageLabel->setText(QStringLiteral("impossible de calculer ce système"));
         return;
     }
     const char separator = DecimalSeparator();
-    Label10->setText(FromUtf8(FormatGeneral((*solution)[0], 10, separator)));
-    Label11->setText(FromUtf8(FormatGeneral((*solution)[1], 10, separator)));
-    Label15->setText(FromUtf8(FormatGeneral((*solution)[2], 10, separator)));
-    Label24->setText(FromUtf8(FormatGeneral((*solution)[3], 10, separator)));
-    Label25->setText(QStringLiteral("résultats"));
+    xLabel->setText(FromUtf8(FormatGeneral((*solution)[0], 10, separator)));
+    yLabel->setText(FromUtf8(FormatGeneral((*solution)[1], 10, separator)));
+    zLabel->setText(FromUtf8(FormatGeneral((*solution)[2], 10, separator)));
+    tLabel->setText(FromUtf8(FormatGeneral((*solution)[3], 10, separator)));
+    messageLabel->setText(QStringLiteral("résultats"));
 }

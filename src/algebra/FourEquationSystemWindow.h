@@ -1,5 +1,5 @@
 #pragma once
-// TSys4: four linear equations in X, Y, Z and T.
+// FourEquationSystemWindow: four linear equations in X, Y, Z and T.
 #include <QDialog>
 #include <array>
 #include <optional>
@@ -13,39 +13,39 @@ class QPushButton;
 // unique solution.
 std::optional<std::array<double, 4>> SolveSystem4(const std::array<std::array<double, 5>, 4>& rows);
 
-class TSys4 : public QDialog {
+class FourEquationSystemWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TSys4(QWidget* parent = nullptr);
+    explicit FourEquationSystemWindow(QWidget* parent = nullptr);
 
-    QLineEdit* A_1 = nullptr;
-    QLineEdit* B_1 = nullptr;
-    QLineEdit* C_1 = nullptr;
-    QLineEdit* E_1 = nullptr;
-    QLineEdit* D_1 = nullptr;
-    QLineEdit* A_2 = nullptr;
-    QLineEdit* B_2 = nullptr;
-    QLineEdit* C_2 = nullptr;
-    QLineEdit* E_2 = nullptr;
-    QLineEdit* D_2 = nullptr;
-    QLineEdit* A_3 = nullptr;
-    QLineEdit* B_3 = nullptr;
-    QLineEdit* C_3 = nullptr;
-    QLineEdit* E_3 = nullptr;
-    QLineEdit* D_3 = nullptr;
-    QLineEdit* A_4 = nullptr;
-    QLineEdit* B_4 = nullptr;
-    QLineEdit* C_4 = nullptr;
-    QLineEdit* E_4 = nullptr;
-    QLineEdit* D_4 = nullptr;
-    QPushButton* calcul = nullptr;
-    QLabel* Label10 = nullptr;  // X
-    QLabel* Label11 = nullptr;  // Y
-    QLabel* Label15 = nullptr;  // Z
-    QLabel* Label24 = nullptr;  // T
-    QLabel* Label25 = nullptr;  // message line
-    QPushButton* BitBtn1 = nullptr;  // "Annuler"
-    QPushButton* BitBtn2 = nullptr;  // "&Aide", no command
+    QLineEdit* a1Box = nullptr;
+    QLineEdit* b1Box = nullptr;
+    QLineEdit* c1Box = nullptr;
+    QLineEdit* e1Box = nullptr;
+    QLineEdit* d1Box = nullptr;
+    QLineEdit* a2Box = nullptr;
+    QLineEdit* b2Box = nullptr;
+    QLineEdit* c2Box = nullptr;
+    QLineEdit* e2Box = nullptr;
+    QLineEdit* d2Box = nullptr;
+    QLineEdit* a3Box = nullptr;
+    QLineEdit* b3Box = nullptr;
+    QLineEdit* c3Box = nullptr;
+    QLineEdit* e3Box = nullptr;
+    QLineEdit* d3Box = nullptr;
+    QLineEdit* a4Box = nullptr;
+    QLineEdit* b4Box = nullptr;
+    QLineEdit* c4Box = nullptr;
+    QLineEdit* e4Box = nullptr;
+    QLineEdit* d4Box = nullptr;
+    QPushButton* solveButton = nullptr;
+    QLabel* xLabel = nullptr;  // X
+    QLabel* yLabel = nullptr;  // Y
+    QLabel* zLabel = nullptr;  // Z
+    QLabel* tLabel = nullptr;  // T
+    QLabel* messageLabel = nullptr;  // message line
+    QPushButton* cancelButton = nullptr;  // "Annuler"
+    QPushButton* helpButton = nullptr;  // "&Aide", no command
 
-    void calculClick();
+    void onSolveClicked();
 };

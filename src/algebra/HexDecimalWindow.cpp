@@ -23,7 +23,7 @@ std::string HexToDecimal(const std::string& text)
     return WriteDecimal(ReadHexadecimal(RequireDigits(text, 16)));
 }
 
-Thexa::Thexa(QWidget* parent) : QDialog(parent)
+HexDecimalWindow::HexDecimalWindow(QWidget* parent) : QDialog(parent)
 {
     const ConverterControls c = BuildConverter(
         this, {QStringLiteral("Héxadécimal"),
@@ -31,64 +31,64 @@ Thexa::Thexa(QWidget* parent) : QDialog(parent)
                QStringLiteral("Nombre décimal :"), QStringLiteral("Nombre héxadécimal :"),
                QStringLiteral("Convertion du nombre héxadécimal en nombre decimal :"),
                QStringLiteral("Nombre héxadécimal :"), QStringLiteral("Nombre décimal :")});
-    Label1 = c.Label1;
-    Label2 = c.Label2;
-    decimal = c.firstInput;
-    Label3 = c.Label3;
-    Label4 = c.Label4;
-    Label5 = c.Label5;
-    Label6 = c.Label6;
-    hexa = c.secondInput;
-    Label7 = c.Label7;
-    Label8 = c.Label8;
-    Button1 = c.Button1;
-    Button2 = c.Button2;
+    decimalToHexHeadingLabel = c.firstHeadingLabel;
+    decimalCaptionLabel = c.firstInputCaptionLabel;
+    decimalBox = c.firstInputBox;
+    hexResultCaptionLabel = c.firstResultCaptionLabel;
+    hexResultLabel = c.firstResultLabel;
+    hexToDecimalHeadingLabel = c.secondHeadingLabel;
+    hexCaptionLabel = c.secondInputCaptionLabel;
+    hexBox = c.secondInputBox;
+    decimalResultCaptionLabel = c.secondResultCaptionLabel;
+    decimalResultLabel = c.secondResultLabel;
+    toHexButton = c.firstConvertButton;
+    toDecimalButton = c.secondConvertButton;
 
-    connect(decimal, &QLineEdit::textChanged, this, guarded([this](const QString&) { decimalChange(); }));
-    connect(hexa, &QLineEdit::textChanged, this, guarded([this](const QString&) { hexaChange(); }));
-    connect(Button1, &QPushButton::clicked, this, guarded([this](bool) { Button1Click(); }));
-    connect(Button2, &QPushButton::clicked, this, guarded([this](bool) { Button2Click(); }));
+    connect(decimalBox, &QLineEdit::textChanged, this, guarded([this](const QString&) { onDecimalBoxChanged(); }));
+    connect(hexBox, &QLineEdit::textChanged, this, guarded([this](const QString&) { onHexBoxChanged(); }));
+    connect(toHexButton, &QPushButton::clicked, this, guarded([this](bool) { convertDecimalToHex(); }));
+    connect(toDecimalButton, &QPushButton::clicked, this, guarded([this](bool) { convertHexToDecimal(); }));
     LeaveEnterToDefaultButton(*this);
 }
 
-void Thexa::Button1Click()
+void HexDecimalWindow::convertDecimalToHex()
 {
     std::optional<std::string> hex;
     try {
-        hex = DecimalToHex(ToUtf8(decimal->text()), DecimalSeparator());
+        hex = DecimalToHex(ToUtf8(decimalBox->text()), DecimalSeparator());
     } catch (const ConversionError& error) {
-        ShowConversionRefused(Label4, decimal->text(), error);
+        ShowConversionRefused(hexResultLabel, decimalBox->text(), error);
         return;
     }
     // The box keeps what the student typed: he may be on his way to another
     // number, and a box put back to 0 under his fingers loses his typing.
     if (!hex) {
-        ShowNumberTooLarge(Label4);
+        ShowNumberTooLarge(hexResultLabel);
         return;
     }
-    Label4->setText(FromUtf8(*hex));
+    hexResultLabel->setText(FromUtf8(*hex));
 }
 
-void Thexa::Button2Click()
+void HexDecimalWindow::convertHexToDecimal()
 {
     try {
-        const std::string typed = ToCp1252(hexa->text());
+        const std::string typed = ToCp1252(hexBox->text());
         if (ReachesBeyond32BitPlaces(RequireDigits(typed, 16), 16)) {
-            ShowNumberTooLarge(Label8);
+            ShowNumberTooLarge(decimalResultLabel);
             return;
         }
-        Label8->setText(FromUtf8(HexToDecimal(typed)));
+        decimalResultLabel->setText(FromUtf8(HexToDecimal(typed)));
     } catch (const ConversionError& error) {
-        ShowConversionRefused(Label8, hexa->text(), error);
+        ShowConversionRefused(decimalResultLabel, hexBox->text(), error);
     }
 }
 
-void Thexa::decimalChange()
+void HexDecimalWindow::onDecimalBoxChanged()
 {
-    Button1Click();
+    convertDecimalToHex();
 }
 
-void Thexa::hexaChange()
+void HexDecimalWindow::onHexBoxChanged()
 {
-    Button2Click();
+    convertHexToDecimal();
 }

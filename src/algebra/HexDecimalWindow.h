@@ -1,5 +1,5 @@
 #pragma once
-// Thexa: decimal to hexadecimal and hexadecimal to decimal, as the user types.
+// HexDecimalWindow: decimal to hexadecimal and hexadecimal to decimal, as the user types.
 #include <QDialog>
 #include <optional>
 #include <string>
@@ -15,26 +15,26 @@ std::optional<std::string> DecimalToHex(const std::string& text, char decimalSep
 // The signed decimal writing of a hexadecimal text (code page 1252).
 std::string HexToDecimal(const std::string& text);
 
-class Thexa : public QDialog {
+class HexDecimalWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit Thexa(QWidget* parent = nullptr);
+    explicit HexDecimalWindow(QWidget* parent = nullptr);
 
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLineEdit* decimal = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLineEdit* hexa = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label8 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
+    QLabel* decimalToHexHeadingLabel = nullptr;
+    QLabel* decimalCaptionLabel = nullptr;
+    QLineEdit* decimalBox = nullptr;
+    QLabel* hexResultCaptionLabel = nullptr;
+    QLabel* hexResultLabel = nullptr;
+    QLabel* hexToDecimalHeadingLabel = nullptr;
+    QLabel* hexCaptionLabel = nullptr;
+    QLineEdit* hexBox = nullptr;
+    QLabel* decimalResultCaptionLabel = nullptr;
+    QLabel* decimalResultLabel = nullptr;
+    QPushButton* toHexButton = nullptr;
+    QPushButton* toDecimalButton = nullptr;
 
-    void Button1Click();
-    void Button2Click();
-    void decimalChange();
-    void hexaChange();
+    void convertDecimalToHex();
+    void convertHexToDecimal();
+    void onDecimalBoxChanged();
+    void onHexBoxChanged();
 };

@@ -60,98 +60,98 @@ std::optional<QuadraticStudy> StudyQuadratic(double A, double B, double C, char 
     return study;
 }
 
-Tetudep::Tetudep(QWidget* parent) : QDialog(parent)
+QuadraticStudyWindow::QuadraticStudyWindow(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Etude d'un polynôme du seconde degré"));
 
-    Label1 = new QLabel(QStringLiteral("Le polynôme est de la forme   Ax² +Bx +C =0"), this);
-    QFont titleFont = Label1->font();
+    headingLabel = new QLabel(QStringLiteral("Le polynôme est de la forme   Ax² +Bx +C =0"), this);
+    QFont titleFont = headingLabel->font();
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
-    Label1->setFont(titleFont);
-    Label1->setStyleSheet(QStringLiteral("color: red"));
+    headingLabel->setFont(titleFont);
+    headingLabel->setStyleSheet(QStringLiteral("color: red"));
 
-    Label2 = new QLabel(QStringLiteral("A ="), this);
-    valeur_A = new QLineEdit(this);
-    Label3 = new QLabel(QStringLiteral("B ="), this);
-    Valeur_B = new QLineEdit(this);
-    Label4 = new QLabel(QStringLiteral("C ="), this);
-    Valeur_C = new QLineEdit(this);
+    aLabel = new QLabel(QStringLiteral("A ="), this);
+    aBox = new QLineEdit(this);
+    bLabel = new QLabel(QStringLiteral("B ="), this);
+    bBox = new QLineEdit(this);
+    cLabel = new QLabel(QStringLiteral("C ="), this);
+    cBox = new QLineEdit(this);
 
-    Label5 = new QLabel(QStringLiteral("Le discriminant de ce polynôme est égale à :  "), this);
-    Label6 = new QLabel(this);
-    QFont discriminantFont = Label6->font();
+    discriminantCaptionLabel = new QLabel(QStringLiteral("Le discriminant de ce polynôme est égale à :  "), this);
+    discriminantLabel = new QLabel(this);
+    QFont discriminantFont = discriminantLabel->font();
     discriminantFont.setItalic(true);
-    Label6->setFont(discriminantFont);
-    Label6->setStyleSheet(QStringLiteral("color: blue"));
-    Label7 = new QLabel(this);
-    Label8 = new QLabel(QStringLiteral("Les racines sont :"), this);
-    Label9 = new QLabel(QStringLiteral("X'= "), this);
-    Label13 = new QLabel(this);
-    Label10 = new QLabel(QStringLiteral("X'' = "), this);
-    Label14 = new QLabel(this);
-    Label11 = new QLabel(QStringLiteral("La dérivée est : "), this);
-    Label12 = new QLabel(this);
+    discriminantLabel->setFont(discriminantFont);
+    discriminantLabel->setStyleSheet(QStringLiteral("color: blue"));
+    sentenceLabel = new QLabel(this);
+    rootsCaptionLabel = new QLabel(QStringLiteral("Les racines sont :"), this);
+    firstRootCaptionLabel = new QLabel(QStringLiteral("X'= "), this);
+    firstRootLabel = new QLabel(this);
+    secondRootCaptionLabel = new QLabel(QStringLiteral("X'' = "), this);
+    secondRootLabel = new QLabel(this);
+    derivativeCaptionLabel = new QLabel(QStringLiteral("La dérivée est : "), this);
+    derivativeLabel = new QLabel(this);
 
-    CancelBtn = new QPushButton(QStringLiteral("Annuler"), this);
-    Aide = new QPushButton(QStringLiteral("&Aide"), this);
+    cancelButton = new QPushButton(QStringLiteral("Annuler"), this);
+    helpButton = new QPushButton(QStringLiteral("&Aide"), this);
 
     auto* coefficients = new QHBoxLayout;
-    coefficients->addWidget(Label2);
-    coefficients->addWidget(valeur_A);
-    coefficients->addWidget(Label3);
-    coefficients->addWidget(Valeur_B);
-    coefficients->addWidget(Label4);
-    coefficients->addWidget(Valeur_C);
+    coefficients->addWidget(aLabel);
+    coefficients->addWidget(aBox);
+    coefficients->addWidget(bLabel);
+    coefficients->addWidget(bBox);
+    coefficients->addWidget(cLabel);
+    coefficients->addWidget(cBox);
 
     auto* results = new QGridLayout;
-    results->addWidget(Label5, 0, 0);
-    results->addWidget(Label6, 0, 1);
-    results->addWidget(Label7, 1, 0, 1, 2);
-    results->addWidget(Label8, 2, 0, 1, 2);
-    results->addWidget(Label9, 3, 0, Qt::AlignRight);
-    results->addWidget(Label13, 3, 1);
-    results->addWidget(Label10, 4, 0, Qt::AlignRight);
-    results->addWidget(Label14, 4, 1);
-    results->addWidget(Label11, 5, 0, Qt::AlignRight);
-    results->addWidget(Label12, 5, 1);
+    results->addWidget(discriminantCaptionLabel, 0, 0);
+    results->addWidget(discriminantLabel, 0, 1);
+    results->addWidget(sentenceLabel, 1, 0, 1, 2);
+    results->addWidget(rootsCaptionLabel, 2, 0, 1, 2);
+    results->addWidget(firstRootCaptionLabel, 3, 0, Qt::AlignRight);
+    results->addWidget(firstRootLabel, 3, 1);
+    results->addWidget(secondRootCaptionLabel, 4, 0, Qt::AlignRight);
+    results->addWidget(secondRootLabel, 4, 1);
+    results->addWidget(derivativeCaptionLabel, 5, 0, Qt::AlignRight);
+    results->addWidget(derivativeLabel, 5, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(CancelBtn);
-    buttons->addWidget(Aide);
+    buttons->addWidget(cancelButton);
+    buttons->addWidget(helpButton);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Label1);
+    layout->addWidget(headingLabel);
     layout->addLayout(coefficients);
     layout->addLayout(results);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    for (QLineEdit* edit : {valeur_A, Valeur_B, Valeur_C})
+    for (QLineEdit* edit : {aBox, bBox, cBox})
         connect(edit, &QLineEdit::textChanged, this,
-                guarded([this](const QString&) { CalculeClick(); }));
-    connect(CancelBtn, &QPushButton::clicked, this, guarded([this](bool) { reject(); }));
+                guarded([this](const QString&) { onCoefficientChanged(); }));
+    connect(cancelButton, &QPushButton::clicked, this, guarded([this](bool) { reject(); }));
     LeaveEnterToDefaultButton(*this);
 }
 
-void Tetudep::CalculeClick()
+void QuadraticStudyWindow::onCoefficientChanged()
 {
-    const QString aText = valeur_A->text();
+    const QString aText = aBox->text();
     double A = 0.0;
     double B = 0.0;
     double C = 0.0;
     try {
-        A = ReadCoefficient(valeur_A);
-        B = ReadCoefficient(Valeur_B);
-        C = ReadCoefficient(Valeur_C);
+        A = ReadCoefficient(aBox);
+        B = ReadCoefficient(bBox);
+        C = ReadCoefficient(cBox);
     } catch (const ConversionError& error) {
         // The study follows every keystroke: a coefficient not yet (or not)
         // a number is named on the sentence line, with no box over the
         // typing, and no result of other coefficients stays beside it.
-        for (QLabel* result : {Label6, Label13, Label14, Label12})
+        for (QLabel* result : {discriminantLabel, firstRootLabel, secondRootLabel, derivativeLabel})
             result->clear();
-        Label7->setText(QString::fromUtf8(error.what()));
+        sentenceLabel->setText(QString::fromUtf8(error.what()));
         return;
     }
     if (aText == QStringLiteral("0") || aText.isEmpty())
@@ -162,9 +162,9 @@ void Tetudep::CalculeClick()
     const std::optional<QuadraticStudy> study = StudyQuadratic(A, B, C, DecimalSeparator());
     if (!study)
         return;
-    Label6->setText(FromUtf8(study->discriminant));
-    Label7->setText(FromUtf8(study->sentence));
-    Label13->setText(FromUtf8(study->firstRoot));
-    Label14->setText(FromUtf8(study->secondRoot));
-    Label12->setText(FromUtf8(study->derivative));
+    discriminantLabel->setText(FromUtf8(study->discriminant));
+    sentenceLabel->setText(FromUtf8(study->sentence));
+    firstRootLabel->setText(FromUtf8(study->firstRoot));
+    secondRootLabel->setText(FromUtf8(study->secondRoot));
+    derivativeLabel->setText(FromUtf8(study->derivative));
 }

@@ -27,11 +27,11 @@ std::optional<std::array<double, 3>> SolveSystem3(const std::array<std::array<do
     return std::array<double, 3>{(*values)[0], (*values)[1], (*values)[2]};
 }
 
-Tsys3::Tsys3(QWidget* parent) : QDialog(parent)
+ThreeEquationSystemWindow::ThreeEquationSystemWindow(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Système à trois équations"));
 
-    QLineEdit** edits[3][4] = {{&A_1, &B_1, &C_1, &D_1}, {&A_2, &B_2, &C_2, &D_2}, {&A_3, &B_3, &C_3, &D_3}};
+    QLineEdit** edits[3][4] = {{&a1Box, &b1Box, &c1Box, &d1Box}, {&a2Box, &b2Box, &c2Box, &d2Box}, {&a3Box, &b3Box, &c3Box, &d3Box}};
     auto* equations = new QGridLayout;
     for (int row = 0; row < 3; ++row) {
         for (QLineEdit** edit : edits[row])
@@ -44,41 +44,41 @@ Tsys3::Tsys3(QWidget* parent) : QDialog(parent)
                     NewCaption(QStringLiteral(" * Z  =  "), this), *edits[row][3]});
     }
 
-    calcul = new QPushButton(QStringLiteral("calcul"), this);
-    Label10 = new QLabel(this);
-    Label11 = new QLabel(this);
-    Label15 = new QLabel(this);
-    Label16 = new QLabel(this);
+    solveButton = new QPushButton(QStringLiteral("calcul"), this);
+    xLabel = new QLabel(this);
+    yLabel = new QLabel(this);
+    zLabel = new QLabel(this);
+    messageLabel = new QLabel(this);
 
     auto* results = new QGridLayout;
-    AddGridRow(results, 0, {NewCaption(QStringLiteral(" X  =  "), this), Label10});
-    AddGridRow(results, 1, {NewCaption(QStringLiteral(" Y  =  "), this), Label11});
-    AddGridRow(results, 2, {NewCaption(QStringLiteral(" Z  =  "), this), Label15});
+    AddGridRow(results, 0, {NewCaption(QStringLiteral(" X  =  "), this), xLabel});
+    AddGridRow(results, 1, {NewCaption(QStringLiteral(" Y  =  "), this), yLabel});
+    AddGridRow(results, 2, {NewCaption(QStringLiteral(" Z  =  "), this), zLabel});
     results->setColumnStretch(1, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(equations);
-    layout->addWidget(calcul);
+    layout->addWidget(solveButton);
     layout->addLayout(results);
-    layout->addWidget(Label16);
+    layout->addWidget(messageLabel);
 
-    connect(calcul, &QPushButton::clicked, this, guarded([this](bool) { calculClick(); }));
+    connect(solveButton, &QPushButton::clicked, this, guarded([this](bool) { onSolveClicked(); }));
     LeaveEnterToDefaultButton(*this);
 }
 
-void Tsys3::calculClick()
+void ThreeEquationSystemWindow::onSolveClicked()
 {
     const std::optional<std::array<double, 3>> solution = SolveSystem3(
-        {{{ReadCoefficient(A_1), ReadCoefficient(B_1), ReadCoefficient(C_1), ReadCoefficient(D_1)},
-          {ReadCoefficient(A_2), ReadCoefficient(B_2), ReadCoefficient(C_2), ReadCoefficient(D_2)},
-          {ReadCoefficient(A_3), ReadCoefficient(B_3), ReadCoefficient(C_3), ReadCoefficient(D_3)}}});
+        {{{ReadCoefficient(a1Box), ReadCoefficient(b1Box), ReadCoefficient(c1Box), ReadCoefficient(d1Box)},
+          {ReadCoefficient(a2Box), ReadCoefficient(b2Box), ReadCoefficient(c2Box), ReadCoefficient(d2Box)},
+          {ReadCoefficient(a3Box), ReadCoefficient(b3Box), ReadCoefficient(c3Box), ReadCoefficient(d3Box)}}});
     if (!solution) {
-        Label16->setText(QStringLiteral("impossible de calculer ce système"));
+        messageLabel->setText(QStringLiteral("impossible de calculer ce système"));
         return;
     }
     const char separator = DecimalSeparator();
-    Label11->setText(FromUtf8(FormatGeneral((*solution)[1], 10, separator)));
-    Label10->setText(FromUtf8(FormatGeneral((*solution)[0], 10, separator)));
-    Label15->setText(FromUtf8(FormatGeneral((*solution)[2], 10, separator)));
-    Label16->setText(QStringLiteral("Résultats"));
+    yLabel->setText(FromUtf8(FormatGeneral((*solution)[1], 10, separator)));
+    xLabel->setText(FromUtf8(FormatGeneral((*solution)[0], 10, separator)));
+    zLabel->setText(FromUtf8(FormatGeneral((*solution)[2], 10, separator)));
+    messageLabel->setText(QStringLiteral("Résultats"));
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Tsys3: three linear equations in X, Y and Z.
+// ThreeEquationSystemWindow: three linear equations in X, Y and Z.
 #include <QDialog>
 #include <array>
 #include <optional>
@@ -12,28 +12,28 @@ class QPushButton;
 // nothing when the system has no unique solution.
 std::optional<std::array<double, 3>> SolveSystem3(const std::array<std::array<double, 4>, 3>& rows);
 
-class Tsys3 : public QDialog {
+class ThreeEquationSystemWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit Tsys3(QWidget* parent = nullptr);
+    explicit ThreeEquationSystemWindow(QWidget* parent = nullptr);
 
-    QLineEdit* A_1 = nullptr;
-    QLineEdit* B_1 = nullptr;
-    QLineEdit* C_1 = nullptr;
-    QLineEdit* D_1 = nullptr;
-    QLineEdit* A_2 = nullptr;
-    QLineEdit* B_2 = nullptr;
-    QLineEdit* C_2 = nullptr;
-    QLineEdit* D_2 = nullptr;
-    QLineEdit* A_3 = nullptr;
-    QLineEdit* B_3 = nullptr;
-    QLineEdit* C_3 = nullptr;
-    QLineEdit* D_3 = nullptr;
-    QPushButton* calcul = nullptr;
-    QLabel* Label10 = nullptr;  // X
-    QLabel* Label11 = nullptr;  // Y
-    QLabel* Label15 = nullptr;  // Z
-    QLabel* Label16 = nullptr;  // message line
+    QLineEdit* a1Box = nullptr;
+    QLineEdit* b1Box = nullptr;
+    QLineEdit* c1Box = nullptr;
+    QLineEdit* d1Box = nullptr;
+    QLineEdit* a2Box = nullptr;
+    QLineEdit* b2Box = nullptr;
+    QLineEdit* c2Box = nullptr;
+    QLineEdit* d2Box = nullptr;
+    QLineEdit* a3Box = nullptr;
+    QLineEdit* b3Box = nullptr;
+    QLineEdit* c3Box = nullptr;
+    QLineEdit* d3Box = nullptr;
+    QPushButton* solveButton = nullptr;
+    QLabel* xLabel = nullptr;  // X
+    QLabel* yLabel = nullptr;  // Y
+    QLabel* zLabel = nullptr;  // Z
+    QLabel* messageLabel = nullptr;  // message line
 
-    void calculClick();
+    void onSolveClicked();
 };

@@ -25,57 +25,57 @@ std::optional<std::array<double, 2>> SolveSystem2(const std::array<std::array<do
     return std::array<double, 2>{(*values)[0], (*values)[1]};
 }
 
-TSys1::TSys1(QWidget* parent) : QDialog(parent)
+TwoEquationSystemWindow::TwoEquationSystemWindow(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Système à deux équations"));
 
-    A_1 = new QLineEdit(this);
-    B_1 = new QLineEdit(this);
-    C_1 = new QLineEdit(this);
-    A_2 = new QLineEdit(this);
-    B_2 = new QLineEdit(this);
-    C_2 = new QLineEdit(this);
-    calcul = new QPushButton(QStringLiteral("calcul"), this);
-    Label10 = new QLabel(this);
-    Label11 = new QLabel(this);
-    Label7 = new QLabel(this);
+    a1Box = new QLineEdit(this);
+    b1Box = new QLineEdit(this);
+    c1Box = new QLineEdit(this);
+    a2Box = new QLineEdit(this);
+    b2Box = new QLineEdit(this);
+    c2Box = new QLineEdit(this);
+    solveButton = new QPushButton(QStringLiteral("calcul"), this);
+    xLabel = new QLabel(this);
+    yLabel = new QLabel(this);
+    messageLabel = new QLabel(this);
 
     auto* equations = new QGridLayout;
     AddGridRow(equations, 0,
-               {A_1, NewCaption(QStringLiteral(" * X  +  "), this), B_1,
-                NewCaption(QStringLiteral(" * Y  =  "), this), C_1});
+               {a1Box, NewCaption(QStringLiteral(" * X  +  "), this), b1Box,
+                NewCaption(QStringLiteral(" * Y  =  "), this), c1Box});
     AddGridRow(equations, 1,
-               {A_2, NewCaption(QStringLiteral(" * X  +  "), this), B_2,
-                NewCaption(QStringLiteral(" * Y  =  "), this), C_2});
+               {a2Box, NewCaption(QStringLiteral(" * X  +  "), this), b2Box,
+                NewCaption(QStringLiteral(" * Y  =  "), this), c2Box});
 
     auto* results = new QGridLayout;
-    AddGridRow(results, 0, {NewCaption(QStringLiteral(" X  =  "), this), Label10});
-    AddGridRow(results, 1, {NewCaption(QStringLiteral(" Y  =  "), this), Label11});
+    AddGridRow(results, 0, {NewCaption(QStringLiteral(" X  =  "), this), xLabel});
+    AddGridRow(results, 1, {NewCaption(QStringLiteral(" Y  =  "), this), yLabel});
     results->setColumnStretch(1, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(equations);
-    layout->addWidget(calcul);
+    layout->addWidget(solveButton);
     layout->addLayout(results);
-    layout->addWidget(Label7);
+    layout->addWidget(messageLabel);
 
-    connect(calcul, &QPushButton::clicked, this, guarded([this](bool) { calculClick(); }));
+    connect(solveButton, &QPushButton::clicked, this, guarded([this](bool) { onSolveClicked(); }));
     LeaveEnterToDefaultButton(*this);
 }
 
-void TSys1::calculClick()
+void TwoEquationSystemWindow::onSolveClicked()
 {
     const std::optional<std::array<double, 2>> solution =
-        SolveSystem2({{{ReadCoefficient(A_1), ReadCoefficient(B_1), ReadCoefficient(C_1)},
-                       {ReadCoefficient(A_2), ReadCoefficient(B_2), ReadCoefficient(C_2)}}});
+        SolveSystem2({{{ReadCoefficient(a1Box), ReadCoefficient(b1Box), ReadCoefficient(c1Box)},
+                       {ReadCoefficient(a2Box), ReadCoefficient(b2Box), ReadCoefficient(c2Box)}}});
     if (!solution) {
-        Label7->setText(QStringLiteral("résolution de système impossible"));
-        Label10->setText(QString());
-        Label11->setText(QString());
+        messageLabel->setText(QStringLiteral("résolution de système impossible"));
+        xLabel->setText(QString());
+        yLabel->setText(QString());
         return;
     }
     const char separator = DecimalSeparator();
-    Label10->setText(FromUtf8(FormatGeneral((*solution)[0], 10, separator)));
-    Label11->setText(FromUtf8(FormatGeneral((*solution)[1], 10, separator)));
-    Label7->setText(QString());
+    xLabel->setText(FromUtf8(FormatGeneral((*solution)[0], 10, separator)));
+    yLabel->setText(FromUtf8(FormatGeneral((*solution)[1], 10, separator)));
+    messageLabel->setText(QString());
 }

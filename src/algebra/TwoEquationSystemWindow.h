@@ -1,5 +1,5 @@
 #pragma once
-// TSys1: two linear equations in X and Y.
+// TwoEquationSystemWindow: two linear equations in X and Y.
 #include <QDialog>
 #include <array>
 #include <optional>
@@ -12,21 +12,21 @@ class QPushButton;
 // system has no unique solution.
 std::optional<std::array<double, 2>> SolveSystem2(const std::array<std::array<double, 3>, 2>& rows);
 
-class TSys1 : public QDialog {
+class TwoEquationSystemWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TSys1(QWidget* parent = nullptr);
+    explicit TwoEquationSystemWindow(QWidget* parent = nullptr);
 
-    QLineEdit* A_1 = nullptr;
-    QLineEdit* B_1 = nullptr;
-    QLineEdit* C_1 = nullptr;
-    QLineEdit* A_2 = nullptr;
-    QLineEdit* B_2 = nullptr;
-    QLineEdit* C_2 = nullptr;
-    QPushButton* calcul = nullptr;
-    QLabel* Label10 = nullptr;  // X
-    QLabel* Label11 = nullptr;  // Y
-    QLabel* Label7 = nullptr;   // message line
+    QLineEdit* a1Box = nullptr;
+    QLineEdit* b1Box = nullptr;
+    QLineEdit* c1Box = nullptr;
+    QLineEdit* a2Box = nullptr;
+    QLineEdit* b2Box = nullptr;
+    QLineEdit* c2Box = nullptr;
+    QPushButton* solveButton = nullptr;
+    QLabel* xLabel = nullptr;  // X
+    QLabel* yLabel = nullptr;  // Y
+    QLabel* messageLabel = nullptr;   // message line
 
-    void calculClick();
+    void onSolveClicked();
 };

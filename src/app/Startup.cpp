@@ -96,23 +96,23 @@ std::unique_ptr<Application> CreateApplication(const StartupOptions& options)
     qApp->setProperty("HelpFile", QStringLiteral("ESSAIDE1.HLP"));
 
     // 3. The main window first, then the windows the splash may not wait for.
-    forms.MainForm = application->Keep(new TMainForm(forms));
-    TMainForm* main = forms.MainForm;
-    forms.AboutBox1 = application->Keep(new TAboutBox1(main));
-    forms.Presentation = application->Keep(new TPresentation());
-    forms.Intersection = application->Keep(new TIntersection(forms, main));
-    forms.racine = application->Keep(new Trracine(forms, main));
-    forms.suppr = application->Keep(new Tsuppr(forms, main));
+    forms.mainWindow = application->Keep(new MainWindow(forms));
+    MainWindow* main = forms.mainWindow;
+    forms.about = application->Keep(new AboutDialog(main));
+    forms.splash = application->Keep(new SplashWindow());
+    forms.intersection = application->Keep(new IntersectionWindow(forms, main));
+    forms.root = application->Keep(new RootWindow(forms, main));
+    forms.deletion = application->Keep(new DeletionDialog(forms, main));
 
     // 4. The splash stays up until its timer, which runs since its creation.
     if (options.waitForSplash)
-        forms.Presentation->exec();
+        forms.splash->exec();
     else
-        forms.Presentation->Timer1->stop();
+        forms.splash->closeTimer->stop();
 
     // 5. The graph window, the one document of the main window.
-    forms.graph = application->Keep(new Tgraph(forms));
-    QMdiSubWindow* document = main->ClientArea->addSubWindow(forms.graph);
+    forms.graph = application->Keep(new GraphWindow(forms));
+    QMdiSubWindow* document = main->clientArea->addSubWindow(forms.graph);
     document->setWindowTitle(forms.graph->windowTitle());
     document->showMaximized();
 
@@ -121,24 +121,24 @@ std::unique_ptr<Application> CreateApplication(const StartupOptions& options)
 
     // 7. The remaining windows. The first binary/hexadecimal window is
     // replaced by a second one as the program's reference.
-    Tbinhex* firstBinhex = application->Keep(new Tbinhex(main));
-    application->firstBinhex = firstBinhex;
-    forms.binhex = firstBinhex;
-    forms.Page_dimension = application->Keep(new TPage_dimension(forms, main));
-    forms.etudep = application->Keep(new Tetudep(main));
-    forms.tab_val = application->Keep(new Ttab_val(forms, main));
-    forms.Nb_dev = application->Keep(new TNb_dev(forms, main));
-    forms.integrateur = application->Keep(new Tintegrateur(forms, main));
-    forms.calcul = application->Keep(new Tcalcul(forms));
-    forms.hexa = application->Keep(new Thexa(main));
-    forms.sys3 = application->Keep(new Tsys3(main));
-    forms.bin = application->Keep(new Tbin(main));
-    forms.Sys1 = application->Keep(new TSys1(main));
-    forms.Sys4 = application->Keep(new TSys4(main));
-    forms.calculateur_para = application->Keep(new Tcalculateur_para(forms));
-    forms.Zonecalcul = application->Keep(new TZonecalcul(main));
-    forms.binhex = application->Keep(new Tbinhex(main));
-    forms.solveur = application->Keep(new TSolveur(forms, SolverGraphOf(forms), main));
+    BinaryHexWindow* firstBinaryHex = application->Keep(new BinaryHexWindow(main));
+    application->firstBinaryHex = firstBinaryHex;
+    forms.binaryHex = firstBinaryHex;
+    forms.settingsPanel = application->Keep(new SettingsPanel(forms, main));
+    forms.quadraticStudy = application->Keep(new QuadraticStudyWindow(main));
+    forms.tableOfValues = application->Keep(new TableOfValuesWindow(forms, main));
+    forms.derivative = application->Keep(new DerivativeWindow(forms, main));
+    forms.integral = application->Keep(new IntegralWindow(forms, main));
+    forms.curveEvaluator = application->Keep(new CurveEvaluator(forms));
+    forms.hexDecimal = application->Keep(new HexDecimalWindow(main));
+    forms.threeEquationSystem = application->Keep(new ThreeEquationSystemWindow(main));
+    forms.binaryDecimal = application->Keep(new BinaryDecimalWindow(main));
+    forms.twoEquationSystem = application->Keep(new TwoEquationSystemWindow(main));
+    forms.fourEquationSystem = application->Keep(new FourEquationSystemWindow(main));
+    forms.parametricEvaluator = application->Keep(new ParametricEvaluator(forms));
+    forms.calculationZone = application->Keep(new CalculationZoneWindow(main));
+    forms.binaryHex = application->Keep(new BinaryHexWindow(main));
+    forms.solver = application->Keep(new SolverWindow(forms, SolverGraphOf(forms), main));
 
     // The main window, maximised, comes up before the settings panel: the
     // panel's first activation draws the first graph, which needs the graph
@@ -156,20 +156,20 @@ std::unique_ptr<Application> CreateApplication(const StartupOptions& options)
 
     // 8. The settings panel appears; its first activation sets the parameter
     // range and the standard view and draws the first graph.
-    main->CheckBox1->setChecked(true);
-    main->CheckBox1Click();
+    main->settingsPanelCheck->setChecked(true);
+    main->onSettingsPanelCheckToggled();
 
     // 9. The tangent window is visible from its creation.
-    forms.tangente = application->Keep(new Ttangente(forms, main));
-    forms.tangente->show();
+    forms.tangent = application->Keep(new TangentWindow(forms, main));
+    forms.tangent->show();
 
     // The floating windows beside the graph, off the menus and the bars.
     // A panel put back where the student left it is the student's choice:
     // only the tangent window is placed then.
-    new WindowPlacement(main, forms.Page_dimension, panelRemembered, forms.tangente,
-                        {forms.AboutBox1, forms.Intersection, forms.racine, forms.suppr, forms.etudep,
-                         forms.tab_val, forms.Nb_dev, forms.integrateur, forms.hexa, forms.sys3, forms.bin,
-                         forms.Sys1, forms.Sys4, forms.Zonecalcul, forms.binhex});
+    new WindowPlacement(main, forms.settingsPanel, panelRemembered, forms.tangent,
+                        {forms.about, forms.intersection, forms.root, forms.deletion, forms.quadraticStudy,
+                         forms.tableOfValues, forms.derivative, forms.integral, forms.hexDecimal, forms.threeEquationSystem, forms.binaryDecimal,
+                         forms.twoEquationSystem, forms.fourEquationSystem, forms.calculationZone, forms.binaryHex});
     // A missing or unreadable file gets Open's own report, and the program
     // goes on with an empty list.
     if (options.equationFile)

@@ -30,7 +30,7 @@ public:
 
     Forms forms;
     // The first of the two binary/hexadecimal windows, never shown.
-    QWidget* firstBinhex = nullptr;
+    QWidget* firstBinaryHex = nullptr;
 
     // Takes a window; windows go in the reverse order of their creation.
     template <class Window>

@@ -27,9 +27,9 @@ QRect ScreenOf(const QWidget* window)
 
 // The client area in screen coordinates: what lies below the menus, the
 // toolbar and the equation bars, and above the status line.
-QRect ClientAreaOnScreen(const TMainForm* main)
+QRect ClientAreaOnScreen(const MainWindow* main)
 {
-    const QWidget* area = main->ClientArea;
+    const QWidget* area = main->clientArea;
     return QRect(area->mapToGlobal(QPoint(0, 0)), area->size());
 }
 
@@ -58,7 +58,7 @@ QRect BesidePanel(const QRect& frame, const QRect& panelFrame, const QRect& scre
     return moved;
 }
 
-WindowPlacement::WindowPlacement(TMainForm* main, QWidget* panel, bool panelAlreadyPlaced,
+WindowPlacement::WindowPlacement(MainWindow* main, QWidget* panel, bool panelAlreadyPlaced,
                                  QWidget* tangent, std::vector<QWidget*> modals)
     : QObject(main), main_(main), panel_(panel), tangent_(tangent), panelAlreadyPlaced_(panelAlreadyPlaced)
 {

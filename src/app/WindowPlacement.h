@@ -11,7 +11,7 @@
 #include <vector>
 
 class QWidget;
-class TMainForm;
+class MainWindow;
 
 // The top-left corner that puts a frame of frameSize at the right edge (or
 // the bottom-left corner) of area, moved inside screen.
@@ -27,7 +27,7 @@ public:
     // size, until the student moves one of them; watches the modal windows.
     // A panel already placed by the student (remembered from the last run)
     // is left where it is.
-    WindowPlacement(TMainForm* main, QWidget* panel, bool panelAlreadyPlaced, QWidget* tangent,
+    WindowPlacement(MainWindow* main, QWidget* panel, bool panelAlreadyPlaced, QWidget* tangent,
                     std::vector<QWidget*> modals);
 
     void PlaceFloatingWindows();
@@ -39,7 +39,7 @@ private:
     void Place(QWidget* window, bool bottomLeft, QPoint& placedAt);
     void KeepBesidePanel(QWidget* modal);
 
-    TMainForm* main_;
+    MainWindow* main_;
     QWidget* panel_;
     QWidget* tangent_;
     QPoint panelPlacedAt_{-1, -1};

@@ -118,24 +118,24 @@ bool TMathParser::Compile(Program& program)
         bool& flag;
         explicit CompilingScope(bool& f) : flag(f) { flag = true; }
         ~CompilingScope() { flag = false; }
-    } scope(Compiling);
+    } scope(compiling_);
 
     program.Runnable = false;
     program.Code.clear();
     program.Words.clear();
 
     Position = 1;
-    StackTop = 0;
-    ErrorCode = 0;
-    CalcError = false;
-    Lookahead = StackEntry{};
+    stackTop_ = 0;
+    errorCode_ = 0;
+    calcError_ = false;
+    lookahead_ = StackEntry{};
     std::size_t pending = 0;
 
     PushEntry(StackEntry{});
-    TokenKind = ReadToken();
+    tokenKind_ = ReadToken();
     EmitOperandRead(program);
-    while (ErrorCode == 0) {
-        const engine::Action action = engine::LookUpAction(Stack[StackTop - 1].State, TokenKind);
+    while (errorCode_ == 0) {
+        const engine::Action action = engine::LookUpAction(stack_[stackTop_ - 1].State, tokenKind_);
         switch (action.Kind) {
         case ActionKind::Accept:
             // Finish carries the Position of a complete evaluation.
@@ -148,11 +148,11 @@ bool TMathParser::Compile(Program& program)
                 program.Code.push_back(Instruction{0.0L, OpCode::Push, {}, Position, 0});
                 if (++pending > program.Depth) program.Depth = pending;
             }
-            Lookahead.State = action.Target;
-            PushEntry(Lookahead);
-            if (ErrorCode != 0) break;
-            TokenKind = ReadToken();
-            if (ErrorCode == 0) EmitOperandRead(program);
+            lookahead_.State = action.Target;
+            PushEntry(lookahead_);
+            if (errorCode_ != 0) break;
+            tokenKind_ = ReadToken();
+            if (errorCode_ == 0) EmitOperandRead(program);
             break;
         case ActionKind::Reduce: {
             const std::uint8_t rule = action.Target;
@@ -164,7 +164,7 @@ bool TMathParser::Compile(Program& program)
                 break;
             case 9: EmitNegate(program, Position); break;
             case 16: {
-                const engine::FunctionId function = Stack[StackTop - 4].Function;
+                const engine::FunctionId function = stack_[stackTop_ - 4].Function;
                 OpCode code = OpCode::Function;
                 switch (function) {
                 case engine::FunctionId::ABS: code = OpCode::AbsoluteValue; break;
@@ -180,9 +180,9 @@ bool TMathParser::Compile(Program& program)
             }
             default: break;
             }
-            StackTop = static_cast<std::uint8_t>(StackTop - entries);
-            Lookahead.State = engine::GotoState(rule, Stack[StackTop - 1].State);
-            PushEntry(Lookahead);
+            stackTop_ = static_cast<std::uint8_t>(stackTop_ - entries);
+            lookahead_.State = engine::GotoState(rule, stack_[stackTop_ - 1].State);
+            PushEntry(lookahead_);
             break;
         }
         case ActionKind::SyntaxError:
@@ -198,22 +198,22 @@ bool TMathParser::Compile(Program& program)
 // host to be asked at the same moment of every later evaluation.
 void TMathParser::EmitOperandRead(Program& program)
 {
-    if (TokenKind != Token::Number) return;
-    const std::uint16_t start = static_cast<std::uint16_t>(Position - TokenLength);
+    if (tokenKind_ != Token::Number) return;
+    const std::uint16_t start = static_cast<std::uint16_t>(Position - tokenLength_);
     const unsigned char first = CharAt(start);
     const bool isWord = (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z');
     if (!isWord) {
-        program.Code.push_back(Instruction{Lookahead.Value, OpCode::Constant, {}, Position, 0});
+        program.Code.push_back(Instruction{lookahead_.Value, OpCode::Constant, {}, Position, 0});
         return;
     }
     engine::VariableWord word;
-    word.Name.assign(ParseString, start - 1, TokenLength);
+    word.Name.assign(ParseString, start - 1, tokenLength_);
     word.End = Position;
-    word.Length = TokenLength;
-    word.Shape.Depth = StackTop;
-    for (std::uint8_t i = 0; i < StackTop; ++i) {
-        word.Shape.States[i] = Stack[i].State;
-        word.Shape.Functions[i] = Stack[i].Function;
+    word.Length = tokenLength_;
+    word.Shape.Depth = stackTop_;
+    for (std::uint8_t i = 0; i < stackTop_; ++i) {
+        word.Shape.States[i] = stack_[i].State;
+        word.Shape.Functions[i] = stack_[i].Function;
     }
     // A word read just after a left operand was set aside: one step for both.
     Instruction ask{0.0L, OpCode::Variable, {}, Position,

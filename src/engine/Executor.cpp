@@ -76,15 +76,15 @@ inline void KeepInMemory(long double& slot) { asm("" : "+m"(slot)); }
         // The host may refuse the word, or move the scanner or change the text
         // ahead of it from inside its handler: the parser goes on from here.
         // Or bind or unbind a name, which the steps ahead were linked without.
-        if (!found || Position != word.End || Replaying->LinkedTo != BindingsVersion ||
-            !engine::SameRest(ParseString, Replaying->Text, word.End - 1)) [[unlikely]] {
+        if (!found || Position != word.End || replaying_->LinkedTo != bindingsVersion_ ||
+            !engine::SameRest(ParseString, replaying_->Text, word.End - 1)) [[unlikely]] {
             HandOverToParser(word, pending, depth, answer, found, calcError);
             return false;
         }
     } catch (...) {
         // Thrown by the host or by the exact parser: Position stays as they
         // left it. Noted here, on the way out, so that the loop keeps no flag.
-        FaultFromOutside = true;
+        faultFromOutside_ = true;
         throw;
     }
     return true;
@@ -98,15 +98,15 @@ inline void KeepInMemory(long double& slot) { asm("" : "+m"(slot)); }
     Position = 1;
     Failed = false;
 
-    long double value = 0.0L;  // the parser's Lookahead value
+    long double value = 0.0L;  // the parser's lookahead_ value
     long double pending[kMostPending + 2];  // and room for a rule's operands above them
     long double* top = pending;  // the first free slot above the pending operands
     bool calcError = false;
-    FaultFromOutside = false;
+    faultFromOutside_ = false;
     const Instruction* step = program.Code.data();
     // Reached through the object rather than held in a register: it is needed
     // only when the host is asked, and the loop is short of registers.
-    Replaying = &program;
+    replaying_ = &program;
 
     try {
         for (;; ++step) {
@@ -116,7 +116,7 @@ inline void KeepInMemory(long double& slot) { asm("" : "+m"(slot)); }
             case OpCode::PushVariable: *top++ = value; [[fallthrough]];
             case OpCode::Variable: {
                 long double answer = value;
-                if (!AskHost(Replaying->Words[step->Word], answer, pending, top - pending, calcError))
+                if (!AskHost(replaying_->Words[step->Word], answer, pending, top - pending, calcError))
                     return;
                 value = answer;
                 break;
@@ -143,7 +143,7 @@ inline void KeepInMemory(long double& slot) { asm("" : "+m"(slot)); }
             case OpCode::DivideVariable: {
                 *top = value;
                 long double answer = value;
-                if (!AskHost(Replaying->Words[step->Word], answer, pending, top + 1 - pending,
+                if (!AskHost(replaying_->Words[step->Word], answer, pending, top + 1 - pending,
                              calcError))
                     return;
                 // Read back from memory, not carried across the call in a register.
@@ -261,7 +261,7 @@ inline void KeepInMemory(long double& slot) { asm("" : "+m"(slot)); }
     } catch (...) {
         // A fault from a host handler leaves Position where the handler left it;
         // one from a rule leaves it where the scanner stood at that reduction.
-        if (!FaultFromOutside) Position = step->Position;
+        if (!faultFromOutside_) Position = step->Position;
         throw;
     }
 }
@@ -270,23 +270,23 @@ inline void KeepInMemory(long double& slot) { asm("" : "+m"(slot)); }
 // ran last serves again.
 [[gnu::noinline]] void TMathParser::EvaluateSlowly()
 {
-    // The stack, the scanner's cursor and Lookahead all live in this object: an
+    // The stack, the scanner's cursor and lookahead_ all live in this object: an
     // evaluation started from inside one of its own events would pull them
     // from under the one in progress.
-    if (Evaluating)
+    if (evaluating_)
         throw std::logic_error("TMathParser::Evaluate called from its own event handler");
 
     // What follows may release the code Evaluate calls: it is set again once
     // the program to run is known.
-    const engine::Program* const last = Current.program;
-    Current.Clear();
-    engine::Program* program = Programs.Find(ParseString);
+    const engine::Program* const last = current_.program;
+    current_.Clear();
+    engine::Program* program = programs_.Find(ParseString);
     if (program != nullptr && program != last) [[likely]] {
         // Another of the texts kept compiled, whose code may serve at once
         // (it checks the angle unit itself).
         const engine::MachineCode::Entry code = program->Machine.Code();
-        if (code != nullptr && program->LinkedTo == BindingsVersion && code(this) == nullptr) {
-            Current.Set(program);
+        if (code != nullptr && program->LinkedTo == bindingsVersion_ && code(this) == nullptr) {
+            current_.Set(program);
             return;
         }
     }
@@ -299,13 +299,13 @@ inline void KeepInMemory(long double& slot) { asm("" : "+m"(slot)); }
         bool& flag;
         explicit Running(bool& f) : flag(f) { flag = true; }
         ~Running() { flag = false; }
-    } running(Evaluating);
+    } running(evaluating_);
 
     // A fault leaves with the outcome of the previous evaluation still readable.
     const bool previousFailed = Failed;
     try {
         if (program != nullptr && program->Runnable) [[likely]] {
-            if (program->LinkedTo != BindingsVersion) Link(*program);
+            if (program->LinkedTo != bindingsVersion_) Link(*program);
             if (program->Machine.Code() != nullptr) {
                 if (program->Machine.Angles() != Angles) {
                     program->Machine.Release();  // made for another angle unit
@@ -320,7 +320,7 @@ inline void KeepInMemory(long double& slot) { asm("" : "+m"(slot)); }
             // Only now: an Evaluate started from one of the host's events
             // must find no code to run, and come to EvaluateSlowly, which
             // refuses it. An event may have changed the bindings meanwhile.
-            if (program->LinkedTo == BindingsVersion) Current.Set(program);
+            if (program->LinkedTo == bindingsVersion_) current_.Set(program);
         } else {
             EvaluateWithoutProgram(program == nullptr);
         }
@@ -334,7 +334,7 @@ inline void KeepInMemory(long double& slot) { asm("" : "+m"(slot)); }
 // evaluated once or twice costs no more than its replay.
 [[gnu::noinline]] void TMathParser::GenerateMachineCode(Program& program)
 {
-    if (MachineCodeAllowed) program.Machine.Generate(program, Angles, MachineCodeOutputs());
+    if (machineCodeAllowed_) program.Machine.Generate(program, Angles, MachineCodeOutputs());
 }
 
 namespace {
@@ -406,7 +406,7 @@ void TMathParser::Link(Program& program)
         const OpCode asked = engine::AskedForm(step.Code);
         step.Code = step.Bound != nullptr ? engine::BoundForm(asked) : asked;
     }
-    program.LinkedTo = BindingsVersion;
+    program.LinkedTo = bindingsVersion_;
     // The code read the storage of the bindings it was made with.
     program.Machine.Release();
     program.Replays.value = 0;
@@ -420,20 +420,20 @@ void TMathParser::HandOverToParser(const engine::VariableWord& word, const long 
                                    bool calcError)
 {
     std::size_t next = 0;
-    StackTop = word.Shape.Depth;
-    for (std::uint8_t i = 0; i < StackTop; ++i) {
-        StackEntry& entry = Stack[i];
+    stackTop_ = word.Shape.Depth;
+    for (std::uint8_t i = 0; i < stackTop_; ++i) {
+        StackEntry& entry = stack_[i];
         entry.State = word.Shape.States[i];
         entry.Function = word.Shape.Functions[i];
         const bool holdsOperand =
-            i + 1 < StackTop && engine::IsBinaryOperatorState(word.Shape.States[i + 1]);
+            i + 1 < stackTop_ && engine::IsBinaryOperatorState(word.Shape.States[i + 1]);
         entry.Value = holdsOperand && next < pendingCount ? pending[next++] : 0.0L;
     }
-    Lookahead = StackEntry{};
-    Lookahead.Value = value;
-    TokenKind = found ? engine::Token::Number : engine::Token::BadToken;
-    TokenLength = found ? word.Length : 0;
-    ErrorCode = 0;
-    CalcError = calcError;
+    lookahead_ = StackEntry{};
+    lookahead_.Value = value;
+    tokenKind_ = found ? engine::Token::Number : engine::Token::BadToken;
+    tokenLength_ = found ? word.Length : 0;
+    errorCode_ = 0;
+    calcError_ = calcError;
     RunParser();
 }

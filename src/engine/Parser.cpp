@@ -33,8 +33,8 @@ std::string ParseErrorMessage(int ParseError)
     // once, as every later evaluation will: recording costs less than a parse
     // with its values. A text the recording cannot serve is parsed every time.
     if (firstTime) {
-        engine::Program& program = Programs.Replace(ParseString);
-        if (Compile(program) && program.Runnable && ReplayFirstSight) {
+        engine::Program& program = programs_.Replace(ParseString);
+        if (Compile(program) && program.Runnable && replayFirstSight_) {
             Link(program);
             RunProgram(program);
             return;
@@ -46,16 +46,16 @@ std::string ParseErrorMessage(int ParseError)
 void TMathParser::Parse()
 {
     Position = 1;
-    StackTop = 0;
-    ErrorCode = 0;
-    CalcError = false;
+    stackTop_ = 0;
+    errorCode_ = 0;
+    calcError_ = false;
     Failed = false;
     // A variable whose handler says "found" without giving a value then reads
     // 0 rather than a leftover of the previous evaluation.
-    Lookahead = StackEntry{};
+    lookahead_ = StackEntry{};
 
     PushEntry(StackEntry{});
-    TokenKind = ReadToken();
+    tokenKind_ = ReadToken();
     RunParser();
 }
 
@@ -63,65 +63,65 @@ void TMathParser::Parse()
 // report and the results.
 void TMathParser::RunParser()
 {
-    while (ErrorCode == 0) {
-        const engine::Action action = engine::LookUpAction(Stack[StackTop - 1].State, TokenKind);
+    while (errorCode_ == 0) {
+        const engine::Action action = engine::LookUpAction(stack_[stackTop_ - 1].State, tokenKind_);
         if (action.Kind == ActionKind::Accept) break;
         if (action.Kind == ActionKind::StopOnErrorMark) {
-            CalcError = true;
+            calcError_ = true;
             break;
         }
         switch (action.Kind) {
         case ActionKind::Shift: ShiftTo(action.Target); break;
         case ActionKind::Reduce: Reduce(action.Target); break;
         case ActionKind::SyntaxError:
-            ErrorCode = action.Target;
-            Position = static_cast<std::uint16_t>(Position - TokenLength);
+            errorCode_ = action.Target;
+            Position = static_cast<std::uint16_t>(Position - tokenLength_);
             break;
         default: break;
         }
     }
 
-    if (ErrorCode != 0 && OnParseError) OnParseError(*this, ErrorCode);
-    if (CalcError || ErrorCode != 0) {
+    if (errorCode_ != 0 && OnParseError) OnParseError(*this, errorCode_);
+    if (calcError_ || errorCode_ != 0) {
         Failed = true;
         ResultValue = 0.0L;
     } else {
         Failed = false;
-        ResultValue = Stack[StackTop - 1].Value;
+        ResultValue = stack_[stackTop_ - 1].Value;
     }
 }
 
 void TMathParser::ShiftTo(std::uint8_t state)
 {
-    Lookahead.State = state;
-    PushEntry(Lookahead);
-    TokenKind = ReadToken();
+    lookahead_.State = state;
+    PushEntry(lookahead_);
+    tokenKind_ = ReadToken();
 }
 
 void TMathParser::PushEntry(const StackEntry& entry)
 {
-    if (StackTop == kStackSize) {
-        ErrorCode = 1;
+    if (stackTop_ == kStackSize) {
+        errorCode_ = 1;
         return;
     }
-    Stack[StackTop++] = entry;
+    stack_[stackTop_++] = entry;
 }
 
 StackEntry TMathParser::PopEntry()
 {
-    return Stack[--StackTop];
+    return stack_[--stackTop_];
 }
 
 void TMathParser::Reduce(std::uint8_t rule)
 {
-    // On a calculation error the rule leaves Lookahead's value alone (whatever
+    // On a calculation error the rule leaves lookahead_'s value alone (whatever
     // the last reduction put there) and completes, so parsing can go on to find
     // any syntax error further along.
     auto keep = [this](std::optional<long double> value) {
         if (value)
-            Lookahead.Value = *value;
+            lookahead_.Value = *value;
         else
-            CalcError = true;
+            calcError_ = true;
     };
 
     switch (rule) {
@@ -130,9 +130,9 @@ void TMathParser::Reduce(std::uint8_t rule)
         PopEntry();  // the operator
         const StackEntry left = PopEntry();
         switch (rule) {
-        case 1: Lookahead.Value = engine::CheckedAdd(left.Value, right.Value); break;
-        case 2: Lookahead.Value = engine::CheckedSubtract(left.Value, right.Value); break;
-        case 4: Lookahead.Value = engine::CheckedMultiply(left.Value, right.Value); break;
+        case 1: lookahead_.Value = engine::CheckedAdd(left.Value, right.Value); break;
+        case 2: lookahead_.Value = engine::CheckedSubtract(left.Value, right.Value); break;
+        case 4: lookahead_.Value = engine::CheckedMultiply(left.Value, right.Value); break;
         case 5: keep(engine::Divide(left.Value, right.Value)); break;
         case 7: keep(engine::Power(left.Value, right.Value)); break;
         default: keep(engine::Remainder(left.Value, right.Value)); break;
@@ -142,12 +142,12 @@ void TMathParser::Reduce(std::uint8_t rule)
     case 9: {
         const StackEntry operand = PopEntry();
         PopEntry();  // the minus sign
-        Lookahead.Value = -operand.Value;
+        lookahead_.Value = -operand.Value;
         break;
     }
     case 14: {
         PopEntry();  // ')'
-        Lookahead = PopEntry();
+        lookahead_ = PopEntry();
         PopEntry();  // '('
         break;
     }
@@ -160,9 +160,9 @@ void TMathParser::Reduce(std::uint8_t rule)
         break;
     }
     default:  // the one-entry rules pass their entry on unchanged
-        Lookahead = PopEntry();
+        lookahead_ = PopEntry();
         break;
     }
-    Lookahead.State = engine::GotoState(rule, Stack[StackTop - 1].State);
-    PushEntry(Lookahead);
+    lookahead_.State = engine::GotoState(rule, stack_[stackTop_ - 1].State);
+    PushEntry(lookahead_);
 }

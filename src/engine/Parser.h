@@ -66,14 +66,14 @@ private:
 
     static constexpr std::uint8_t kStackSize = 15;
 
-    std::array<engine::StackEntry, kStackSize> Stack{};
-    std::uint8_t StackTop = 0;
-    engine::StackEntry Lookahead{};
-    engine::Token TokenKind = engine::Token::EndOfText;
-    std::uint16_t TokenLength = 0;
-    std::uint8_t ErrorCode = 0;
-    bool CalcError = false;
-    bool Evaluating = false;  // refuses an Evaluate started from one of the events
+    std::array<engine::StackEntry, kStackSize> stack_{};
+    std::uint8_t stackTop_ = 0;
+    engine::StackEntry lookahead_{};
+    engine::Token tokenKind_ = engine::Token::EndOfText;
+    std::uint16_t tokenLength_ = 0;
+    std::uint8_t errorCode_ = 0;
+    bool calcError_ = false;
+    bool evaluating_ = false;  // refuses an Evaluate started from one of the events
 
     // Compiled forms (Compiler.cpp, Executor.cpp): a text is parsed once more
     // without the host to record its steps, and later evaluations of the same
@@ -92,16 +92,16 @@ private:
     void GenerateMachineCode(engine::Program& program);
     engine::MachineCode::Outputs MachineCodeOutputs() const;
 
-    std::vector<engine::Binding> Bindings;
-    std::uint32_t BindingsVersion = 1;  // counts the changes of Bindings
+    std::vector<engine::Binding> bindings_;
+    std::uint32_t bindingsVersion_ = 1;  // counts the changes of bindings_
 
-    bool MachineCodeAllowed = true;  // off: the replay alone (the tests compare both)
-    bool ReplayFirstSight = true;    // off: a text met for the first time is parsed
+    bool machineCodeAllowed_ = true;  // off: the replay alone (the tests compare both)
+    bool replayFirstSight_ = true;    // off: a text met for the first time is parsed
 
-    bool Compiling = false;  // the scanner takes every variable word as known
-    const engine::Program* Replaying = nullptr;  // the program RunProgram is replaying
-    bool FaultFromOutside = false;  // the replay's fault came from the host or the exact parser
-    engine::ProgramCache Programs;
+    bool compiling_ = false;  // the scanner takes every variable word as known
+    const engine::Program* replaying_ = nullptr;  // the program RunProgram is replaying
+    bool faultFromOutside_ = false;  // the replay's fault came from the host or the exact parser
+    engine::ProgramCache programs_;
 
     // The program the last evaluations ran, linked to the bindings as they
     // are, and its machine code: the code itself checks that ParseString and
@@ -130,7 +130,7 @@ private:
             const engine::MachineCode::Entry made = p->Machine.Code();
             code = made != nullptr ? made : &engine::MachineCode::GiveUp;
         }
-    } Current;
+    } current_;
     void EvaluateSlowly();
 
     friend struct TMathParserProbe;  // lets the engine tests see which path ran
@@ -147,6 +147,6 @@ inline void TMathParser::Evaluate()
 {
     // The code hands back the parser only when it gave up: nothing of this
     // call has to survive the call.
-    if (void* const gaveUp = Current.code(this); gaveUp != nullptr) [[unlikely]]
+    if (void* const gaveUp = current_.code(this); gaveUp != nullptr) [[unlikely]]
         static_cast<TMathParser*>(gaveUp)->EvaluateSlowly();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The compiled form of one expression text: the steps the shift-reduce parser
 // takes for it, flattened into a list of operations on one running value (the
-// value the parser would hold in Lookahead) and a small stack of pending left
+// value the parser would hold in lookahead_) and a small stack of pending left
 // operands. Running the list does exactly what parsing the text again would do,
 // in the same order: each variable word asked of the host where the scanner
 // would meet it, each rule computed where the parser would reduce it.

@@ -61,7 +61,7 @@ unsigned char TMathParser::CharAt(std::size_t position) const
 Token TMathParser::ReadToken()
 {
     while (CharAt(Position) == ' ') ++Position;
-    TokenLength = 0;
+    tokenLength_ = 0;
     if (Position == 0 || Position > ParseString.size()) {
         // Position 0 only if a handler moved it; treat it as the end like any
         // other place outside the text.
@@ -84,7 +84,7 @@ Token TMathParser::ReadToken()
     default: return Token::BadToken;
     }
     ++Position;
-    TokenLength = 1;
+    tokenLength_ = 1;
     return kind;
 }
 
@@ -122,14 +122,14 @@ Token TMathParser::ReadNumber()
 
     const engine::LiteralConversion converted = engine::ConvertNumberText({text, textLength});
     if (!converted.Ok) {
-        CalcError = true;
-        ErrorCode = 7;
+        calcError_ = true;
+        errorCode_ = 7;
         Position = static_cast<std::uint16_t>(start + converted.FailIndex);
         return Token::BadToken;
     }
-    Lookahead.Value = converted.Value;
-    TokenLength = static_cast<std::uint16_t>(std::min(next - start, kLongestLiteral));
-    Position = static_cast<std::uint16_t>(start + TokenLength);
+    lookahead_.Value = converted.Value;
+    tokenLength_ = static_cast<std::uint16_t>(std::min(next - start, kLongestLiteral));
+    Position = static_cast<std::uint16_t>(start + tokenLength_);
     return Token::Number;
 }
 
@@ -143,11 +143,11 @@ Token TMathParser::ReadWord()
     const std::string_view word(ParseString.data() + start - 1, end - start);
     if (SameWordIgnoringCase(word, "MOD")) {
         Position = end;
-        TokenLength = end - start;
+        tokenLength_ = end - start;
         return Token::ModOperator;
     }
     if (LookUpVariable(start, end)) {
-        TokenLength = end - start;
+        tokenLength_ = end - start;
         return Token::Number;
     }
     return Token::BadToken;
@@ -158,9 +158,9 @@ bool TMathParser::MatchFunctionName(std::uint16_t wordStart, std::uint16_t wordE
     const std::string_view word(ParseString.data() + wordStart - 1, wordEnd - wordStart);
     for (engine::FunctionId function : kFunctionsInScanOrder) {
         if (SameWordIgnoringCase(word, engine::FunctionName(function))) {
-            Lookahead.Function = function;
+            lookahead_.Function = function;
             Position = wordEnd;
-            TokenLength = wordEnd - wordStart;
+            tokenLength_ = wordEnd - wordStart;
             return true;
         }
     }
@@ -171,26 +171,26 @@ void TMathParser::BindVariable(const std::string& name, const long double* value
 {
     std::string upper(name);
     for (char& c : upper) c = static_cast<char>(ToUpper(static_cast<unsigned char>(c)));
-    auto binding = std::find_if(Bindings.begin(), Bindings.end(),
+    auto binding = std::find_if(bindings_.begin(), bindings_.end(),
                                 [&upper](const engine::Binding& b) { return b.Name == upper; });
-    if (binding == Bindings.end()) {
+    if (binding == bindings_.end()) {
         if (value == nullptr) return;
-        Bindings.push_back(engine::Binding{std::move(upper), value});
+        bindings_.push_back(engine::Binding{std::move(upper), value});
     } else if (value == nullptr) {
-        Bindings.erase(binding);
+        bindings_.erase(binding);
     } else if (binding->Address == value) {
         return;
     } else {
         binding->Address = value;
     }
     // Compiled texts notice this at their next evaluation and link again.
-    if (++BindingsVersion == 0) BindingsVersion = 1;
-    Current.Clear();
+    if (++bindingsVersion_ == 0) bindingsVersion_ = 1;
+    current_.Clear();
 }
 
 const long double* TMathParser::BoundAddress(std::string_view word) const
 {
-    for (const engine::Binding& binding : Bindings)
+    for (const engine::Binding& binding : bindings_)
         if (SameWordIgnoringCase(word, binding.Name)) return binding.Address;
     return nullptr;
 }
@@ -198,18 +198,18 @@ const long double* TMathParser::BoundAddress(std::string_view word) const
 bool TMathParser::LookUpVariable(std::uint16_t wordStart, std::uint16_t wordEnd)
 {
     Position = wordEnd;
-    if (Compiling) return true;
-    if (!Bindings.empty()) {
+    if (compiling_) return true;
+    if (!bindings_.empty()) {
         const std::string_view word(ParseString.data() + wordStart - 1, wordEnd - wordStart);
         if (const long double* bound = BoundAddress(word)) {
-            Lookahead.Value = *bound;
+            lookahead_.Value = *bound;
             return true;
         }
     }
     bool found = false;
     if (OnGetVar) {
         const std::string name(ParseString, wordStart - 1, wordEnd - wordStart);
-        OnGetVar(*this, name, Lookahead.Value, found);
+        OnGetVar(*this, name, lookahead_.Value, found);
     }
     return found;
 }

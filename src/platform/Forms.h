@@ -7,60 +7,60 @@
 #include "platform/AngleUnitParsers.h"
 
 class CurveEquations;
-class TMainForm;
-class TAboutBox1;
-class TPresentation;
-class TIntersection;
-class Trracine;
-class Tsuppr;
-class Tgraph;
-class Tbinhex;
-class TPage_dimension;
-class Tetudep;
-class Ttab_val;
-class TNb_dev;
-class Tintegrateur;
-class Tcalcul;
-class Thexa;
-class Tsys3;
-class Tbin;
-class TSys1;
-class TSys4;
-class Tcalculateur_para;
-class TZonecalcul;
-class Ttangente;
-class TSolveur;
+class MainWindow;
+class AboutDialog;
+class SplashWindow;
+class IntersectionWindow;
+class RootWindow;
+class DeletionDialog;
+class GraphWindow;
+class BinaryHexWindow;
+class SettingsPanel;
+class QuadraticStudyWindow;
+class TableOfValuesWindow;
+class DerivativeWindow;
+class IntegralWindow;
+class CurveEvaluator;
+class HexDecimalWindow;
+class ThreeEquationSystemWindow;
+class BinaryDecimalWindow;
+class TwoEquationSystemWindow;
+class FourEquationSystemWindow;
+class ParametricEvaluator;
+class CalculationZoneWindow;
+class TangentWindow;
+class SolverWindow;
 
 struct Forms {
     // The student's y = f(x) equations, for the windows below the main one;
     // the main window puts itself here.
-    CurveEquations* Equations = nullptr;
-    TMainForm* MainForm = nullptr;
-    TAboutBox1* AboutBox1 = nullptr;
-    TPresentation* Presentation = nullptr;
-    TIntersection* Intersection = nullptr;
-    Trracine* racine = nullptr;
-    Tsuppr* suppr = nullptr;
-    Tgraph* graph = nullptr;
-    Tbinhex* binhex = nullptr;  // the second instance; the first is never shown
-    TPage_dimension* Page_dimension = nullptr;
-    Tetudep* etudep = nullptr;
-    Ttab_val* tab_val = nullptr;
-    TNb_dev* Nb_dev = nullptr;
-    Tintegrateur* integrateur = nullptr;
-    Tcalcul* calcul = nullptr;
-    Thexa* hexa = nullptr;
-    Tsys3* sys3 = nullptr;
-    Tbin* bin = nullptr;
-    TSys1* Sys1 = nullptr;
-    TSys4* Sys4 = nullptr;
-    Tcalculateur_para* calculateur_para = nullptr;
-    TZonecalcul* Zonecalcul = nullptr;
-    Ttangente* tangente = nullptr;
-    TSolveur* solveur = nullptr;  // the graphical solver, modeless
+    CurveEquations* equations = nullptr;
+    MainWindow* mainWindow = nullptr;
+    AboutDialog* about = nullptr;
+    SplashWindow* splash = nullptr;
+    IntersectionWindow* intersection = nullptr;
+    RootWindow* root = nullptr;
+    DeletionDialog* deletion = nullptr;
+    GraphWindow* graph = nullptr;
+    BinaryHexWindow* binaryHex = nullptr;  // the second instance; the first is never shown
+    SettingsPanel* settingsPanel = nullptr;
+    QuadraticStudyWindow* quadraticStudy = nullptr;
+    TableOfValuesWindow* tableOfValues = nullptr;
+    DerivativeWindow* derivative = nullptr;
+    IntegralWindow* integral = nullptr;
+    CurveEvaluator* curveEvaluator = nullptr;
+    HexDecimalWindow* hexDecimal = nullptr;
+    ThreeEquationSystemWindow* threeEquationSystem = nullptr;
+    BinaryDecimalWindow* binaryDecimal = nullptr;
+    TwoEquationSystemWindow* twoEquationSystem = nullptr;
+    FourEquationSystemWindow* fourEquationSystem = nullptr;
+    ParametricEvaluator* parametricEvaluator = nullptr;
+    CalculationZoneWindow* calculationZone = nullptr;
+    TangentWindow* tangent = nullptr;
+    SolverWindow* solver = nullptr;  // the graphical solver, modeless
 
     // Filled by the windows as they are built: the curve evaluators and the
     // tools that read the curves as drawn. The calculation zone, a calculator
     // of its own, stays in radians and is not listed.
-    AngleUnitParsers AngleUnits;
+    AngleUnitParsers angleUnits;
 };

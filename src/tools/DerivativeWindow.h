@@ -1,5 +1,5 @@
 #pragma once
-// TNb_dev: the derivative number of an expression of x at one point.
+// DerivativeWindow: the derivative number of an expression of x at one point.
 #include <QDialog>
 
 #include "engine/Parser.h"
@@ -14,30 +14,30 @@ class QPushButton;
 extern long double DerivativeX;
 void ResetDerivativeState();
 
-class TNb_dev : public QDialog {
+class DerivativeWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TNb_dev(Forms& forms, QWidget* parent = nullptr);
+    explicit DerivativeWindow(Forms& forms, QWidget* parent = nullptr);
 
-    QLabel* Label2 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLineEdit* enter = nullptr;
-    QLabel* Label3 = nullptr;
-    QLineEdit* pointx = nullptr;
-    QLabel* Label4 = nullptr;
-    QLineEdit* Result = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QLineEdit* Edit2 = nullptr;
-    QPushButton* calcule = nullptr;
-    QPushButton* BitBtn2 = nullptr;
-    QPushButton* Aide = nullptr;
-    TMathParser calculateur;
+    QLabel* equationLabel = nullptr;
+    QLabel* yLabel = nullptr;
+    QLineEdit* equationBox = nullptr;
+    QLabel* pointLabel = nullptr;
+    QLineEdit* pointBox = nullptr;
+    QLabel* resultLabel = nullptr;
+    QLineEdit* resultBox = nullptr;
+    QLineEdit* firstValueBox = nullptr;
+    QLineEdit* secondValueBox = nullptr;
+    QPushButton* calculateButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* helpButton = nullptr;
+    TMathParser parser;
 
-    void pointxChange();
-    void calculeClick();
-    void calculateur_var(TMathParser& Sender, const std::string& VarName, long double& Value,
+    void onPointBoxChanged();
+    void onCalculateClicked();
+    void onParserVariable(TMathParser& Sender, const std::string& VarName, long double& Value,
                          bool& Found);
-    void calculateur_error(TMathParser& Sender, int ParseError);
+    void onParserError(TMathParser& Sender, int ParseError);
 
 private:
     Forms& forms_;

@@ -12,115 +12,115 @@
 #include "platform/ProcessState.h"
 #include "tools/ToolTexts.h"
 
-TIntegralState IntegralState;
+IntegralWindowState IntegralState;
 
 void ResetIntegralState()
 {
-    IntegralState = TIntegralState{};
+    IntegralState = IntegralWindowState{};
 }
 const ProcessStateReset registeredIntegralState{ResetIntegralState};
 
-Tintegrateur::Tintegrateur(Forms& forms, QWidget* parent) : QDialog(parent), forms_(forms),
-      followsAngleUnit_(forms.AngleUnits, {&calculateur2})
+IntegralWindow::IntegralWindow(Forms& forms, QWidget* parent) : QDialog(parent), forms_(forms),
+      followsAngleUnit_(forms.angleUnits, {&parser})
 {
     setWindowTitle(QStringLiteral("Calcul d'intégrale"));
 
-    Label1 = new QLabel(QStringLiteral("Equation :"), this);
-    Equation = new QLineEdit(this);
-    Label2 = new QLabel(QStringLiteral("Point bas"), this);
-    PointBas = new QLineEdit(this);
-    Label3 = new QLabel(QStringLiteral("Point Haut"), this);
-    PointHaut = new QLineEdit(this);
-    Label4 = new QLabel(QStringLiteral("L'intégrale de l'équation"), this);
-    Resultat = new QLineEdit(this);
-    BitBtn1 = new QPushButton(QStringLiteral("&Calcule"), this);
-    BitBtn2 = new QPushButton(QStringLiteral("Annuler"), this);
-    BitBtn3 = new QPushButton(QStringLiteral("&Aide"), this);
-    BitBtn4 = new QPushButton(QStringLiteral("&Fermer"), this);
-    Button1 = new QPushButton(QStringLiteral("Button1"), this);
-    Button1->hide();
-    for (QPushButton* button : {BitBtn2, BitBtn3, BitBtn4, Button1})
+    equationLabel = new QLabel(QStringLiteral("Equation :"), this);
+    equationBox = new QLineEdit(this);
+    lowLabel = new QLabel(QStringLiteral("Point bas"), this);
+    lowBox = new QLineEdit(this);
+    highLabel = new QLabel(QStringLiteral("Point Haut"), this);
+    highBox = new QLineEdit(this);
+    resultLabel = new QLabel(QStringLiteral("L'intégrale de l'équation"), this);
+    resultBox = new QLineEdit(this);
+    calculateButton = new QPushButton(QStringLiteral("&Calcule"), this);
+    cancelButton = new QPushButton(QStringLiteral("Annuler"), this);
+    helpButton = new QPushButton(QStringLiteral("&Aide"), this);
+    closeButton = new QPushButton(QStringLiteral("&Fermer"), this);
+    stripWidthButton = new QPushButton(QStringLiteral("Button1"), this);
+    stripWidthButton->hide();
+    for (QPushButton* button : {cancelButton, helpButton, closeButton, stripWidthButton})
         button->setAutoDefault(false);
-    BitBtn1->setDefault(true);
+    calculateButton->setDefault(true);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(Label1, 0, 0);
-    grid->addWidget(Equation, 0, 1, 1, 3);
-    grid->addWidget(Label2, 1, 0);
-    grid->addWidget(PointBas, 1, 1);
-    grid->addWidget(Label3, 1, 2);
-    grid->addWidget(PointHaut, 1, 3);
-    grid->addWidget(Label4, 2, 0);
-    grid->addWidget(Resultat, 2, 1, 1, 3);
-    grid->addWidget(BitBtn1, 3, 0);
-    grid->addWidget(BitBtn4, 3, 1);
-    grid->addWidget(BitBtn2, 3, 2);
-    grid->addWidget(BitBtn3, 3, 3);
+    grid->addWidget(equationLabel, 0, 0);
+    grid->addWidget(equationBox, 0, 1, 1, 3);
+    grid->addWidget(lowLabel, 1, 0);
+    grid->addWidget(lowBox, 1, 1);
+    grid->addWidget(highLabel, 1, 2);
+    grid->addWidget(highBox, 1, 3);
+    grid->addWidget(resultLabel, 2, 0);
+    grid->addWidget(resultBox, 2, 1, 1, 3);
+    grid->addWidget(calculateButton, 3, 0);
+    grid->addWidget(closeButton, 3, 1);
+    grid->addWidget(cancelButton, 3, 2);
+    grid->addWidget(helpButton, 3, 3);
 
-    calculateur2.BindVariable("X", &IntegralState.IntegralX);
-    calculateur2.OnParseError = [this](TMathParser& sender, int error) {
-        calculateur2_error(sender, error);
+    parser.BindVariable("X", &IntegralState.IntegralX);
+    parser.OnParseError = [this](TMathParser& sender, int error) {
+        onParserError(sender, error);
     };
 
-    connect(PointBas, &QLineEdit::textChanged, this, guarded([this](const QString&) { PointBasChange(); }));
-    connect(PointHaut, &QLineEdit::textChanged, this, guarded([this](const QString&) { PointHautChange(); }));
-    connect(Button1, &QPushButton::clicked, this, guarded([this](bool) { Button1Click(); }));
-    connect(BitBtn1, &QPushButton::clicked, this, guarded([this](bool) { BitBtn1Click(); }));
-    connect(BitBtn4, &QPushButton::clicked, this, guarded([this](bool) { BitBtn4Click(); }));
-    connect(BitBtn2, &QPushButton::clicked, this, guarded([this](bool) { reject(); }));
+    connect(lowBox, &QLineEdit::textChanged, this, guarded([this](const QString&) { onLowBoxChanged(); }));
+    connect(highBox, &QLineEdit::textChanged, this, guarded([this](const QString&) { onHighBoxChanged(); }));
+    connect(stripWidthButton, &QPushButton::clicked, this, guarded([this](bool) { computeStripWidth(); }));
+    connect(calculateButton, &QPushButton::clicked, this, guarded([this](bool) { onCalculateClicked(); }));
+    connect(closeButton, &QPushButton::clicked, this, guarded([this](bool) { onCloseClicked(); }));
+    connect(cancelButton, &QPushButton::clicked, this, guarded([this](bool) { reject(); }));
     LeaveEnterToDefaultButton(*this);
 }
 
-void Tintegrateur::PointBasChange()
+void IntegralWindow::onLowBoxChanged()
 {
-    IntegralState.IntegralLow = PlainNumberOf(PointBas->text());
+    IntegralState.IntegralLow = PlainNumberOf(lowBox->text());
 }
 
-void Tintegrateur::PointHautChange()
+void IntegralWindow::onHighBoxChanged()
 {
-    IntegralState.IntegralHigh = PlainNumberOf(PointHaut->text());
+    IntegralState.IntegralHigh = PlainNumberOf(highBox->text());
 }
 
-void Tintegrateur::Button1Click()
+void IntegralWindow::computeStripWidth()
 {
     IntegralState.IntegralStep = StripWidth(IntegralState.IntegralLow, IntegralState.IntegralHigh);
 }
 
-void Tintegrateur::BitBtn1Click()
+void IntegralWindow::onCalculateClicked()
 {
     // The boxes are read as the student types; a bound that is not wholly a
     // number ("pi", "abc") is refused here rather than taken as 0 or as its
     // first digits. An empty box is 0, as it always was.
-    IntegralState.IntegralLow = ReadWholeNumber(ToUtf8(PointBas->text()));
-    IntegralState.IntegralHigh = ReadWholeNumber(ToUtf8(PointHaut->text()));
+    IntegralState.IntegralLow = ReadWholeNumber(ToUtf8(lowBox->text()));
+    IntegralState.IntegralHigh = ReadWholeNumber(ToUtf8(highBox->text()));
     IntegralState.IntegralSum = 0.0L;
-    Button1Click();
+    computeStripWidth();
     const IntegralResult result =
         TrapezoidSum(IntegralState.IntegralLow, IntegralState.IntegralHigh,
-                     ParserSampler(calculateur2, IntegralState.IntegralX, ToCp1252(Equation->text())));
+                     ParserSampler(parser, IntegralState.IntegralX, ToCp1252(equationBox->text())));
     IntegralState.IntegralSum = result.sum;
     switch (result.end) {
     case IntegralEnd::Done:
-        Resultat->setText(FixedText(result.sum, 5, 3));
+        resultBox->setText(FixedText(result.sum, 5, 3));
         break;
     case IntegralEnd::Failed:
-        Resultat->setText(QStringLiteral("#Error"));
+        resultBox->setText(QStringLiteral("#Error"));
         break;
     case IntegralEnd::XStuck:
-        Resultat->setText(QStringLiteral("Calcul interrompu : X n'avance plus"));
+        resultBox->setText(QStringLiteral("Calcul interrompu : X n'avance plus"));
         break;
     case IntegralEnd::StripLimit:
-        Resultat->setText(QStringLiteral("Calcul interrompu : trop de pas"));
+        resultBox->setText(QStringLiteral("Calcul interrompu : trop de pas"));
         break;
     }
 }
 
-void Tintegrateur::BitBtn4Click()
+void IntegralWindow::onCloseClicked()
 {
     close();
 }
 
-void Tintegrateur::calculateur2_var(TMathParser&, const std::string& VarName, long double& Value,
+void IntegralWindow::onParserVariable(TMathParser&, const std::string& VarName, long double& Value,
                                     bool& Found)
 {
     Found = NamesVariable(VarName, "X");
@@ -128,7 +128,7 @@ void Tintegrateur::calculateur2_var(TMathParser&, const std::string& VarName, lo
         Value = IntegralState.IntegralX;
 }
 
-void Tintegrateur::calculateur2_error(TMathParser& Sender, int ParseError)
+void IntegralWindow::onParserError(TMathParser& Sender, int ParseError)
 {
-    ShowPositionedParseError(Sender, ParseError, Equation, Resultat);
+    ShowPositionedParseError(Sender, ParseError, equationBox, resultBox);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Tintegrateur: the definite integral of an expression of x by trapezoids.
+// IntegralWindow: the definite integral of an expression of x by trapezoids.
 #include <QDialog>
 
 #include "engine/Parser.h"
@@ -7,48 +7,48 @@
 #include "platform/Forms.h"
 
 // The values the window's parser and boxes share, for the life of the program.
-struct TIntegralState {
+struct IntegralWindowState {
     long double IntegralLow = 0.0L;
     long double IntegralHigh = 0.0L;
     long double IntegralStep = 0.0L;
     long double IntegralSum = 0.0L;
     long double IntegralX = 0.0L;
 };
-extern TIntegralState IntegralState;
+extern IntegralWindowState IntegralState;
 void ResetIntegralState();
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class Tintegrateur : public QDialog {
+class IntegralWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit Tintegrateur(Forms& forms, QWidget* parent = nullptr);
+    explicit IntegralWindow(Forms& forms, QWidget* parent = nullptr);
 
-    QLabel* Label1 = nullptr;
-    QLineEdit* Equation = nullptr;
-    QLabel* Label2 = nullptr;
-    QLineEdit* PointBas = nullptr;
-    QLabel* Label3 = nullptr;
-    QLineEdit* PointHaut = nullptr;
-    QLabel* Label4 = nullptr;
-    QLineEdit* Resultat = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    QPushButton* BitBtn2 = nullptr;
-    QPushButton* BitBtn3 = nullptr;
-    QPushButton* BitBtn4 = nullptr;
-    QPushButton* Button1 = nullptr;
-    TMathParser calculateur2;
+    QLabel* equationLabel = nullptr;
+    QLineEdit* equationBox = nullptr;
+    QLabel* lowLabel = nullptr;
+    QLineEdit* lowBox = nullptr;
+    QLabel* highLabel = nullptr;
+    QLineEdit* highBox = nullptr;
+    QLabel* resultLabel = nullptr;
+    QLineEdit* resultBox = nullptr;
+    QPushButton* calculateButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* helpButton = nullptr;
+    QPushButton* closeButton = nullptr;
+    QPushButton* stripWidthButton = nullptr;
+    TMathParser parser;
 
-    void PointBasChange();
-    void PointHautChange();
-    void Button1Click();
-    void BitBtn1Click();
-    void BitBtn4Click();
-    void calculateur2_var(TMathParser& Sender, const std::string& VarName, long double& Value,
+    void onLowBoxChanged();
+    void onHighBoxChanged();
+    void computeStripWidth();
+    void onCalculateClicked();
+    void onCloseClicked();
+    void onParserVariable(TMathParser& Sender, const std::string& VarName, long double& Value,
                           bool& Found);
-    void calculateur2_error(TMathParser& Sender, int ParseError);
+    void onParserError(TMathParser& Sender, int ParseError);
 
 private:
     Forms& forms_;

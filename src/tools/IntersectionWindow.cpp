@@ -15,11 +15,11 @@
 #include "tools/ToolLists.h"
 #include "tools/ToolTexts.h"
 
-TIntersectionState IntersectionState;
+IntersectionWindowState IntersectionState;
 
 void ResetIntersectionState()
 {
-    IntersectionState = TIntersectionState{};
+    IntersectionState = IntersectionWindowState{};
 }
 const ProcessStateReset registeredIntersectionState{ResetIntersectionState};
 
@@ -57,82 +57,82 @@ QString IntersectionOutcomeText(const SignChangeSearchResult& search)
     return GeneralText(value, 10);
 }
 
-TIntersection::TIntersection(Forms& forms, QWidget* parent) : QDialog(parent), forms_(forms),
-      followsAngleUnit_(forms.AngleUnits, {&calculateur})
+IntersectionWindow::IntersectionWindow(Forms& forms, QWidget* parent) : QDialog(parent), forms_(forms),
+      followsAngleUnit_(forms.angleUnits, {&parser})
 {
     const SearchWindowControls c = BuildSearchWindow(
         this, QStringLiteral("Intersection"),
         {QStringLiteral("première courbe"), QStringLiteral("deuxième courbe")});
-    Label1 = c.curves[0].caption;
-    ListBox1 = c.curves[0].list;
-    courbe1 = c.curves[0].box;
-    Bevel1 = c.curves[0].frame;
-    Label2 = c.curves[1].caption;
-    ListBox2 = c.curves[1].list;
-    courbe2 = c.curves[1].box;
-    Bevel2 = c.curves[1].frame;
-    Label3 = c.Label3;
-    vxmini = c.vxmini;
-    Label4 = c.Label4;
-    vxmaxi = c.vxmaxi;
-    Label5 = c.Label5;
-    Label6 = c.Label6;
-    Label8 = c.Label8;
-    Label9 = c.Label9;
-    Button1 = c.Button1;
+    firstCurveLabel = c.curves[0].caption;
+    firstCurveList = c.curves[0].list;
+    firstCurveBox = c.curves[0].box;
+    firstCurveFrame = c.curves[0].frame;
+    secondCurveLabel = c.curves[1].caption;
+    secondCurveList = c.curves[1].list;
+    secondCurveBox = c.curves[1].box;
+    secondCurveFrame = c.curves[1].frame;
+    intervalLabel = c.intervalLabel;
+    lowBox = c.lowBox;
+    intervalToLabel = c.intervalToLabel;
+    highBox = c.highBox;
+    xAxisLabel = c.xAxisLabel;
+    hintLabel = c.hintLabel;
+    resultCaptionLabel = c.resultCaptionLabel;
+    resultLabel = c.resultLabel;
+    calculateButton = c.calculateButton;
 
-    calculateur.BindVariable("X", &IntersectionState.IntersectionX);
-    calculateur.OnParseError = [this](TMathParser& sender, int error) { calcul_error(sender, error); };
+    parser.BindVariable("X", &IntersectionState.IntersectionX);
+    parser.OnParseError = [this](TMathParser& sender, int error) { onParserError(sender, error); };
 
-    connect(ListBox1, &QListWidget::currentRowChanged, this, guarded([this](int) { ListBox1Click(); }));
-    connect(ListBox1, &QListWidget::itemClicked, this, guarded([this](QListWidgetItem*) { ListBox1Click(); }));
-    connect(ListBox2, &QListWidget::currentRowChanged, this, guarded([this](int) { ListBox2Click(); }));
-    connect(ListBox2, &QListWidget::itemClicked, this, guarded([this](QListWidgetItem*) { ListBox2Click(); }));
-    connect(Button1, &QPushButton::clicked, this, guarded([this](bool) { Button1Click(); }));
+    connect(firstCurveList, &QListWidget::currentRowChanged, this, guarded([this](int) { onFirstCurveListClicked(); }));
+    connect(firstCurveList, &QListWidget::itemClicked, this, guarded([this](QListWidgetItem*) { onFirstCurveListClicked(); }));
+    connect(secondCurveList, &QListWidget::currentRowChanged, this, guarded([this](int) { onSecondCurveListClicked(); }));
+    connect(secondCurveList, &QListWidget::itemClicked, this, guarded([this](QListWidgetItem*) { onSecondCurveListClicked(); }));
+    connect(calculateButton, &QPushButton::clicked, this, guarded([this](bool) { onCalculateClicked(); }));
     LeaveEnterToDefaultButton(*this);
 }
 
-void TIntersection::showEvent(QShowEvent* event)
+void IntersectionWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    guarded([this] { FormShow(); })();
+    guarded([this] { onShown(); })();
 }
 
-void TIntersection::FormShow()
+void IntersectionWindow::onShown()
 {
-    CopyCurveList(forms_, ListBox1);
-    CopyCurveList(forms_, ListBox2);
+    CopyCurveList(forms_, firstCurveList);
+    CopyCurveList(forms_, secondCurveList);
 }
 
-void TIntersection::ListBox1Click()
+void IntersectionWindow::onFirstCurveListClicked()
 {
-    if (const QListWidgetItem* item = ListBox1->currentItem())
-        courbe1->setText(item->text());
+    if (const QListWidgetItem* item = firstCurveList->currentItem())
+        firstCurveBox->setText(item->text());
 }
 
-void TIntersection::ListBox2Click()
+void IntersectionWindow::onSecondCurveListClicked()
 {
-    if (const QListWidgetItem* item = ListBox2->currentItem())
-        courbe2->setText(item->text());
+    if (const QListWidgetItem* item = secondCurveList->currentItem())
+        secondCurveBox->setText(item->text());
 }
 
-void TIntersection::Button1Click()
+void IntersectionWindow::onCalculateClicked()
 {
     FindIntersection();
 }
 
-void TIntersection::FindIntersection()
+void IntersectionWindow::FindIntersection()
 {
-    IntersectionState.IntersectionLow = LocaleNumberOf(vxmini->text());
-    IntersectionState.IntersectionHigh = LocaleNumberOf(vxmaxi->text());
-    const std::string first = ToCp1252(courbe1->text());
-    const std::string second = ToCp1252(courbe2->text());
+    IntersectionState.IntersectionLow = LocaleNumberOf(lowBox->text());
+    IntersectionState.IntersectionHigh = LocaleNumberOf(highBox->text());
+    const std::string first = ToCp1252(firstCurveBox->text());
+    const std::string second = ToCp1252(secondCurveBox->text());
     long double& x = IntersectionState.IntersectionX;
     const Sampler difference = [this, &first, &second, &x](long double at) -> std::optional<long double> {
-        const std::optional<long double> a = EvaluateAt(calculateur, x, first, at);
+        const std::optional<long double> a = EvaluateAt(parser, x, first, at);
         if (!a)
             return std::nullopt;
-        const std::optional<long double> b = EvaluateAt(calculateur, x, second, at);
+        const std::optional<long double> b = EvaluateAt(parser, x, second, at);
         if (!b)
             return std::nullopt;
         // An infinite difference has no sign to compare: it is the overflow fault.
@@ -140,10 +140,10 @@ void TIntersection::FindIntersection()
     };
     const SignChangeSearchResult search = SearchSignChange(
         IntersectionState.IntersectionLow, IntersectionState.IntersectionHigh, difference);
-    Label9->setText(IntersectionOutcomeText(search));
+    resultLabel->setText(IntersectionOutcomeText(search));
 }
 
-void TIntersection::calcul_var(TMathParser&, const std::string& VarName, long double& Value,
+void IntersectionWindow::onParserVariable(TMathParser&, const std::string& VarName, long double& Value,
                                bool& Found)
 {
     Found = NamesVariable(VarName, "X");
@@ -151,7 +151,7 @@ void TIntersection::calcul_var(TMathParser&, const std::string& VarName, long do
         Value = IntersectionState.IntersectionX;
 }
 
-void TIntersection::calcul_error(TMathParser&, int ParseError)
+void IntersectionWindow::onParserError(TMathParser&, int ParseError)
 {
     Dialogs().Error(ParseErrorText(ParseError));
 }

@@ -1,5 +1,5 @@
 #pragma once
-// TIntersection: the first crossing, from the left, of two curves.
+// IntersectionWindow: the first crossing, from the left, of two curves.
 #include <QDialog>
 
 #include <QString>
@@ -17,12 +17,12 @@ QString IntersectionOutcomeText(const SignChangeSearchResult& search);
 QString SearchFailureText(SearchEnd end);
 
 // The values the window's parser and bracket share, for the life of the program.
-struct TIntersectionState {
+struct IntersectionWindowState {
     long double IntersectionX = 0.0L;
     long double IntersectionLow = 0.0L;
     long double IntersectionHigh = 0.0L;
 };
-extern TIntersectionState IntersectionState;
+extern IntersectionWindowState IntersectionState;
 void ResetIntersectionState();
 
 class QFrame;
@@ -31,38 +31,38 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-class TIntersection : public QDialog {
+class IntersectionWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TIntersection(Forms& forms, QWidget* parent = nullptr);
+    explicit IntersectionWindow(Forms& forms, QWidget* parent = nullptr);
 
-    QLabel* Label1 = nullptr;
-    QListWidget* ListBox1 = nullptr;
-    QLineEdit* courbe1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QListWidget* ListBox2 = nullptr;
-    QLineEdit* courbe2 = nullptr;
-    QFrame* Bevel1 = nullptr;
-    QFrame* Bevel2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLineEdit* vxmini = nullptr;
-    QLabel* Label4 = nullptr;
-    QLineEdit* vxmaxi = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label8 = nullptr;
-    QLabel* Label9 = nullptr;
-    QPushButton* Button1 = nullptr;
-    TMathParser calculateur;
+    QLabel* firstCurveLabel = nullptr;
+    QListWidget* firstCurveList = nullptr;
+    QLineEdit* firstCurveBox = nullptr;
+    QLabel* secondCurveLabel = nullptr;
+    QListWidget* secondCurveList = nullptr;
+    QLineEdit* secondCurveBox = nullptr;
+    QFrame* firstCurveFrame = nullptr;
+    QFrame* secondCurveFrame = nullptr;
+    QLabel* intervalLabel = nullptr;
+    QLineEdit* lowBox = nullptr;
+    QLabel* intervalToLabel = nullptr;
+    QLineEdit* highBox = nullptr;
+    QLabel* xAxisLabel = nullptr;
+    QLabel* hintLabel = nullptr;
+    QLabel* resultCaptionLabel = nullptr;
+    QLabel* resultLabel = nullptr;
+    QPushButton* calculateButton = nullptr;
+    TMathParser parser;
 
-    void FormShow();
-    void ListBox1Click();
-    void ListBox2Click();
-    void Button1Click();
+    void onShown();
+    void onFirstCurveListClicked();
+    void onSecondCurveListClicked();
+    void onCalculateClicked();
     void FindIntersection();
-    void calcul_var(TMathParser& Sender, const std::string& VarName, long double& Value,
+    void onParserVariable(TMathParser& Sender, const std::string& VarName, long double& Value,
                     bool& Found);
-    void calcul_error(TMathParser& Sender, int ParseError);
+    void onParserError(TMathParser& Sender, int ParseError);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -14,11 +14,11 @@
 #include "tools/ToolTexts.h"
 #include "tools/IntersectionWindow.h"
 
-TRootState RootState;
+RootWindowState RootState;
 
 void ResetRootState()
 {
-    RootState = TRootState{};
+    RootState = RootWindowState{};
 }
 const ProcessStateReset registeredRootState{ResetRootState};
 
@@ -29,73 +29,73 @@ QString RootOutcomeText(const SignChangeSearchResult& search)
     return SearchFailureText(search.end);
 }
 
-Trracine::Trracine(Forms& forms, QWidget* parent) : QDialog(parent), forms_(forms),
-      followsAngleUnit_(forms.AngleUnits, {&calculateur})
+RootWindow::RootWindow(Forms& forms, QWidget* parent) : QDialog(parent), forms_(forms),
+      followsAngleUnit_(forms.angleUnits, {&parser})
 {
     const SearchWindowControls c =
         BuildSearchWindow(this, QStringLiteral("Racine"), {QStringLiteral("première courbe")});
-    Label1 = c.curves[0].caption;
-    ListBox1 = c.curves[0].list;
-    courbe1 = c.curves[0].box;
-    Bevel1 = c.curves[0].frame;
-    Label3 = c.Label3;
-    vxmini = c.vxmini;
-    Label4 = c.Label4;
-    vxmaxi = c.vxmaxi;
-    Label5 = c.Label5;
-    Label6 = c.Label6;
-    Label8 = c.Label8;
-    Label9 = c.Label9;
-    Button1 = c.Button1;
+    curveLabel = c.curves[0].caption;
+    curveList = c.curves[0].list;
+    curveBox = c.curves[0].box;
+    curveFrame = c.curves[0].frame;
+    intervalLabel = c.intervalLabel;
+    lowBox = c.lowBox;
+    intervalToLabel = c.intervalToLabel;
+    highBox = c.highBox;
+    xAxisLabel = c.xAxisLabel;
+    hintLabel = c.hintLabel;
+    resultCaptionLabel = c.resultCaptionLabel;
+    resultLabel = c.resultLabel;
+    calculateButton = c.calculateButton;
 
-    calculateur.BindVariable("X", &RootState.RootX);
-    calculateur.OnParseError = [this](TMathParser& sender, int error) { calcul_error(sender, error); };
+    parser.BindVariable("X", &RootState.RootX);
+    parser.OnParseError = [this](TMathParser& sender, int error) { onParserError(sender, error); };
 
-    connect(ListBox1, &QListWidget::currentRowChanged, this, guarded([this](int) { ListBox1Click(); }));
-    connect(ListBox1, &QListWidget::itemClicked, this, guarded([this](QListWidgetItem*) { ListBox1Click(); }));
-    connect(Button1, &QPushButton::clicked, this, guarded([this](bool) { Button1Click(); }));
+    connect(curveList, &QListWidget::currentRowChanged, this, guarded([this](int) { onCurveListClicked(); }));
+    connect(curveList, &QListWidget::itemClicked, this, guarded([this](QListWidgetItem*) { onCurveListClicked(); }));
+    connect(calculateButton, &QPushButton::clicked, this, guarded([this](bool) { onCalculateClicked(); }));
     LeaveEnterToDefaultButton(*this);
 }
 
-void Trracine::showEvent(QShowEvent* event)
+void RootWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    guarded([this] { FormShow(); })();
+    guarded([this] { onShown(); })();
 }
 
-void Trracine::FormShow()
+void RootWindow::onShown()
 {
-    CopyCurveList(forms_, ListBox1);
+    CopyCurveList(forms_, curveList);
 }
 
-void Trracine::ListBox1Click()
+void RootWindow::onCurveListClicked()
 {
-    if (const QListWidgetItem* item = ListBox1->currentItem())
-        courbe1->setText(item->text());
+    if (const QListWidgetItem* item = curveList->currentItem())
+        curveBox->setText(item->text());
 }
 
-void Trracine::Button1Click()
+void RootWindow::onCalculateClicked()
 {
     FindRoot();
 }
 
-void Trracine::FindRoot()
+void RootWindow::FindRoot()
 {
-    RootState.RootLow = LocaleNumberOf(vxmini->text());
-    RootState.RootHigh = LocaleNumberOf(vxmaxi->text());
-    const Sampler difference = ParserSampler(calculateur, RootState.RootX, ToCp1252(courbe1->text()));
+    RootState.RootLow = LocaleNumberOf(lowBox->text());
+    RootState.RootHigh = LocaleNumberOf(highBox->text());
+    const Sampler difference = ParserSampler(parser, RootState.RootX, ToCp1252(curveBox->text()));
     const SignChangeSearchResult search = SearchSignChange(RootState.RootLow, RootState.RootHigh, difference);
-    Label9->setText(RootOutcomeText(search));
+    resultLabel->setText(RootOutcomeText(search));
 }
 
-void Trracine::calcul_var(TMathParser&, const std::string& VarName, long double& Value, bool& Found)
+void RootWindow::onParserVariable(TMathParser&, const std::string& VarName, long double& Value, bool& Found)
 {
     Found = NamesVariable(VarName, "X");
     if (Found)
         Value = RootState.RootX;
 }
 
-void Trracine::calcul_error(TMathParser&, int ParseError)
+void RootWindow::onParserError(TMathParser&, int ParseError)
 {
     Dialogs().Error(ParseErrorText(ParseError));
 }

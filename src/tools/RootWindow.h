@@ -1,5 +1,5 @@
 #pragma once
-// Trracine: the first zero, from the left, of one curve.
+// RootWindow: the first zero, from the left, of one curve.
 #include <QDialog>
 
 #include <QString>
@@ -14,12 +14,12 @@
 QString RootOutcomeText(const SignChangeSearchResult& search);
 
 // The values the window's parser and bracket share, for the life of the program.
-struct TRootState {
+struct RootWindowState {
     long double RootX = 0.0L;
     long double RootLow = 0.0L;
     long double RootHigh = 0.0L;
 };
-extern TRootState RootState;
+extern RootWindowState RootState;
 void ResetRootState();
 
 class QFrame;
@@ -28,33 +28,33 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-class Trracine : public QDialog {
+class RootWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit Trracine(Forms& forms, QWidget* parent = nullptr);
+    explicit RootWindow(Forms& forms, QWidget* parent = nullptr);
 
-    QLabel* Label1 = nullptr;
-    QListWidget* ListBox1 = nullptr;
-    QLineEdit* courbe1 = nullptr;
-    QFrame* Bevel1 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLineEdit* vxmini = nullptr;
-    QLabel* Label4 = nullptr;
-    QLineEdit* vxmaxi = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label8 = nullptr;
-    QLabel* Label9 = nullptr;
-    QPushButton* Button1 = nullptr;
-    TMathParser calculateur;
+    QLabel* curveLabel = nullptr;
+    QListWidget* curveList = nullptr;
+    QLineEdit* curveBox = nullptr;
+    QFrame* curveFrame = nullptr;
+    QLabel* intervalLabel = nullptr;
+    QLineEdit* lowBox = nullptr;
+    QLabel* intervalToLabel = nullptr;
+    QLineEdit* highBox = nullptr;
+    QLabel* xAxisLabel = nullptr;
+    QLabel* hintLabel = nullptr;
+    QLabel* resultCaptionLabel = nullptr;
+    QLabel* resultLabel = nullptr;
+    QPushButton* calculateButton = nullptr;
+    TMathParser parser;
 
-    void FormShow();
-    void ListBox1Click();
-    void Button1Click();
+    void onShown();
+    void onCurveListClicked();
+    void onCalculateClicked();
     void FindRoot();
-    void calcul_var(TMathParser& Sender, const std::string& VarName, long double& Value,
+    void onParserVariable(TMathParser& Sender, const std::string& VarName, long double& Value,
                     bool& Found);
-    void calcul_error(TMathParser& Sender, int ParseError);
+    void onParserError(TMathParser& Sender, int ParseError);
 
 protected:
     void showEvent(QShowEvent* event) override;

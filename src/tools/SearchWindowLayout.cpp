@@ -38,16 +38,16 @@ SearchWindowControls BuildSearchWindow(QDialog* window, const QString& title,
     SearchWindowControls c{};
     for (const QString& caption : curveCaptions)
         c.curves.push_back(BuildChooser(window, caption));
-    c.Label3 = new QLabel(QStringLiteral("dans l'interval  :"), window);
-    c.vxmini = new QLineEdit(window);
-    c.Label4 = new QLabel(QStringLiteral("à"), window);
-    c.vxmaxi = new QLineEdit(window);
-    c.Label5 = new QLabel(QStringLiteral("sur X"), window);
-    c.Label6 = new QLabel(QStringLiteral("nombre entier s.v.p"), window);
-    c.Label8 = new QLabel(QStringLiteral("La première intersection trouvée est :"), window);
-    c.Label9 = new QLabel(window);
-    c.Button1 = new QPushButton(QStringLiteral("calcul"), window);
-    c.Button1->setAutoDefault(false);
+    c.intervalLabel = new QLabel(QStringLiteral("dans l'interval  :"), window);
+    c.lowBox = new QLineEdit(window);
+    c.intervalToLabel = new QLabel(QStringLiteral("à"), window);
+    c.highBox = new QLineEdit(window);
+    c.xAxisLabel = new QLabel(QStringLiteral("sur X"), window);
+    c.hintLabel = new QLabel(QStringLiteral("nombre entier s.v.p"), window);
+    c.resultCaptionLabel = new QLabel(QStringLiteral("La première intersection trouvée est :"), window);
+    c.resultLabel = new QLabel(window);
+    c.calculateButton = new QPushButton(QStringLiteral("calcul"), window);
+    c.calculateButton->setAutoDefault(false);
 
     // Five columns for the interval row; a second chooser widens the grid to
     // six so that the two frames share it evenly.
@@ -57,14 +57,14 @@ SearchWindowControls BuildSearchWindow(QDialog* window, const QString& title,
     auto* grid = new QGridLayout(window);
     for (int i = 0; i < curveCount; ++i)
         grid->addWidget(c.curves[i].frame, 0, i * chooserSpan, 1, chooserSpan);
-    grid->addWidget(c.Label3, 1, 0);
-    grid->addWidget(c.vxmini, 1, 1);
-    grid->addWidget(c.Label4, 1, 2);
-    grid->addWidget(c.vxmaxi, 1, 3);
-    grid->addWidget(c.Label5, 1, 4);
-    grid->addWidget(c.Label6, 2, 0, 1, columns);
-    grid->addWidget(c.Label8, 3, 0, 1, 3);
-    grid->addWidget(c.Label9, 3, 3, 1, columns - 3);
-    grid->addWidget(c.Button1, 4, 0);
+    grid->addWidget(c.intervalLabel, 1, 0);
+    grid->addWidget(c.lowBox, 1, 1);
+    grid->addWidget(c.intervalToLabel, 1, 2);
+    grid->addWidget(c.highBox, 1, 3);
+    grid->addWidget(c.xAxisLabel, 1, 4);
+    grid->addWidget(c.hintLabel, 2, 0, 1, columns);
+    grid->addWidget(c.resultCaptionLabel, 3, 0, 1, 3);
+    grid->addWidget(c.resultLabel, 3, 3, 1, columns - 3);
+    grid->addWidget(c.calculateButton, 4, 0);
     return c;
 }

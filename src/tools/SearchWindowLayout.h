@@ -14,23 +14,23 @@ class QListWidget;
 class QPushButton;
 
 struct CurveChooser {
-    QLabel* caption;    // Label1, Label2
-    QListWidget* list;  // ListBox1, ListBox2
-    QLineEdit* box;     // courbe1, courbe2
-    QFrame* frame;      // Bevel1, Bevel2
+    QLabel* caption;    // firstCurveLabel, secondCurveLabel (curveLabel in the root window)
+    QListWidget* list;  // firstCurveList, secondCurveList (curveList)
+    QLineEdit* box;     // firstCurveBox, secondCurveBox (curveBox)
+    QFrame* frame;      // firstCurveFrame, secondCurveFrame (curveFrame)
 };
 
 struct SearchWindowControls {
     std::vector<CurveChooser> curves;
-    QLabel* Label3;
-    QLineEdit* vxmini;
-    QLabel* Label4;
-    QLineEdit* vxmaxi;
-    QLabel* Label5;
-    QLabel* Label6;
-    QLabel* Label8;
-    QLabel* Label9;
-    QPushButton* Button1;
+    QLabel* intervalLabel;
+    QLineEdit* lowBox;
+    QLabel* intervalToLabel;
+    QLineEdit* highBox;
+    QLabel* xAxisLabel;
+    QLabel* hintLabel;
+    QLabel* resultCaptionLabel;
+    QLabel* resultLabel;
+    QPushButton* calculateButton;
 };
 
 // Creates the controls as children of window, one chooser for each caption

@@ -30,87 +30,87 @@ QString Utf8(const std::string& text)
 
 }  // namespace
 
-TSolveur::TSolveur(Forms& forms, SolverGraph graph, QWidget* parent)
+SolverWindow::SolverWindow(Forms& forms, SolverGraph graph, QWidget* parent)
     : QDialog(parent), forms_(forms), graph_(std::move(graph)),
-      followsAngleUnit_(forms.AngleUnits, {&calculateur})
+      followsAngleUnit_(forms.angleUnits, {&parser})
 {
-    setObjectName(QStringLiteral("Solveur"));
+    setObjectName(QStringLiteral("SolverWindow"));
     setWindowTitle(QStringLiteral("Solveur graphique"));
     setModal(false);
 
-    LabelOutil = new QLabel(QStringLiteral("Question :"), this);
-    Outil = new QComboBox(this);
+    toolLabel = new QLabel(QStringLiteral("Question :"), this);
+    toolList = new QComboBox(this);
     for (const char* name : kToolNames)
-        Outil->addItem(QString::fromUtf8(name));
-    LabelCourbe = new QLabel(QStringLiteral("Courbe :"), this);
-    ListeCourbes = new QListWidget(this);
-    ListeCourbes->setMaximumHeight(110);
-    Courbe = new QLineEdit(this);
-    LabelX = new QLabel(QStringLiteral("x ="), this);
-    ValeurX = new QLineEdit(this);
-    LabelY = new QLabel(QStringLiteral("y ="), this);
-    ValeurY = new QLineEdit(this);
-    LabelIntervalle = new QLabel(QStringLiteral("dans l'intervalle de"), this);
-    BorneA = new QLineEdit(this);
-    LabelA = new QLabel(QStringLiteral("à"), this);
-    BorneB = new QLineEdit(this);
-    Calculer = new QPushButton(QStringLiteral("Calculer"), this);
-    Calculer->setDefault(true);
-    Fermer = new QPushButton(QStringLiteral("Fermer"), this);
-    Fermer->setAutoDefault(false);
-    Resultat = new QLabel(this);
-    Resultat->setWordWrap(true);
-    Resultat->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    Resultat->setMinimumWidth(360);
-    Resultat->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        toolList->addItem(QString::fromUtf8(name));
+    curveLabel = new QLabel(QStringLiteral("Courbe :"), this);
+    curveList = new QListWidget(this);
+    curveList->setMaximumHeight(110);
+    curveBox = new QLineEdit(this);
+    xLabel = new QLabel(QStringLiteral("x ="), this);
+    xBox = new QLineEdit(this);
+    yLabel = new QLabel(QStringLiteral("y ="), this);
+    yBox = new QLineEdit(this);
+    intervalLabel = new QLabel(QStringLiteral("dans l'intervalle de"), this);
+    intervalStartBox = new QLineEdit(this);
+    intervalToLabel = new QLabel(QStringLiteral("à"), this);
+    intervalEndBox = new QLineEdit(this);
+    calculateButton = new QPushButton(QStringLiteral("Calculer"), this);
+    calculateButton->setDefault(true);
+    closeButton = new QPushButton(QStringLiteral("Fermer"), this);
+    closeButton->setAutoDefault(false);
+    resultLabel = new QLabel(this);
+    resultLabel->setWordWrap(true);
+    resultLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    resultLabel->setMinimumWidth(360);
+    resultLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(LabelOutil, 0, 0);
-    grid->addWidget(Outil, 0, 1, 1, 3);
-    grid->addWidget(LabelCourbe, 1, 0, Qt::AlignTop);
-    grid->addWidget(ListeCourbes, 1, 1, 1, 3);
-    grid->addWidget(Courbe, 2, 1, 1, 3);
-    grid->addWidget(LabelX, 3, 0);
-    grid->addWidget(ValeurX, 3, 1);
-    grid->addWidget(LabelY, 4, 0);
-    grid->addWidget(ValeurY, 4, 1);
-    grid->addWidget(LabelIntervalle, 5, 0);
-    grid->addWidget(BorneA, 5, 1);
-    grid->addWidget(LabelA, 5, 2);
-    grid->addWidget(BorneB, 5, 3);
-    grid->addWidget(Calculer, 6, 0);
-    grid->addWidget(Fermer, 6, 3);
-    grid->addWidget(Resultat, 7, 0, 1, 4);
+    grid->addWidget(toolLabel, 0, 0);
+    grid->addWidget(toolList, 0, 1, 1, 3);
+    grid->addWidget(curveLabel, 1, 0, Qt::AlignTop);
+    grid->addWidget(curveList, 1, 1, 1, 3);
+    grid->addWidget(curveBox, 2, 1, 1, 3);
+    grid->addWidget(xLabel, 3, 0);
+    grid->addWidget(xBox, 3, 1);
+    grid->addWidget(yLabel, 4, 0);
+    grid->addWidget(yBox, 4, 1);
+    grid->addWidget(intervalLabel, 5, 0);
+    grid->addWidget(intervalStartBox, 5, 1);
+    grid->addWidget(intervalToLabel, 5, 2);
+    grid->addWidget(intervalEndBox, 5, 3);
+    grid->addWidget(calculateButton, 6, 0);
+    grid->addWidget(closeButton, 6, 3);
+    grid->addWidget(resultLabel, 7, 0, 1, 4);
     grid->setRowStretch(7, 1);
 
-    connect(Outil, &QComboBox::currentIndexChanged, this, guarded([this](int) { OutilChange(); }));
-    connect(ListeCourbes, &QListWidget::currentRowChanged, this, guarded([this](int) { ListeCourbesClick(); }));
-    connect(ListeCourbes, &QListWidget::itemClicked, this, guarded([this](QListWidgetItem*) { ListeCourbesClick(); }));
-    connect(Calculer, &QPushButton::clicked, this, guarded([this](bool) { CalculerClick(); }));
-    connect(Fermer, &QPushButton::clicked, this, guarded([this](bool) { hide(); }));
+    connect(toolList, &QComboBox::currentIndexChanged, this, guarded([this](int) { onToolListChanged(); }));
+    connect(curveList, &QListWidget::currentRowChanged, this, guarded([this](int) { onCurveListClicked(); }));
+    connect(curveList, &QListWidget::itemClicked, this, guarded([this](QListWidgetItem*) { onCurveListClicked(); }));
+    connect(calculateButton, &QPushButton::clicked, this, guarded([this](bool) { onCalculateClicked(); }));
+    connect(closeButton, &QPushButton::clicked, this, guarded([this](bool) { hide(); }));
     ShowFieldsOf(SolverTool::ValueAtX);
 }
 
-SolverTool TSolveur::Tool() const
+SolverTool SolverWindow::Tool() const
 {
-    return static_cast<SolverTool>(std::max(0, Outil->currentIndex()));
+    return static_cast<SolverTool>(std::max(0, toolList->currentIndex()));
 }
 
-void TSolveur::Open(SolverTool tool)
+void SolverWindow::Open(SolverTool tool)
 {
     RefreshCurves();
     // The equation in the main box is the one the student is looking at.
     if (graph_.currentEquation) {
         const int index = CurveIndexOf(graph_.currentEquation());
         if (index >= 0)
-            ListeCourbes->setCurrentRow(index);
+            curveList->setCurrentRow(index);
     }
-    if (ListeCourbes->currentRow() < 0 && ListeCourbes->count() > 0)
-        ListeCourbes->setCurrentRow(ListeCourbes->count() - 1);
-    ListeCourbesClick();
+    if (curveList->currentRow() < 0 && curveList->count() > 0)
+        curveList->setCurrentRow(curveList->count() - 1);
+    onCurveListClicked();
     FillDefaultInterval();
-    Outil->setCurrentIndex(static_cast<int>(tool));
-    OutilChange();
+    toolList->setCurrentIndex(static_cast<int>(tool));
+    onToolListChanged();
     // The first time beside the graph's upper left corner, clear of the menus
     // and bars; afterwards where the student left it.
     if (!placed_ && graph_.firstPlace) {
@@ -122,35 +122,35 @@ void TSolveur::Open(SolverTool tool)
     activateWindow();
     // The box the student types into first.
     switch (tool) {
-    case SolverTool::ValueAtX: ValeurX->setFocus(); break;
-    case SolverTool::XForValue: ValeurY->setFocus(); break;
+    case SolverTool::ValueAtX: xBox->setFocus(); break;
+    case SolverTool::XForValue: yBox->setFocus(); break;
     case SolverTool::Minimum:
-    case SolverTool::Maximum: BorneA->setFocus(); break;
-    case SolverTool::Intercept: Calculer->setFocus(); break;
+    case SolverTool::Maximum: intervalStartBox->setFocus(); break;
+    case SolverTool::Intercept: calculateButton->setFocus(); break;
     }
 }
 
-void TSolveur::OutilChange()
+void SolverWindow::onToolListChanged()
 {
     ShowFieldsOf(Tool());
-    setWindowTitle(QStringLiteral("Solveur graphique - ") + Outil->currentText());
+    setWindowTitle(QStringLiteral("Solveur graphique - ") + toolList->currentText());
 }
 
-void TSolveur::ShowFieldsOf(SolverTool tool)
+void SolverWindow::ShowFieldsOf(SolverTool tool)
 {
     const bool x = tool == SolverTool::ValueAtX;
     const bool y = tool == SolverTool::XForValue;
     const bool interval = y || tool == SolverTool::Minimum || tool == SolverTool::Maximum;
-    LabelX->setVisible(x);
-    ValeurX->setVisible(x);
-    LabelY->setVisible(y);
-    ValeurY->setVisible(y);
-    for (QWidget* w : {static_cast<QWidget*>(LabelIntervalle), static_cast<QWidget*>(BorneA),
-                       static_cast<QWidget*>(LabelA), static_cast<QWidget*>(BorneB)})
+    xLabel->setVisible(x);
+    xBox->setVisible(x);
+    yLabel->setVisible(y);
+    yBox->setVisible(y);
+    for (QWidget* w : {static_cast<QWidget*>(intervalLabel), static_cast<QWidget*>(intervalStartBox),
+                       static_cast<QWidget*>(intervalToLabel), static_cast<QWidget*>(intervalEndBox)})
         w->setVisible(interval);
 }
 
-void TSolveur::FillDefaultInterval()
+void SolverWindow::FillDefaultInterval()
 {
     // A bound the student typed stays; one that still holds the former view's
     // range follows the view.
@@ -159,45 +159,45 @@ void TSolveur::FillDefaultInterval()
     const graph::ViewBounds view = graph_.view().Bounds();
     const QString a = GeneralText(view.xMin, 15);
     const QString b = GeneralText(view.xMax, 15);
-    if (BorneA->text().isEmpty() || BorneA->text() == defaultA_)
-        BorneA->setText(a);
-    if (BorneB->text().isEmpty() || BorneB->text() == defaultB_)
-        BorneB->setText(b);
+    if (intervalStartBox->text().isEmpty() || intervalStartBox->text() == defaultA_)
+        intervalStartBox->setText(a);
+    if (intervalEndBox->text().isEmpty() || intervalEndBox->text() == defaultB_)
+        intervalEndBox->setText(b);
     defaultA_ = a;
     defaultB_ = b;
 }
 
-void TSolveur::RefreshCurves()
+void SolverWindow::RefreshCurves()
 {
-    const QString chosen = ListeCourbes->currentItem() != nullptr ? ListeCourbes->currentItem()->text() : QString();
-    const QSignalBlocker blocker(ListeCourbes);
-    ListeCourbes->clear();
-    if (forms_.Equations == nullptr)
+    const QString chosen = curveList->currentItem() != nullptr ? curveList->currentItem()->text() : QString();
+    const QSignalBlocker blocker(curveList);
+    curveList->clear();
+    if (forms_.equations == nullptr)
         return;
-    const QStringList curves = forms_.Equations->EquationTexts();
+    const QStringList curves = forms_.equations->EquationTexts();
     for (int i = 0; i < curves.size(); ++i) {
-        auto* item = new QListWidgetItem(curves[i], ListeCourbes);
+        auto* item = new QListWidgetItem(curves[i], curveList);
         if (graph_.curveColour)
             item->setForeground(QColor(BgrToRgb(graph_.curveColour(i))));
         if (item->text() == chosen)
-            ListeCourbes->setCurrentItem(item);
+            curveList->setCurrentItem(item);
     }
 }
 
-void TSolveur::ListeCourbesClick()
+void SolverWindow::onCurveListClicked()
 {
-    if (const QListWidgetItem* item = ListeCourbes->currentItem())
-        Courbe->setText(item->text());
+    if (const QListWidgetItem* item = curveList->currentItem())
+        curveBox->setText(item->text());
 }
 
-int TSolveur::CurveIndexOf(const QString& expression) const
+int SolverWindow::CurveIndexOf(const QString& expression) const
 {
-    if (forms_.Equations == nullptr || expression.isEmpty())
+    if (forms_.equations == nullptr || expression.isEmpty())
         return -1;
-    return static_cast<int>(forms_.Equations->EquationTexts().indexOf(expression));
+    return static_cast<int>(forms_.equations->EquationTexts().indexOf(expression));
 }
 
-graph::Mark TSolveur::MarkOf(long double x, long double xError, long double y, int curveIndex) const
+graph::Mark SolverWindow::MarkOf(long double x, long double xError, long double y, int curveIndex) const
 {
     graph::Mark mark;
     mark.x = x;
@@ -209,11 +209,11 @@ graph::Mark TSolveur::MarkOf(long double x, long double xError, long double y, i
     return mark;
 }
 
-void TSolveur::CalculerClick()
+void SolverWindow::onCalculateClicked()
 {
-    const QString expression = Courbe->text();
+    const QString expression = curveBox->text();
     if (expression.trimmed().isEmpty()) {
-        Resultat->setText(QStringLiteral("Choisissez une courbe dans la liste."));
+        resultLabel->setText(QStringLiteral("Choisissez une courbe dans la liste."));
         return;
     }
     const SolverTool tool = Tool();
@@ -226,15 +226,15 @@ void TSolveur::CalculerClick()
     long double a = 0.0L;
     long double b = 0.0L;
     if (tool == SolverTool::ValueAtX)
-        x = LocaleNumberOf(ValeurX->text());
+        x = LocaleNumberOf(xBox->text());
     if (tool == SolverTool::XForValue)
-        y = LocaleNumberOf(ValeurY->text());
+        y = LocaleNumberOf(yBox->text());
     if (tool == SolverTool::XForValue || tool == SolverTool::Minimum || tool == SolverTool::Maximum) {
-        a = LocaleNumberOf(BorneA->text());
-        b = LocaleNumberOf(BorneB->text());
+        a = LocaleNumberOf(intervalStartBox->text());
+        b = LocaleNumberOf(intervalEndBox->text());
     }
 
-    const SolverCurve curve(ToCp1252(expression), calculateur.Angles);
+    const SolverCurve curve(ToCp1252(expression), parser.Angles);
     std::string text;
     std::vector<graph::Mark> marks;
     long double unitsPerPixel = 0.0L;
@@ -271,13 +271,13 @@ void TSolveur::CalculerClick()
         break;
     }
     }
-    Resultat->setText(Utf8(text));
+    resultLabel->setText(Utf8(text));
     if (curve.SyntaxError() != 0) {
         // As the tool windows report it: the message with its position, and
         // the caret put before the faulty character.
         Dialogs().Error(PositionedParseErrorText(curve.SyntaxError(), curve.ErrorPosition()));
-        Courbe->setCursorPosition(std::max(0, curve.ErrorPosition() - 1));
-        Courbe->setFocus();
+        curveBox->setCursorPosition(std::max(0, curve.ErrorPosition() - 1));
+        curveBox->setFocus();
         return;
     }
     if (!marks.empty() && graph_.mark)

@@ -1,5 +1,5 @@
 #pragma once
-// TSolveur: the graphical solver. One modeless window for the questions a
+// SolverWindow: the graphical solver. One modeless window for the questions a
 // student asks a graph: the value at x, every x for a value, the smallest and
 // largest value on an interval, the value at x = 0. Each answer is written in
 // the window and marked on the graph.
@@ -34,38 +34,38 @@ struct SolverGraph {
 // The tools in the order of the window's choice box.
 enum class SolverTool { ValueAtX, XForValue, Minimum, Maximum, Intercept };
 
-class TSolveur : public QDialog {
+class SolverWindow : public QDialog {
     Q_OBJECT
 public:
-    TSolveur(Forms& forms, SolverGraph graph, QWidget* parent = nullptr);
+    SolverWindow(Forms& forms, SolverGraph graph, QWidget* parent = nullptr);
 
-    QLabel* LabelOutil = nullptr;
-    QComboBox* Outil = nullptr;
-    QLabel* LabelCourbe = nullptr;
-    QListWidget* ListeCourbes = nullptr;  // the y = f(x) equations, each in its colour
-    QLineEdit* Courbe = nullptr;          // the expression searched (editable by hand)
-    QLabel* LabelX = nullptr;
-    QLineEdit* ValeurX = nullptr;
-    QLabel* LabelY = nullptr;
-    QLineEdit* ValeurY = nullptr;
-    QLabel* LabelIntervalle = nullptr;
-    QLineEdit* BorneA = nullptr;
-    QLabel* LabelA = nullptr;
-    QLineEdit* BorneB = nullptr;
-    QPushButton* Calculer = nullptr;
-    QPushButton* Fermer = nullptr;
-    QLabel* Resultat = nullptr;
+    QLabel* toolLabel = nullptr;
+    QComboBox* toolList = nullptr;
+    QLabel* curveLabel = nullptr;
+    QListWidget* curveList = nullptr;  // the y = f(x) equations, each in its colour
+    QLineEdit* curveBox = nullptr;          // the expression searched (editable by hand)
+    QLabel* xLabel = nullptr;
+    QLineEdit* xBox = nullptr;
+    QLabel* yLabel = nullptr;
+    QLineEdit* yBox = nullptr;
+    QLabel* intervalLabel = nullptr;
+    QLineEdit* intervalStartBox = nullptr;
+    QLabel* intervalToLabel = nullptr;
+    QLineEdit* intervalEndBox = nullptr;
+    QPushButton* calculateButton = nullptr;
+    QPushButton* closeButton = nullptr;
+    QLabel* resultLabel = nullptr;
     // Only its angle unit is used: the settings panel sets it as for the
     // other tools, and every search evaluates with it.
-    TMathParser calculateur;
+    TMathParser parser;
 
     // A command of the menu or the toolbar: this tool, the curve of the main
     // box, the view's x range where the boxes still hold a former default.
     void Open(SolverTool tool);
     SolverTool Tool() const;
-    void OutilChange();
-    void ListeCourbesClick();
-    void CalculerClick();
+    void onToolListChanged();
+    void onCurveListClicked();
+    void onCalculateClicked();
     // The main window's curve list changed: the list here follows it.
     void RefreshCurves();
 

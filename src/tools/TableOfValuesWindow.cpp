@@ -18,11 +18,11 @@
 #include "tools/StringGrid.h"
 #include "tools/ToolTexts.h"
 
-TTableState TableState;
+TableOfValuesWindowState TableState;
 
 void ResetTableState()
 {
-    TableState = TTableState{};
+    TableState = TableOfValuesWindowState{};
 }
 const ProcessStateReset registeredTableState{ResetTableState};
 
@@ -61,85 +61,85 @@ constexpr int kInitialRows = 12;
 
 }  // namespace
 
-Ttab_val::Ttab_val(Forms& forms, QWidget* parent) : QDialog(parent), forms_(forms),
-      followsAngleUnit_(forms.AngleUnits, {&Compteur1})
+TableOfValuesWindow::TableOfValuesWindow(Forms& forms, QWidget* parent) : QDialog(parent), forms_(forms),
+      followsAngleUnit_(forms.angleUnits, {&parser})
 {
     setWindowTitle(QStringLiteral("Tableau de valeurs"));
 
-    Label2 = new QLabel(QStringLiteral("Equation :"), this);
-    liste_equa = new QComboBox(this);
-    liste_equa->setEditable(true);
-    // The list grows only through liste_equaKeyPress, never by Qt's own insert.
-    liste_equa->setInsertPolicy(QComboBox::NoInsert);
-    liste_equa->setDuplicatesEnabled(true);
-    Nettoyer = new QPushButton(QStringLiteral("Nettoyer"), this);
-    Button1 = new QPushButton(QStringLiteral("Button1"), this);
-    StringGrid1 = new StringGrid(kInitialColumns, kInitialRows, this);
-    Label1 = new QLabel(QStringLiteral("X ="), this);
-    Edit2 = new QLineEdit(this);
-    Inserer = new QPushButton(QStringLiteral("&Inserer"), this);
-    B_Cal = new QPushButton(QStringLiteral("0"), this);
-    BitBtn1 = new QPushButton(QStringLiteral("Annuler"), this);
-    BitBtn2 = new QPushButton(QStringLiteral("&Aide"), this);
-    Label3 = new QLabel(QStringLiteral("Valeur de départ"), this);
-    Edit1 = new QLineEdit(this);
-    Label4 = new QLabel(QStringLiteral("Valeur de fin"), this);
-    Edit3 = new QLineEdit(this);
-    Label5 = new QLabel(QStringLiteral("Pas"), this);
-    Edit4 = new QLineEdit(this);
-    Label6 = new QLabel(this);
+    equationLabel = new QLabel(QStringLiteral("Equation :"), this);
+    equationList = new QComboBox(this);
+    equationList->setEditable(true);
+    // The list grows only through onEquationListKeyPress, never by Qt's own insert.
+    equationList->setInsertPolicy(QComboBox::NoInsert);
+    equationList->setDuplicatesEnabled(true);
+    clearButton = new QPushButton(QStringLiteral("Nettoyer"), this);
+    recomputeButton = new QPushButton(QStringLiteral("Button1"), this);
+    tableGrid = new StringGrid(kInitialColumns, kInitialRows, this);
+    insertXLabel = new QLabel(QStringLiteral("X ="), this);
+    insertXBox = new QLineEdit(this);
+    insertButton = new QPushButton(QStringLiteral("&Inserer"), this);
+    evaluateButton = new QPushButton(QStringLiteral("0"), this);
+    cancelButton = new QPushButton(QStringLiteral("Annuler"), this);
+    helpButton = new QPushButton(QStringLiteral("&Aide"), this);
+    startLabel = new QLabel(QStringLiteral("Valeur de départ"), this);
+    startBox = new QLineEdit(this);
+    endLabel = new QLabel(QStringLiteral("Valeur de fin"), this);
+    endBox = new QLineEdit(this);
+    stepLabel = new QLabel(QStringLiteral("Pas"), this);
+    stepBox = new QLineEdit(this);
+    messageLabel = new QLabel(this);
     // A long text typed must not widen the window: the line shows what fits.
-    Label6->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    Button1->hide();
-    B_Cal->hide();
+    messageLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    recomputeButton->hide();
+    evaluateButton->hide();
     // Enter belongs to the boxes' own key handlers, never to a default button.
-    for (QPushButton* button : {Nettoyer, Button1, Inserer, B_Cal, BitBtn1, BitBtn2})
+    for (QPushButton* button : {clearButton, recomputeButton, insertButton, evaluateButton, cancelButton, helpButton})
         button->setAutoDefault(false);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(Label2, 0, 0);
-    grid->addWidget(liste_equa, 0, 1, 1, 4);
-    grid->addWidget(Nettoyer, 0, 5);
-    grid->addWidget(StringGrid1, 1, 0, 1, 6);
-    grid->addWidget(Label3, 2, 0);
-    grid->addWidget(Edit1, 2, 1);
-    grid->addWidget(Label4, 2, 2);
-    grid->addWidget(Edit3, 2, 3);
-    grid->addWidget(Label5, 2, 4);
-    grid->addWidget(Edit4, 2, 5);
-    grid->addWidget(Label1, 3, 0);
-    grid->addWidget(Edit2, 3, 1);
-    grid->addWidget(Inserer, 3, 2);
-    grid->addWidget(BitBtn1, 3, 4);
-    grid->addWidget(BitBtn2, 3, 5);
-    grid->addWidget(Label6, 4, 0, 1, 6);
+    grid->addWidget(equationLabel, 0, 0);
+    grid->addWidget(equationList, 0, 1, 1, 4);
+    grid->addWidget(clearButton, 0, 5);
+    grid->addWidget(tableGrid, 1, 0, 1, 6);
+    grid->addWidget(startLabel, 2, 0);
+    grid->addWidget(startBox, 2, 1);
+    grid->addWidget(endLabel, 2, 2);
+    grid->addWidget(endBox, 2, 3);
+    grid->addWidget(stepLabel, 2, 4);
+    grid->addWidget(stepBox, 2, 5);
+    grid->addWidget(insertXLabel, 3, 0);
+    grid->addWidget(insertXBox, 3, 1);
+    grid->addWidget(insertButton, 3, 2);
+    grid->addWidget(cancelButton, 3, 4);
+    grid->addWidget(helpButton, 3, 5);
+    grid->addWidget(messageLabel, 4, 0, 1, 6);
     resize(560, 420);
 
-    Compteur1.BindVariable("X", &TableState.TableX);
-    Compteur1.OnParseError = [this](TMathParser& sender, int error) { Compteur1_error(sender, error); };
+    parser.BindVariable("X", &TableState.TableX);
+    parser.OnParseError = [this](TMathParser& sender, int error) { onParserError(sender, error); };
 
     // The combo box has the focus and hands keys to its line edit directly,
     // past any filter there: its keys are watched on the box itself.
-    new KeyPressForwarder(liste_equa, [this](char& key) { liste_equaKeyPress(key); });
-    new KeyPressForwarder(Edit4, [this](char& key) { Edit4KeyPress(key); });
-    connect(Edit1, &QLineEdit::textChanged, this, guarded([this](const QString&) { Edit1Change(); }));
-    connect(Edit3, &QLineEdit::textChanged, this, guarded([this](const QString&) { Edit3Change(); }));
-    connect(Edit4, &QLineEdit::textChanged, this, guarded([this](const QString&) { Edit4Change(); }));
-    connect(Nettoyer, &QPushButton::clicked, this, guarded([this](bool) { NettoyerClick(); }));
-    connect(Button1, &QPushButton::clicked, this, guarded([this](bool) { Button1Click(); }));
-    connect(Inserer, &QPushButton::clicked, this, guarded([this](bool) { InsererClick(); }));
-    connect(B_Cal, &QPushButton::clicked, this, guarded([this](bool) {
-        equation_ = B_Cal->text().toInt();
+    new KeyPressForwarder(equationList, [this](char& key) { onEquationListKeyPress(key); });
+    new KeyPressForwarder(stepBox, [this](char& key) { onStepBoxKeyPress(key); });
+    connect(startBox, &QLineEdit::textChanged, this, guarded([this](const QString&) { onStartBoxChanged(); }));
+    connect(endBox, &QLineEdit::textChanged, this, guarded([this](const QString&) { onEndBoxChanged(); }));
+    connect(stepBox, &QLineEdit::textChanged, this, guarded([this](const QString&) { onStepBoxChanged(); }));
+    connect(clearButton, &QPushButton::clicked, this, guarded([this](bool) { onClearClicked(); }));
+    connect(recomputeButton, &QPushButton::clicked, this, guarded([this](bool) { recomputeTable(); }));
+    connect(insertButton, &QPushButton::clicked, this, guarded([this](bool) { onInsertClicked(); }));
+    connect(evaluateButton, &QPushButton::clicked, this, guarded([this](bool) {
+        equation_ = evaluateButton->text().toInt();
         equationTextsStale_ = true;
-        B_CalClick();
+        evaluateEquation();
     }));
-    connect(BitBtn1, &QPushButton::clicked, this, guarded([this](bool) { reject(); }));
+    connect(cancelButton, &QPushButton::clicked, this, guarded([this](bool) { reject(); }));
     LeaveEnterToDefaultButton(*this);
 }
 
-Ttab_val::~Ttab_val() = default;
+TableOfValuesWindow::~TableOfValuesWindow() = default;
 
-void Ttab_val::showEvent(QShowEvent* event)
+void TableOfValuesWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     // Activation comes once the window is up, so the boxes it fills and any
@@ -147,37 +147,37 @@ void Ttab_val::showEvent(QShowEvent* event)
     QTimer::singleShot(0, this, [this] {
         guarded([this] {
             if (isVisible())
-                FormActivate();
+                onActivated();
         })();
     });
 }
 
-void Ttab_val::FormActivate()
+void TableOfValuesWindow::onActivated()
 {
     static const char* const kHeaders[] = {"X", "Y1", "Y2", "Y3", "Y4", "Y5", "Y6", "Y7"};
     for (int column = 0; column < kInitialColumns; ++column)
-        StringGrid1->SetCells(column, 0, QString::fromLatin1(kHeaders[column]));
+        tableGrid->SetCells(column, 0, QString::fromLatin1(kHeaders[column]));
     TableState.TableStart = 0.0L;
     TableState.TableEnd = 5.0L;
     TableState.TableStep = 1.0L;
-    Edit1->setText(GeneralText(TableState.TableStart, 8));
-    Edit3->setText(GeneralText(TableState.TableEnd, 8));
-    Edit4->setText(GeneralText(TableState.TableStep, 8));
+    startBox->setText(GeneralText(TableState.TableStart, 8));
+    endBox->setText(GeneralText(TableState.TableEnd, 8));
+    stepBox->setText(GeneralText(TableState.TableStep, 8));
 }
 
-void Ttab_val::liste_equaKeyPress(char& Key)
+void TableOfValuesWindow::onEquationListKeyPress(char& Key)
 {
     if (Key == 13) {
         // Adding an item can make Qt show it in the box; the box keeps what was typed.
-        const QString typed = liste_equa->currentText();
-        liste_equa->addItem(typed);
-        liste_equa->setEditText(typed);
+        const QString typed = equationList->currentText();
+        equationList->addItem(typed);
+        equationList->setEditText(typed);
     }
-    Button1Click();
-    if (liste_equa->count() >= StringGrid1->ColCount()) {
-        StringGrid1->SetColCount(StringGrid1->ColCount() + 1);
-        const int last = StringGrid1->ColCount() - 1;
-        StringGrid1->SetCells(last, 0, QStringLiteral("Y") + QString::number(last));
+    recomputeTable();
+    if (equationList->count() >= tableGrid->ColCount()) {
+        tableGrid->SetColCount(tableGrid->ColCount() + 1);
+        const int last = tableGrid->ColCount() - 1;
+        tableGrid->SetCells(last, 0, QStringLiteral("Y") + QString::number(last));
     }
 }
 
@@ -185,11 +185,11 @@ void Ttab_val::liste_equaKeyPress(char& Key)
 // text that is not (or not yet) a number must not open a box over the typing:
 // it changes nothing, and the message line under the boxes names it until
 // every box holds a number again. An empty box is 0, as it always was.
-std::optional<long double> Ttab_val::TypedNumber(const QLineEdit* box)
+std::optional<long double> TableOfValuesWindow::TypedNumber(const QLineEdit* box)
 {
     std::optional<long double> value;
     QString refusal;
-    for (const QLineEdit* each : {Edit1, Edit3, Edit4}) {
+    for (const QLineEdit* each : {startBox, endBox, stepBox}) {
         try {
             const long double read = ReadWholeNumber(ToUtf8(each->text()));
             if (each == box)
@@ -199,47 +199,47 @@ std::optional<long double> Ttab_val::TypedNumber(const QLineEdit* box)
                 refusal = QString::fromUtf8(error.what());
         }
     }
-    Label6->setText(refusal);
+    messageLabel->setText(refusal);
     return value;
 }
 
-void Ttab_val::Edit1Change()
+void TableOfValuesWindow::onStartBoxChanged()
 {
-    const std::optional<long double> start = TypedNumber(Edit1);
+    const std::optional<long double> start = TypedNumber(startBox);
     if (!start)
         return;
     TableState.TableStart = *start;
-    Button1Click();
+    recomputeTable();
 }
 
-void Ttab_val::Edit3Change()
+void TableOfValuesWindow::onEndBoxChanged()
 {
-    const std::optional<long double> end = TypedNumber(Edit3);
+    const std::optional<long double> end = TypedNumber(endBox);
     if (!end)
         return;
     TableState.TableEnd = *end;
-    Button1Click();
+    recomputeTable();
 }
 
-void Ttab_val::Edit4Change()
+void TableOfValuesWindow::onStepBoxChanged()
 {
-    const std::optional<long double> step = TypedNumber(Edit4);
+    const std::optional<long double> step = TypedNumber(stepBox);
     if (!step)
         return;
     TableState.TableStep = *step;
     if (TableState.TableStep > 0.0L)
-        Button1Click();
+        recomputeTable();
 }
 
-void Ttab_val::Edit4KeyPress(char& Key)
+void TableOfValuesWindow::onStepBoxKeyPress(char& Key)
 {
     if (Key != 13 || TableState.TableStep > 0.0L)
         return;
     Dialogs().Warning(QStringLiteral("Ce nombre doit être supérieur à zéro."));
-    Edit4->clear();
+    stepBox->clear();
 }
 
-void Ttab_val::Button1Click()
+void TableOfValuesWindow::recomputeTable()
 {
     if (!(TableState.TableStep > 0.0L))
         return;
@@ -250,20 +250,20 @@ void Ttab_val::Button1Click()
         // The grid is sized once for the whole table and hears of its cells
         // once, at the end. A fault in a row leaves the rows up to that one,
         // as when the grid grew a row at a time.
-        HeldGridChanges held(*StringGrid1);
+        HeldGridChanges held(*tableGrid);
         const int rows = int(table.xs.size());
-        StringGrid1->SetRowCount(rows + 1);
+        tableGrid->SetRowCount(rows + 1);
         int row = 1;
         try {
             for (; row <= rows; ++row) {
                 const long double x = table.xs[std::size_t(row - 1)];
-                StringGrid1->SetCellNumber(0, row, x, 10);
+                tableGrid->SetCellNumber(0, row, x, 10);
                 TableState.TableX = x;
                 TableState.TableRow = row;
                 EvaluateRow();
             }
         } catch (...) {
-            StringGrid1->SetRowCount(row + 1);
+            tableGrid->SetRowCount(row + 1);
             throw;
         }
     }
@@ -276,63 +276,63 @@ void Ttab_val::Button1Click()
         ThrowOverflowFault();
 }
 
-void Ttab_val::EvaluateRow()
+void TableOfValuesWindow::EvaluateRow()
 {
     int n = 0;
-    int count = liste_equa->count();
+    int count = equationList->count();
     while (n < count) {
         equation_ = n;
         equationRemoved_ = false;
-        B_CalClick();
+        evaluateEquation();
         // An equation removed by the error handler hands its index to the next one.
         if (equationRemoved_)
-            count = liste_equa->count();
+            count = equationList->count();
         else
             ++n;
     }
 }
 
-void Ttab_val::B_CalClick()
+void TableOfValuesWindow::evaluateEquation()
 {
     const int n = equation_;
     if (equationTextsStale_) {
         equationTexts_.clear();
-        for (int i = 0; i < liste_equa->count(); ++i)
-            equationTexts_.push_back(ToCp1252(liste_equa->itemText(i)));
+        for (int i = 0; i < equationList->count(); ++i)
+            equationTexts_.push_back(ToCp1252(equationList->itemText(i)));
         equationTextsStale_ = false;
     }
-    Compteur1.ParseString = n >= 0 && n < int(equationTexts_.size()) ? equationTexts_[std::size_t(n)]
+    parser.ParseString = n >= 0 && n < int(equationTexts_.size()) ? equationTexts_[std::size_t(n)]
                                                                      : std::string();
-    Compteur1.Evaluate();
-    if (Compteur1.Failed)
-        StringGrid1->SetCells(n + 1, TableState.TableRow, QStringLiteral("#Error"));
+    parser.Evaluate();
+    if (parser.Failed)
+        tableGrid->SetCells(n + 1, TableState.TableRow, QStringLiteral("#Error"));
     else
-        StringGrid1->SetCellNumber(n + 1, TableState.TableRow, Compteur1.ResultValue, 15);
+        tableGrid->SetCellNumber(n + 1, TableState.TableRow, parser.ResultValue, 15);
 }
 
-void Ttab_val::InsererClick()
+void TableOfValuesWindow::onInsertClicked()
 {
     // A click, not typing: a text that is not a number is reported and no
     // row is added.
-    const long double x = ReadWholeNumber(ToUtf8(Edit2->text()));
+    const long double x = ReadWholeNumber(ToUtf8(insertXBox->text()));
     equationTextsStale_ = true;
-    StringGrid1->SetRowCount(StringGrid1->RowCount() + 1);
-    const int row = StringGrid1->RowCount() - 1;
-    StringGrid1->SetCells(0, row, Edit2->text());
+    tableGrid->SetRowCount(tableGrid->RowCount() + 1);
+    const int row = tableGrid->RowCount() - 1;
+    tableGrid->SetCells(0, row, insertXBox->text());
     TableState.TableRow = row;
     TableState.TableX = x;
     EvaluateRow();
 }
 
-void Ttab_val::NettoyerClick()
+void TableOfValuesWindow::onClearClicked()
 {
-    const QString typed = liste_equa->currentText();
-    liste_equa->clear();
-    liste_equa->setEditText(typed);
-    Button1Click();
+    const QString typed = equationList->currentText();
+    equationList->clear();
+    equationList->setEditText(typed);
+    recomputeTable();
 }
 
-void Ttab_val::compteur1_var(TMathParser&, const std::string& VarName, long double& Value,
+void TableOfValuesWindow::onParserVariable(TMathParser&, const std::string& VarName, long double& Value,
                              bool& Found)
 {
     Found = NamesVariable(VarName, "X");
@@ -340,14 +340,14 @@ void Ttab_val::compteur1_var(TMathParser&, const std::string& VarName, long doub
         Value = TableState.TableX;
 }
 
-void Ttab_val::Compteur1_error(TMathParser& Sender, int ParseError)
+void TableOfValuesWindow::onParserError(TMathParser& Sender, int ParseError)
 {
     constexpr int kExpectedExpression = 3;
     if (ParseError == kExpectedExpression) {
         // An empty line confirmed with Enter leaves the list again, silently.
-        const QString typed = liste_equa->currentText();
-        liste_equa->removeItem(equation_);
-        liste_equa->setEditText(typed);
+        const QString typed = equationList->currentText();
+        equationList->removeItem(equation_);
+        equationList->setEditText(typed);
         equationRemoved_ = true;
         equationTextsStale_ = true;
         return;

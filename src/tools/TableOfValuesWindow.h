@@ -1,5 +1,5 @@
 #pragma once
-// Ttab_val: the table of values of the student's own expressions of x.
+// TableOfValuesWindow: the table of values of the student's own expressions of x.
 #include <QDialog>
 
 #include <cstdint>
@@ -33,14 +33,14 @@ TableXs TableXValues(long double start, long double end, long double step,
 
 // The window's range and step, its parser's X and the row being filled, for
 // the life of the program.
-struct TTableState {
+struct TableOfValuesWindowState {
     long double TableStart = 0.0L;
     long double TableEnd = 0.0L;
     long double TableStep = 0.0L;
     long double TableX = 0.0L;
     int TableRow = 0;
 };
-extern TTableState TableState;
+extern TableOfValuesWindowState TableState;
 void ResetTableState();
 
 class QComboBox;
@@ -49,46 +49,46 @@ class QLineEdit;
 class QPushButton;
 class StringGrid;
 
-class Ttab_val : public QDialog {
+class TableOfValuesWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit Ttab_val(Forms& forms, QWidget* parent = nullptr);
-    ~Ttab_val() override;
+    explicit TableOfValuesWindow(Forms& forms, QWidget* parent = nullptr);
+    ~TableOfValuesWindow() override;
 
-    QLabel* Label2 = nullptr;
-    QComboBox* liste_equa = nullptr;
-    QPushButton* Nettoyer = nullptr;
-    QPushButton* Button1 = nullptr;
-    StringGrid* StringGrid1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLineEdit* Edit2 = nullptr;
-    QPushButton* Inserer = nullptr;
-    QPushButton* B_Cal = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    QPushButton* BitBtn2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLineEdit* Edit3 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLineEdit* Edit4 = nullptr;
+    QLabel* equationLabel = nullptr;
+    QComboBox* equationList = nullptr;
+    QPushButton* clearButton = nullptr;
+    QPushButton* recomputeButton = nullptr;
+    StringGrid* tableGrid = nullptr;
+    QLabel* insertXLabel = nullptr;
+    QLineEdit* insertXBox = nullptr;
+    QPushButton* insertButton = nullptr;
+    QPushButton* evaluateButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* helpButton = nullptr;
+    QLabel* startLabel = nullptr;
+    QLineEdit* startBox = nullptr;
+    QLabel* endLabel = nullptr;
+    QLineEdit* endBox = nullptr;
+    QLabel* stepLabel = nullptr;
+    QLineEdit* stepBox = nullptr;
     // Under the boxes: why a start, end or step typed is not taken.
-    QLabel* Label6 = nullptr;
-    TMathParser Compteur1;
+    QLabel* messageLabel = nullptr;
+    TMathParser parser;
 
-    void FormActivate();
-    void liste_equaKeyPress(char& Key);
-    void Edit1Change();
-    void Edit3Change();
-    void Edit4Change();
-    void Edit4KeyPress(char& Key);
-    void Button1Click();
-    void B_CalClick();
-    void InsererClick();
-    void NettoyerClick();
-    void compteur1_var(TMathParser& Sender, const std::string& VarName, long double& Value,
+    void onActivated();
+    void onEquationListKeyPress(char& Key);
+    void onStartBoxChanged();
+    void onEndBoxChanged();
+    void onStepBoxChanged();
+    void onStepBoxKeyPress(char& Key);
+    void recomputeTable();
+    void evaluateEquation();
+    void onInsertClicked();
+    void onClearClicked();
+    void onParserVariable(TMathParser& Sender, const std::string& VarName, long double& Value,
                        bool& Found);
-    void Compteur1_error(TMathParser& Sender, int ParseError);
+    void onParserError(TMathParser& Sender, int ParseError);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -98,12 +98,12 @@ private:
     std::optional<long double> TypedNumber(const QLineEdit* box);
 
     Forms& forms_;
-    // The index of the equation B_CalClick evaluates. The hidden B_Cal's
+    // The index of the equation evaluateEquation evaluates. The hidden evaluateButton's
     // caption says it when that button is clicked; a recomputation counts
     // here, since a caption set at every cell costs more than the cell.
     int equation_ = 0;
     // The equations' texts as the engine reads them, taken from the list
-    // again at each recomputation, extra row or click of B_Cal, and after
+    // again at each recomputation, extra row or click of evaluateButton, and after
     // the error handler has taken one out.
     std::vector<std::string> equationTexts_;
     bool equationTextsStale_ = true;

@@ -55,104 +55,104 @@ std::string TangentText(const TangentLine& line, char decimalSeparator)
     return text;
 }
 
-Ttangente::Ttangente(Forms& forms, QWidget* parent) : QDialog(parent), forms_(forms),
-      followsAngleUnit_(forms.AngleUnits, {&Calculateur})
+TangentWindow::TangentWindow(Forms& forms, QWidget* parent) : QDialog(parent), forms_(forms),
+      followsAngleUnit_(forms.angleUnits, {&parser})
 {
     setWindowTitle(QStringLiteral("Tangente"));
     setSizeGripEnabled(false);
 
-    Label1 = new QLabel(QStringLiteral("Equation disponible :"), this);
-    ListBox1 = new QListWidget(this);
-    Label3 = new QLabel(QStringLiteral("Equation sélectionnée"), this);
-    equation = new QLineEdit(this);
-    Label2 = new QLabel(QStringLiteral("Au d'abssice X ="), this);
-    pointx = new QLineEdit(this);
-    Label4 = new QLabel(QStringLiteral("Equation de la tangente"), this);
-    result = new QLineEdit(this);
-    Button2 = new QPushButton(QStringLiteral("&Calculer"), this);
-    Button1 = new QPushButton(QStringLiteral("&Tracer"), this);
-    Edit1 = new QLineEdit(this);
-    Edit2 = new QLineEdit(this);
-    Edit1->hide();
-    Edit2->hide();
-    Button1->setAutoDefault(false);
-    Button2->setAutoDefault(false);
+    curveListLabel = new QLabel(QStringLiteral("Equation disponible :"), this);
+    curveList = new QListWidget(this);
+    equationLabel = new QLabel(QStringLiteral("Equation sélectionnée"), this);
+    equationBox = new QLineEdit(this);
+    pointLabel = new QLabel(QStringLiteral("Au d'abssice X ="), this);
+    pointBox = new QLineEdit(this);
+    resultLabel = new QLabel(QStringLiteral("Equation de la tangente"), this);
+    resultBox = new QLineEdit(this);
+    calculateButton = new QPushButton(QStringLiteral("&Calculer"), this);
+    drawButton = new QPushButton(QStringLiteral("&Tracer"), this);
+    firstValueBox = new QLineEdit(this);
+    secondValueBox = new QLineEdit(this);
+    firstValueBox->hide();
+    secondValueBox->hide();
+    drawButton->setAutoDefault(false);
+    calculateButton->setAutoDefault(false);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(Label1, 0, 0);
-    grid->addWidget(ListBox1, 1, 0, 6, 1);
-    grid->addWidget(Label3, 0, 1);
-    grid->addWidget(equation, 1, 1);
-    grid->addWidget(Label2, 2, 1);
-    grid->addWidget(pointx, 3, 1);
-    grid->addWidget(Label4, 4, 1);
-    grid->addWidget(result, 5, 1);
+    grid->addWidget(curveListLabel, 0, 0);
+    grid->addWidget(curveList, 1, 0, 6, 1);
+    grid->addWidget(equationLabel, 0, 1);
+    grid->addWidget(equationBox, 1, 1);
+    grid->addWidget(pointLabel, 2, 1);
+    grid->addWidget(pointBox, 3, 1);
+    grid->addWidget(resultLabel, 4, 1);
+    grid->addWidget(resultBox, 5, 1);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Button2);
-    buttons->addWidget(Button1);
+    buttons->addWidget(calculateButton);
+    buttons->addWidget(drawButton);
     grid->addLayout(buttons, 6, 1);
 
-    Calculateur.BindVariable("X", &TangentX);
-    Calculateur.OnParseError = [this](TMathParser& sender, int error) {
-        CalculateurParseError(sender, error);
+    parser.BindVariable("X", &TangentX);
+    parser.OnParseError = [this](TMathParser& sender, int error) {
+        onParserError(sender, error);
     };
 
-    connect(ListBox1, &QListWidget::currentRowChanged, this, guarded([this](int) { ListBox1Click(); }));
-    connect(ListBox1, &QListWidget::itemClicked, this, guarded([this](QListWidgetItem*) { ListBox1Click(); }));
-    connect(Button2, &QPushButton::clicked, this, guarded([this](bool) { Button2Click(); }));
-    connect(Button1, &QPushButton::clicked, this, guarded([this](bool) { Button1Click(); }));
+    connect(curveList, &QListWidget::currentRowChanged, this, guarded([this](int) { onCurveListClicked(); }));
+    connect(curveList, &QListWidget::itemClicked, this, guarded([this](QListWidgetItem*) { onCurveListClicked(); }));
+    connect(calculateButton, &QPushButton::clicked, this, guarded([this](bool) { onCalculateClicked(); }));
+    connect(drawButton, &QPushButton::clicked, this, guarded([this](bool) { onDrawClicked(); }));
     LeaveEnterToDefaultButton(*this);
 }
 
-bool Ttangente::event(QEvent* event)
+bool TangentWindow::event(QEvent* event)
 {
     const bool handled = QDialog::event(event);
     // The list catches up with the curve list at every showing and activation.
     if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)
-        guarded([this] { FormShow(); })();
+        guarded([this] { onShown(); })();
     return handled;
 }
 
-void Ttangente::FormShow()
+void TangentWindow::onShown()
 {
-    CopyCurveList(forms_, ListBox1);
+    CopyCurveList(forms_, curveList);
 }
 
-void Ttangente::ListBox1Click()
+void TangentWindow::onCurveListClicked()
 {
-    const QListWidgetItem* item = ListBox1->currentItem();
+    const QListWidgetItem* item = curveList->currentItem();
     if (item != nullptr)
-        equation->setText(item->text());
+        equationBox->setText(item->text());
 }
 
-void Ttangente::Button2Click()
+void TangentWindow::onCalculateClicked()
 {
-    const long double x0 = LocaleNumberOf(pointx->text());
+    const long double x0 = LocaleNumberOf(pointBox->text());
     TangentX = x0;
-    Edit1->clear();
-    Edit2->clear();
+    firstValueBox->clear();
+    secondValueBox->clear();
     const ForwardDifferenceResult values =
-        ForwardDifference(x0, ParserSampler(Calculateur, TangentX, ToCp1252(equation->text())));
+        ForwardDifference(x0, ParserSampler(parser, TangentX, ToCp1252(equationBox->text())));
     if (values.firstFailed)
-        Edit1->setText(QStringLiteral("#Error"));
+        firstValueBox->setText(QStringLiteral("#Error"));
     if (values.secondFailed)
-        Edit2->setText(QStringLiteral("#Error"));
+        secondValueBox->setText(QStringLiteral("#Error"));
     if (values.Failed()) {
-        result->setText(QStringLiteral("Error"));
+        resultBox->setText(QStringLiteral("Error"));
         return;
     }
     const TangentLine line = TangentThrough(x0, values.first, values.second);
-    result->setText(FromUtf8(TangentText(line, DecimalSeparator())));
+    resultBox->setText(FromUtf8(TangentText(line, DecimalSeparator())));
 }
 
-void Ttangente::Button1Click()
+void TangentWindow::onDrawClicked()
 {
-    Button2Click();
-    if (forms_.Equations != nullptr)
-        forms_.Equations->AddEquation(result->text());
+    onCalculateClicked();
+    if (forms_.equations != nullptr)
+        forms_.equations->AddEquation(resultBox->text());
 }
 
-void Ttangente::CalculateurGetVar(TMathParser&, const std::string& VarName, long double& Value,
+void TangentWindow::onParserVariable(TMathParser&, const std::string& VarName, long double& Value,
                                   bool& Found)
 {
     Found = NamesVariable(VarName, "X");
@@ -160,7 +160,7 @@ void Ttangente::CalculateurGetVar(TMathParser&, const std::string& VarName, long
         Value = TangentX;
 }
 
-void Ttangente::CalculateurParseError(TMathParser& Sender, int ParseError)
+void TangentWindow::onParserError(TMathParser& Sender, int ParseError)
 {
-    ShowPositionedParseError(Sender, ParseError, equation, result);
+    ShowPositionedParseError(Sender, ParseError, equationBox, resultBox);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Ttangente: the tangent to one of the curves at a chosen x (modeless).
+// TangentWindow: the tangent to one of the curves at a chosen x (modeless).
 #include <QDialog>
 
 #include <string>
@@ -27,32 +27,32 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-class Ttangente : public QDialog {
+class TangentWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit Ttangente(Forms& forms, QWidget* parent = nullptr);
+    explicit TangentWindow(Forms& forms, QWidget* parent = nullptr);
 
-    QLabel* Label1 = nullptr;
-    QListWidget* ListBox1 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLineEdit* equation = nullptr;
-    QLabel* Label2 = nullptr;
-    QLineEdit* pointx = nullptr;
-    QLabel* Label4 = nullptr;
-    QLineEdit* result = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QLineEdit* Edit2 = nullptr;
-    TMathParser Calculateur;
+    QLabel* curveListLabel = nullptr;
+    QListWidget* curveList = nullptr;
+    QLabel* equationLabel = nullptr;
+    QLineEdit* equationBox = nullptr;
+    QLabel* pointLabel = nullptr;
+    QLineEdit* pointBox = nullptr;
+    QLabel* resultLabel = nullptr;
+    QLineEdit* resultBox = nullptr;
+    QPushButton* calculateButton = nullptr;
+    QPushButton* drawButton = nullptr;
+    QLineEdit* firstValueBox = nullptr;
+    QLineEdit* secondValueBox = nullptr;
+    TMathParser parser;
 
-    void FormShow();
-    void ListBox1Click();
-    void Button2Click();
-    void Button1Click();
-    void CalculateurGetVar(TMathParser& Sender, const std::string& VarName, long double& Value,
+    void onShown();
+    void onCurveListClicked();
+    void onCalculateClicked();
+    void onDrawClicked();
+    void onParserVariable(TMathParser& Sender, const std::string& VarName, long double& Value,
                            bool& Found);
-    void CalculateurParseError(TMathParser& Sender, int ParseError);
+    void onParserError(TMathParser& Sender, int ParseError);
 
 protected:
     bool event(QEvent* event) override;

@@ -11,7 +11,7 @@ void CopyCurveList(const Forms& forms, QListWidget* list)
     // Refilling the list is not a click of the student's.
     const QSignalBlocker blocker(list);
     list->clear();
-    if (forms.Equations == nullptr)
+    if (forms.equations == nullptr)
         return;
-    list->addItems(forms.Equations->EquationTexts());
+    list->addItems(forms.equations->EquationTexts());
 }

@@ -4,6 +4,6 @@
 class QListWidget;
 struct Forms;
 
-// Replaces the items of list by those of the main window's Liste_equation,
+// Replaces the items of list by those of the main window's equationList,
 // in the same order; an empty list when there is no main window.
 void CopyCurveList(const Forms& forms, QListWidget* list);

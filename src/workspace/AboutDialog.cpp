@@ -12,61 +12,61 @@
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 
-TAboutBox1::TAboutBox1(QWidget* parent) : QDialog(parent)
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("AboutBox1"));
+    setObjectName(QStringLiteral("about"));
     setWindowTitle(QStringLiteral("A propos de Courbix v. 1.0"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setLineWidth(2);
+    contentPanel = new QFrame(this);
+    contentPanel->setObjectName(QStringLiteral("contentPanel"));
+    contentPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    contentPanel->setLineWidth(2);
 
-    ProgramIcon = new QLabel(Panel1);
-    ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
-    ProgramIcon->setPixmap(QPixmap(QStringLiteral(":/pictures/about-icon.png")));
-    ProgramIcon->setScaledContents(true);
-    ProgramIcon->setFixedSize(64, 64);
+    programIconLabel = new QLabel(contentPanel);
+    programIconLabel->setObjectName(QStringLiteral("programIconLabel"));
+    programIconLabel->setPixmap(QPixmap(QStringLiteral(":/pictures/about-icon.png")));
+    programIconLabel->setScaledContents(true);
+    programIconLabel->setFixedSize(64, 64);
 
-    ProductName = new QLabel(QStringLiteral("Courbix"), Panel1);
-    ProductName->setObjectName(QStringLiteral("ProductName"));
-    QFont large = ProductName->font();
+    productNameLabel = new QLabel(QStringLiteral("Courbix"), contentPanel);
+    productNameLabel->setObjectName(QStringLiteral("productNameLabel"));
+    QFont large = productNameLabel->font();
     large.setPointSize(18);
     large.setBold(true);
-    ProductName->setFont(large);
+    productNameLabel->setFont(large);
 
-    Version = new QLabel(QStringLiteral("Version 1.0"), Panel1);
-    Version->setObjectName(QStringLiteral("Version"));
+    versionLabel = new QLabel(QStringLiteral("Version 1.0"), contentPanel);
+    versionLabel->setObjectName(QStringLiteral("versionLabel"));
 
-    Copyright = new QLabel(QStringLiteral("Écrit par l'équipe Courbix"), Panel1);
-    Copyright->setObjectName(QStringLiteral("Copyright"));
+    copyrightLabel = new QLabel(QStringLiteral("Écrit par l'équipe Courbix"), contentPanel);
+    copyrightLabel->setObjectName(QStringLiteral("copyrightLabel"));
 
-    Comments = new QLabel(
-        QStringLiteral("Une calculatrice graphique pour tracer, étudier et calculer au lycée."), Panel1);
-    Comments->setObjectName(QStringLiteral("Comments"));
-    Comments->setWordWrap(true);
+    commentsLabel = new QLabel(
+        QStringLiteral("Une calculatrice graphique pour tracer, étudier et calculer au lycée."), contentPanel);
+    commentsLabel->setObjectName(QStringLiteral("commentsLabel"));
+    commentsLabel->setWordWrap(true);
 
-    Image1 = new QLabel(Panel1);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/about-curves.png")));
+    curvesPictureLabel = new QLabel(contentPanel);
+    curvesPictureLabel->setObjectName(QStringLiteral("curvesPictureLabel"));
+    curvesPictureLabel->setPixmap(QPixmap(QStringLiteral(":/pictures/about-curves.png")));
 
-    auto* grid = new QGridLayout(Panel1);
-    grid->addWidget(ProgramIcon, 0, 0, 2, 1);
-    grid->addWidget(ProductName, 0, 1);
-    grid->addWidget(Version, 1, 1);
-    grid->addWidget(Copyright, 2, 0, 1, 2);
-    grid->addWidget(Comments, 3, 0, 1, 2);
-    grid->addWidget(Image1, 4, 0, 1, 2, Qt::AlignCenter);
+    auto* grid = new QGridLayout(contentPanel);
+    grid->addWidget(programIconLabel, 0, 0, 2, 1);
+    grid->addWidget(productNameLabel, 0, 1);
+    grid->addWidget(versionLabel, 1, 1);
+    grid->addWidget(copyrightLabel, 2, 0, 1, 2);
+    grid->addWidget(commentsLabel, 3, 0, 1, 2);
+    grid->addWidget(curvesPictureLabel, 4, 0, 1, 2, Qt::AlignCenter);
 
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setDefault(true);
-    connect(OKButton, &QPushButton::clicked, this, guarded([this](bool) { OKButtonClick(); }));
+    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, guarded([this](bool) { onOkClicked(); }));
 
     auto* column = new QVBoxLayout(this);
-    column->addWidget(Panel1);
-    column->addWidget(OKButton, 0, Qt::AlignHCenter);
+    column->addWidget(contentPanel);
+    column->addWidget(okButton, 0, Qt::AlignHCenter);
     setFixedSize(sizeHint().expandedTo(QSize(300, 0)));
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -74,7 +74,7 @@ TAboutBox1::TAboutBox1(QWidget* parent) : QDialog(parent)
     LeaveEnterToDefaultButton(*this);
 }
 
-void TAboutBox1::OKButtonClick()
+void AboutDialog::onOkClicked()
 {
     // An OK button: ends the modal showing as it hides the box.
     accept();

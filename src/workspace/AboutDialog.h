@@ -1,24 +1,24 @@
 #pragma once
-// TAboutBox1: the about box.
+// AboutDialog: the about box.
 #include <QDialog>
 
 class QFrame;
 class QLabel;
 class QPushButton;
 
-class TAboutBox1 : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TAboutBox1(QWidget* parent = nullptr);
+    explicit AboutDialog(QWidget* parent = nullptr);
 
-    QFrame* Panel1 = nullptr;
-    QLabel* ProgramIcon = nullptr;
-    QLabel* ProductName = nullptr;
-    QLabel* Version = nullptr;
-    QLabel* Copyright = nullptr;  // the authors' line
-    QLabel* Comments = nullptr;
-    QLabel* Image1 = nullptr;
-    QPushButton* OKButton = nullptr;
+    QFrame* contentPanel = nullptr;
+    QLabel* programIconLabel = nullptr;
+    QLabel* productNameLabel = nullptr;
+    QLabel* versionLabel = nullptr;
+    QLabel* copyrightLabel = nullptr;  // the authors' line
+    QLabel* commentsLabel = nullptr;
+    QLabel* curvesPictureLabel = nullptr;
+    QPushButton* okButton = nullptr;
 
-    void OKButtonClick();
+    void onOkClicked();
 };

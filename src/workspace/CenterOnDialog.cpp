@@ -12,35 +12,35 @@
 #include "platform/NumberFormat.h"
 #include "platform/NumberReaders.h"
 
-TCentrer::TCentrer(QWidget* parent) : QDialog(parent)
+CenterOnDialog::CenterOnDialog(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("Centrer"));
+    setObjectName(QStringLiteral("centerOn"));
     setWindowTitle(QStringLiteral("Centrer sur"));
     auto* column = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     column->addLayout(grid);
-    Label1 = new QLabel(QStringLiteral("X du centre"), this);
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Label2 = new QLabel(QStringLiteral("Y du centre"), this);
-    Edit2 = new QLineEdit(this);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    grid->addWidget(Label1, 0, 0);
-    grid->addWidget(Edit1, 0, 1);
-    grid->addWidget(Label2, 1, 0);
-    grid->addWidget(Edit2, 1, 1);
+    centerXLabel = new QLabel(QStringLiteral("X du centre"), this);
+    centerXBox = new QLineEdit(this);
+    centerXBox->setObjectName(QStringLiteral("centerXBox"));
+    centerYLabel = new QLabel(QStringLiteral("Y du centre"), this);
+    centerYBox = new QLineEdit(this);
+    centerYBox->setObjectName(QStringLiteral("centerYBox"));
+    grid->addWidget(centerXLabel, 0, 0);
+    grid->addWidget(centerXBox, 0, 1);
+    grid->addWidget(centerYLabel, 1, 0);
+    grid->addWidget(centerYBox, 1, 1);
     auto* buttons = new QDialogButtonBox(this);
-    OKButton = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    CancelButton = buttons->addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole);
-    OKButton->setDefault(true);
+    okButton = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    cancelButton = buttons->addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole);
+    okButton->setDefault(true);
     column->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
-void TCentrer::accept()
+void CenterOnDialog::accept()
 {
-    for (QLineEdit* box : {Edit1, Edit2}) {
+    for (QLineEdit* box : {centerXBox, centerYBox}) {
         try {
             ReadWholeNumber(ToUtf8(box->text()));
         } catch (const ConversionError& error) {
@@ -53,16 +53,16 @@ void TCentrer::accept()
     QDialog::accept();
 }
 
-std::optional<std::pair<long double, long double>> TCentrer::Ask(long double x, long double y)
+std::optional<std::pair<long double, long double>> CenterOnDialog::Ask(long double x, long double y)
 {
     // Written as the settings panel writes its bounds.
-    Edit1->setText(FromUtf8(FormatGeneral(x, 8, DecimalSeparator())));
-    Edit2->setText(FromUtf8(FormatGeneral(y, 8, DecimalSeparator())));
-    Edit1->selectAll();
-    Edit1->setFocus();
+    centerXBox->setText(FromUtf8(FormatGeneral(x, 8, DecimalSeparator())));
+    centerYBox->setText(FromUtf8(FormatGeneral(y, 8, DecimalSeparator())));
+    centerXBox->selectAll();
+    centerXBox->setFocus();
     if (exec() != QDialog::Accepted)
         return std::nullopt;
-    const long double newX = ReadWholeNumber(ToUtf8(Edit1->text()));
-    const long double newY = ReadWholeNumber(ToUtf8(Edit2->text()));
+    const long double newX = ReadWholeNumber(ToUtf8(centerXBox->text()));
+    const long double newY = ReadWholeNumber(ToUtf8(centerYBox->text()));
     return std::make_pair(newX, newY);
 }

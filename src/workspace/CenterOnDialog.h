@@ -1,5 +1,5 @@
 #pragma once
-// TCentrer: the small dialog of "Centrer sur...", which asks for the point
+// CenterOnDialog: the small dialog of "Centrer sur...", which asks for the point
 // the view is to be centred on. It only reads; the view changes elsewhere.
 #include <QDialog>
 #include <optional>
@@ -9,17 +9,17 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TCentrer : public QDialog {
+class CenterOnDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TCentrer(QWidget* parent = nullptr);
+    explicit CenterOnDialog(QWidget* parent = nullptr);
 
-    QLabel* Label1 = nullptr;  // "X du centre"
-    QLineEdit* Edit1 = nullptr;
-    QLabel* Label2 = nullptr;  // "Y du centre"
-    QLineEdit* Edit2 = nullptr;
-    QPushButton* OKButton = nullptr;
-    QPushButton* CancelButton = nullptr;
+    QLabel* centerXLabel = nullptr;  // "X du centre"
+    QLineEdit* centerXBox = nullptr;
+    QLabel* centerYLabel = nullptr;  // "Y du centre"
+    QLineEdit* centerYBox = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 
     // Shows the dialog with the current centre written in it; the point typed
     // when the student confirms, nothing when he cancels. Either separator

@@ -10,9 +10,9 @@
 #include "workspace/CurveLists.h"
 #include "workspace/MainWindow.h"
 
-TCurveValues CurveValues;
+CurveValuesState CurveValues;
 
-void ResetCurveValues() { CurveValues = TCurveValues{}; }
+void ResetCurveValues() { CurveValues = CurveValuesState{}; }
 const ProcessStateReset registeredCurveValues{ResetCurveValues};
 
 std::string UpperCaseAscii(std::string text)
@@ -32,53 +32,53 @@ void SetStatusText(QLineEdit* status, bool failed)
         status->setText(failed ? QStringLiteral("Error") : QString());
 }
 
-Tcalcul::Tcalcul(Forms& forms, QWidget* parent) : QWidget(parent), forms_(forms),
-      followsAngleUnit_(forms.AngleUnits, {&Calculateur})
+CurveEvaluator::CurveEvaluator(Forms& forms, QWidget* parent) : QWidget(parent), forms_(forms),
+      followsAngleUnit_(forms.angleUnits, {&curveParser})
 {
     setWindowTitle(QStringLiteral("calcul"));
-    Edit1 = new QLineEdit(this);
-    Calcule = new QPushButton(QStringLiteral("Calcule"), this);
-    Calcule->move(0, Edit1->sizeHint().height());
+    statusBox = new QLineEdit(this);
+    calculateButton = new QPushButton(QStringLiteral("Calcule"), this);
+    calculateButton->move(0, statusBox->sizeHint().height());
 
-    Calculateur.BindVariable("X", &CurveValues.CurrentX);
-    Calculateur.OnParseError = [this](TMathParser& sender, int code) { Calcule_error(sender, code); };
+    curveParser.BindVariable("X", &CurveValues.CurrentX);
+    curveParser.OnParseError = [this](TMathParser& sender, int code) { onParserError(sender, code); };
 }
 
-void Tcalcul::EvaluateCurve(int index)
+void CurveEvaluator::EvaluateCurve(int index)
 {
     const QString equation =
-        forms_.MainForm != nullptr ? ItemText(*forms_.MainForm->Liste_equation, index) : QString();
+        forms_.mainWindow != nullptr ? ItemText(*forms_.mainWindow->equationList, index) : QString();
     EvaluateText(ToCp1252(equation));
 }
 
-void Tcalcul::EvaluateText(const std::string& equation)
+void CurveEvaluator::EvaluateText(const std::string& equation)
 {
-    Calculateur.ParseString = equation;
-    Calculateur.Evaluate();
-    SetStatusText(Edit1, Calculateur.Failed);
-    CurveValues.ResultY = Calculateur.ResultValue;
+    curveParser.ParseString = equation;
+    curveParser.Evaluate();
+    SetStatusText(statusBox, curveParser.Failed);
+    CurveValues.ResultY = curveParser.ResultValue;
 }
 
-CurveEvaluation Tcalcul::EvaluateAt(const std::string& equation, long double x)
+CurveEvaluation CurveEvaluator::EvaluateAt(const std::string& equation, long double x)
 {
     CurveTrace trace(*this, equation);
     const CurveTrace::Outcome outcome = trace.At(x);
     return {*outcome.value, outcome.failed, outcome.badEquation};
 }
 
-CurveTrace::CurveTrace(Tcalcul& evaluator, const std::string& equation) : evaluator_(evaluator)
+CurveTrace::CurveTrace(CurveEvaluator& evaluator, const std::string& equation) : evaluator_(evaluator)
 {
-    evaluator_.Calculateur.ParseString = equation;
+    evaluator_.curveParser.ParseString = equation;
 }
 
 CurveTrace::~CurveTrace()
 {
     // A trace stopped by a fault keeps the value before it, as the parser does.
     if (evaluated_)
-        CurveValues.ResultY = evaluator_.Calculateur.ResultValue;
+        CurveValues.ResultY = evaluator_.curveParser.ResultValue;
 }
 
-void Tcalcul::Calcule_var(TMathParser&, const std::string& VarName, long double& Value, bool& Found)
+void CurveEvaluator::onParserVariable(TMathParser&, const std::string& VarName, long double& Value, bool& Found)
 {
     Found = true;
     if (UpperCaseAscii(VarName) == "X")
@@ -87,9 +87,9 @@ void Tcalcul::Calcule_var(TMathParser&, const std::string& VarName, long double&
         Found = false;
 }
 
-void Tcalcul::Calcule_error(TMathParser&, int ParseError)
+void CurveEvaluator::onParserError(TMathParser&, int ParseError)
 {
     Dialogs().Error(FromCp1252(ParseErrorMessage(ParseError)));
     parseErrorShown_ = true;
-    CurveValues.CurveError = true;
+    CurveValues.ParseFailed = true;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Tcalcul: the hidden window that evaluates y = f(x) equations for the
+// CurveEvaluator: the hidden window that evaluates y = f(x) equations for the
 // tracer, one pixel column at a time. Never shown; it exists for its parser.
 #include <QWidget>
 #include <cstring>
@@ -12,12 +12,12 @@ class QLineEdit;
 class QPushButton;
 
 // What the y = f(x) evaluator and the tracers share for the whole run.
-struct TCurveValues {
+struct CurveValuesState {
     long double CurrentX = 0.0L;  // the value of X during an evaluation
     long double ResultY = 0.0L;   // the last y = f(x) value
-    bool CurveError = false;      // the equation being traced failed to parse
+    bool ParseFailed = false;      // the equation being traced failed to parse
 };
-extern TCurveValues CurveValues;
+extern CurveValuesState CurveValues;
 void ResetCurveValues();
 
 // One evaluation's outcome, as a value: no box has to be read back.
@@ -29,17 +29,17 @@ struct CurveEvaluation {
     bool badEquation = false;
 };
 
-class Tcalcul : public QWidget {
+class CurveEvaluator : public QWidget {
     Q_OBJECT
 public:
-    explicit Tcalcul(Forms& forms, QWidget* parent = nullptr);
+    explicit CurveEvaluator(Forms& forms, QWidget* parent = nullptr);
 
-    TMathParser Calculateur;
-    QLineEdit* Edit1 = nullptr;      // "Error" after a failed evaluation, else empty
-    QPushButton* Calcule = nullptr;  // part of the window's design; does nothing
+    TMathParser curveParser;
+    QLineEdit* statusBox = nullptr;      // "Error" after a failed evaluation, else empty
+    QPushButton* calculateButton = nullptr;  // part of the window's design; does nothing
 
-    // Evaluates the equation at `index` of the main window's Liste_equation at
-    // CurrentX; the value goes to ResultY and the status to Edit1.
+    // Evaluates the equation at `index` of the main window's equationList at
+    // CurrentX; the value goes to ResultY and the status to statusBox.
     void EvaluateCurve(int index);
     // Evaluates `equation` (code page 1252) the same way.
     void EvaluateText(const std::string& equation);
@@ -48,9 +48,9 @@ public:
     // A text that cannot be parsed shows its error box and says so in the result.
     CurveEvaluation EvaluateAt(const std::string& equation, long double x);
 
-    void Calcule_var(TMathParser& Sender, const std::string& VarName, long double& Value,
+    void onParserVariable(TMathParser& Sender, const std::string& VarName, long double& Value,
                      bool& Found);
-    void Calcule_error(TMathParser& Sender, int ParseError);
+    void onParserError(TMathParser& Sender, int ParseError);
 
 private:
     friend class CurveTrace;
@@ -67,7 +67,7 @@ private:
 // last evaluation, which is what EvaluateAt leaves after each one.
 class CurveTrace {
 public:
-    CurveTrace(Tcalcul& evaluator, const std::string& equation);
+    CurveTrace(CurveEvaluator& evaluator, const std::string& equation);
     ~CurveTrace();
     CurveTrace(const CurveTrace&) = delete;
     CurveTrace& operator=(const CurveTrace&) = delete;
@@ -82,14 +82,14 @@ public:
     {
         std::memcpy(&CurveValues.CurrentX, &x, sizeof x);
         evaluator_.parseErrorShown_ = false;
-        TMathParser& parser = evaluator_.Calculateur;
+        TMathParser& parser = evaluator_.curveParser;
         parser.Evaluate();
         evaluated_ = true;
         return {&parser.ResultValue, parser.Failed, evaluator_.parseErrorShown_};
     }
 
 private:
-    Tcalcul& evaluator_;
+    CurveEvaluator& evaluator_;
     bool evaluated_ = false;
 };
 

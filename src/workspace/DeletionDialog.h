@@ -1,5 +1,5 @@
 #pragma once
-// Tsuppr: the curve deletion dialog. It removes a y = f(x) equation from the
+// DeletionDialog: the curve deletion dialog. It removes a y = f(x) equation from the
 // main window's equation list, or a parametric pair from both halves of the
 // pair lists; the graph is drawn again when the dialog closes after a deletion.
 #include <QDialog>
@@ -21,32 +21,32 @@ struct CurveDeletionState {
 extern CurveDeletionState CurveDeletion;
 void ResetCurveDeletionState();
 
-class Tsuppr : public QDialog {
+class DeletionDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit Tsuppr(Forms& forms, QWidget* parent = nullptr);
+    explicit DeletionDialog(Forms& forms, QWidget* parent = nullptr);
 
-    QLabel* Label1 = nullptr;  // "Equation y=f(x) "
-    QListWidget* ListeEquaFx = nullptr;
-    QPushButton* Button1 = nullptr;  // deletes the selected equation
-    QGroupBox* GroupBox1 = nullptr;  // frames the pair browser
-    QLabel* Label2 = nullptr;        // "X ="
-    QLineEdit* Liste_p_x = nullptr;
-    QLabel* Label3 = nullptr;  // "Y ="
-    QLineEdit* Liste_p_y = nullptr;
-    QWidget* SpinButton1 = nullptr;  // its two arrows move through the pairs
-    QToolButton* SpinButton1Up = nullptr;
-    QToolButton* SpinButton1Down = nullptr;
-    QPushButton* Button2 = nullptr;        // deletes the pair shown
-    QToolButton* SpeedButton1 = nullptr;  // a door: closes the dialog
-    QToolButton* SpeedButton2 = nullptr;  // a question mark: no command
+    QLabel* equationLabel = nullptr;  // "Equation y=f(x) "
+    QListWidget* equationList = nullptr;
+    QPushButton* deleteEquationButton = nullptr;  // deletes the selected equation
+    QGroupBox* pairGroup = nullptr;  // frames the pair browser
+    QLabel* pairXLabel = nullptr;        // "X ="
+    QLineEdit* pairXBox = nullptr;
+    QLabel* pairYLabel = nullptr;  // "Y ="
+    QLineEdit* pairYBox = nullptr;
+    QWidget* pairArrowsPanel = nullptr;  // its two arrows move through the pairs
+    QToolButton* previousPairButton = nullptr;
+    QToolButton* nextPairButton = nullptr;
+    QPushButton* deletePairButton = nullptr;        // deletes the pair shown
+    QToolButton* closeButton = nullptr;  // a door: closes the dialog
+    QToolButton* helpButton = nullptr;  // a question mark: no command
 
-    void FormActivate();
-    void Button1Click();
-    void Button2Click();
-    void SpinButton1UpClick();
-    void SpinButton1DownClick();
-    void SpeedButton1Click();
+    void onActivated();
+    void onDeleteEquationClicked();
+    void onDeletePairClicked();
+    void onPreviousPairClicked();
+    void onNextPairClicked();
+    void onCloseClicked();
 
 protected:
     void showEvent(QShowEvent* event) override;

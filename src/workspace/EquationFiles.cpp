@@ -53,34 +53,34 @@ bool PairListsHold(const QComboBox& xs, const QComboBox& ys, const QString& x, c
 
 }  // namespace
 
-void TMainForm::Liste_equationKeyPress(char& Key)
+void MainWindow::onEquationListKeyPress(char& Key)
 {
     if (Key != 13)
         return;
-    ListChange change(ListHistory.get());
-    const QString text = NormaliseEquation(BoxText(*Liste_equation));
-    SetBoxText(*Liste_equation, text);
-    if (ListHolds(*Liste_equation, text))
+    ListChange change(listHistory.get());
+    const QString text = NormaliseEquation(BoxText(*equationList));
+    SetBoxText(*equationList, text);
+    if (ListHolds(*equationList, text))
         return;
-    AppendItem(*Liste_equation, text);
-    TraceCurve(forms_, Liste_equation->count() - 1);
+    AppendItem(*equationList, text);
+    TraceCurve(forms_, equationList->count() - 1);
 }
 
-void TMainForm::SpeedButton5Click()
+void MainWindow::addTypedPair()
 {
-    ListChange change(ListHistory.get());
-    const QString x = NormaliseEquation(BoxText(*ListeX));
-    const QString y = NormaliseEquation(BoxText(*listeY));
-    if (PairListsHold(*ListeX, *listeY, x, y))
+    ListChange change(listHistory.get());
+    const QString x = NormaliseEquation(BoxText(*xList));
+    const QString y = NormaliseEquation(BoxText(*yList));
+    if (PairListsHold(*xList, *yList, x, y))
         return;
-    SetBoxText(*ListeX, x);
-    SetBoxText(*listeY, y);
-    AppendItem(*ListeX, x);
-    AppendItem(*listeY, y);
-    TraceParametric(forms_, ListeX->count() - 1);
+    SetBoxText(*xList, x);
+    SetBoxText(*yList, y);
+    AppendItem(*xList, x);
+    AppendItem(*yList, y);
+    TraceParametric(forms_, xList->count() - 1);
 }
 
-void TMainForm::FileNewItemClick()
+void MainWindow::newFile()
 {
     if (forms_.graph == nullptr || forms_.graph->windowTitle() != QStringLiteral("Graphique"))
         return;
@@ -91,9 +91,9 @@ void TMainForm::FileNewItemClick()
     // equations, so it counts as Cancel.
     if (answer == DialogAnswer::Yes && !SaveAsCompleted())
         return;
-    ListChange change(ListHistory.get());
-    ClearItems(*Liste_equation);
-    SetBoxText(*Liste_equation, QString());
+    ListChange change(listHistory.get());
+    ClearItems(*equationList);
+    SetBoxText(*equationList, QString());
     savedEquations_.clear();
     // The parametric pairs stay in their lists and come back at the next redraw.
     ClearGraph(forms_.graph->Image);
@@ -103,76 +103,76 @@ void TMainForm::FileNewItemClick()
     forms_.graph->update();
 }
 
-void TMainForm::FileOpenItemClick()
+void MainWindow::openFile()
 {
     if (!MayLeaveEquations())
         return;
     FileDialogRequest request;
     request.filters = {QStringLiteral("fichiers graphiques (*.CBX)"), QStringLiteral("Tous les fichiers (*.*)")};
-    request.fileName = OpenDialogFileName;
+    request.fileName = openDialogFileName;
     const std::optional<QString> chosen = Dialogs().OpenFileName(request);
     if (!chosen)
         return;
     OpenEquationFile(*chosen);
 }
 
-void TMainForm::OpenEquationFile(const QString& fileName)
+void MainWindow::OpenEquationFile(const QString& fileName)
 {
-    OpenDialogFileName = fileName;
+    openDialogFileName = fileName;
     // The open dialog moves the current directory to the chosen file's folder.
     QDir::setCurrent(QFileInfo(fileName).absolutePath());
     const QStringList lines = ReadTextList(fileName);
-    ListChange change(ListHistory.get());
-    SetItems(*Liste_equation, lines);
-    Retracer1Click();
+    ListChange change(listHistory.get());
+    SetItems(*equationList, lines);
+    redrawCurves();
     // A line the redraw took out (it does not parse) stays in the file; the
     // list as drawn is what the student sees as the opened file.
-    savedEquations_ = Items(*Liste_equation);
+    savedEquations_ = Items(*equationList);
     AddRecentFile(fileName);
 }
 
-void TMainForm::FileSaveItemClick()
+void MainWindow::saveFile()
 {
     if (EquationFiles.HasFileName)
-        WriteEquations(SaveDialogFileName);
+        WriteEquations(saveDialogFileName);
     else
         SaveAsCompleted();
 }
 
-void TMainForm::FileSaveAsItemClick()
+void MainWindow::saveFileAs()
 {
     SaveAsCompleted();
 }
 
-bool TMainForm::SaveAsCompleted()
+bool MainWindow::SaveAsCompleted()
 {
     FileDialogRequest request;
     request.filters = {QStringLiteral("Fichier Courbix les équations (*.CBX)")};
-    request.fileName = SaveDialogFileName;
+    request.fileName = saveDialogFileName;
     request.confirmOverwrite = true;
     const std::optional<QString> chosen = Dialogs().SaveFileName(request);
     if (!chosen)
         return false;
-    SaveDialogFileName = *chosen;
+    saveDialogFileName = *chosen;
     WriteEquations(*chosen);
     EquationFiles.HasFileName = true;
     return true;
 }
 
-void TMainForm::WriteEquations(const QString& fileName)
+void MainWindow::WriteEquations(const QString& fileName)
 {
-    const QStringList equations = Items(*Liste_equation);
+    const QStringList equations = Items(*equationList);
     WriteTextList(fileName, equations);
     savedEquations_ = equations;
     AddRecentFile(fileName);
 }
 
-bool TMainForm::EquationsChanged() const
+bool MainWindow::EquationsChanged() const
 {
-    return Items(*Liste_equation) != savedEquations_;
+    return Items(*equationList) != savedEquations_;
 }
 
-bool TMainForm::MayLeaveEquations()
+bool MainWindow::MayLeaveEquations()
 {
     if (!EquationsChanged())
         return true;
@@ -182,7 +182,7 @@ bool TMainForm::MayLeaveEquations()
     return answer == DialogAnswer::No || SaveAsCompleted();
 }
 
-bool TMainForm::SessionMayEnd(bool mayAsk)
+bool MainWindow::SessionMayEnd(bool mayAsk)
 {
     agreedToLeave_.reset();
     if (!EquationsChanged())
@@ -198,15 +198,15 @@ bool TMainForm::SessionMayEnd(bool mayAsk)
         }
     }
     if (mayEnd)
-        agreedToLeave_ = Items(*Liste_equation);
+        agreedToLeave_ = Items(*equationList);
     return mayEnd;
 }
 
-void TMainForm::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     // Qt runs this for "&Quitter", the exit button and the close box alike;
     // no exception may cross back into Qt, so a failed save is reported here.
-    bool mayClose = agreedToLeave_.has_value() && *agreedToLeave_ == Items(*Liste_equation);
+    bool mayClose = agreedToLeave_.has_value() && *agreedToLeave_ == Items(*equationList);
     if (!mayClose) {
         try {
             mayClose = MayLeaveEquations();

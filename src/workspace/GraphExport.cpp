@@ -50,7 +50,7 @@ QFont PictureFont(const QFont& base)
 
 } // namespace
 
-GraphDrawing GraphDrawingOf(const Tgraph& window)
+GraphDrawing GraphDrawingOf(const GraphWindow& window)
 {
     const graph::Scene scene = window.Scene;
     const std::int32_t width = window.Image.Width();

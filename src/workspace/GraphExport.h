@@ -25,11 +25,11 @@ std::optional<PictureFormat> PictureFormatOf(const QString& fileName);
 // Draws the graph on a painter whose coordinates are the graph image's pixels.
 using GraphDrawing = std::function<void(QPainter&)>;
 
-class Tgraph;
+class GraphWindow;
 // The drawing of what the graph window shows: the scene it keeps (axes with
 // their grid and numbers, curves, marks) drawn again on the painter from the
 // same description as the screen's pixels.
-GraphDrawing GraphDrawingOf(const Tgraph& graph);
+GraphDrawing GraphDrawingOf(const GraphWindow& graph);
 
 QByteArray PngBytes(const QImage& image);
 // A drawing of size pixels, readable by browsers, Inkscape and LibreOffice.

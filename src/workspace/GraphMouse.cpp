@@ -25,41 +25,41 @@ constexpr long double kArrowShare = 0.1L;
 
 } // namespace
 
-void Tgraph::ArmRubberBand()
+void GraphWindow::ArmRubberBand()
 {
     mouseMode_ = MouseMode::RubberBandArmed;
     setCursor(Qt::CrossCursor);
     setFocus();
 }
 
-void Tgraph::CancelRubberBand()
+void GraphWindow::CancelRubberBand()
 {
     mouseMode_ = MouseMode::Idle;
     unsetCursor();
     update();
 }
 
-void Tgraph::ShowPointer(QPoint position)
+void GraphWindow::ShowPointer(QPoint position)
 {
     pointerText_ = QString::fromStdString(
         PointerCoordinates(position.x(), position.y(), Image.Width(), Image.Height()));
-    if (forms_.MainForm != nullptr)
-        forms_.MainForm->ShowPointerCoordinates(pointerText_);
+    if (forms_.mainWindow != nullptr)
+        forms_.mainWindow->ShowPointerCoordinates(pointerText_);
     // Only the preview shows the text over the graph.
     if (isWindow())
         update();
 }
 
-void Tgraph::ClearPointer()
+void GraphWindow::ClearPointer()
 {
     pointerText_.clear();
-    if (forms_.MainForm != nullptr)
-        forms_.MainForm->ShowPointerCoordinates(QString());
+    if (forms_.mainWindow != nullptr)
+        forms_.mainWindow->ShowPointerCoordinates(QString());
     if (isWindow())
         update();
 }
 
-void Tgraph::mousePressEvent(QMouseEvent* event)
+void GraphWindow::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton) {
         QWidget::mousePressEvent(event);
@@ -78,7 +78,7 @@ void Tgraph::mousePressEvent(QMouseEvent* event)
     dragMoved_ = false;
 }
 
-void Tgraph::mouseMoveEvent(QMouseEvent* event)
+void GraphWindow::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint position = event->position().toPoint();
     guarded([this, position] {
@@ -119,7 +119,7 @@ void Tgraph::mouseMoveEvent(QMouseEvent* event)
     })();
 }
 
-void Tgraph::mouseReleaseEvent(QMouseEvent* event)
+void GraphWindow::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton) {
         QWidget::mouseReleaseEvent(event);
@@ -144,7 +144,7 @@ void Tgraph::mouseReleaseEvent(QMouseEvent* event)
     })();
 }
 
-void Tgraph::EndDrag(const GraphView& last)
+void GraphWindow::EndDrag(const GraphView& last)
 {
     if (!dragMoved_)
         return;
@@ -152,7 +152,7 @@ void Tgraph::EndDrag(const GraphView& last)
     NavigateTo(forms_, last, ViewStep::DragEnd, &dragStartView_);
 }
 
-void Tgraph::wheelEvent(QWheelEvent* event)
+void GraphWindow::wheelEvent(QWheelEvent* event)
 {
     // Some systems turn a wheel held with Shift into a sideways one.
     const QPoint delta = event->angleDelta();
@@ -179,25 +179,25 @@ void Tgraph::wheelEvent(QWheelEvent* event)
     })();
 }
 
-void Tgraph::leaveEvent(QEvent* event)
+void GraphWindow::leaveEvent(QEvent* event)
 {
     QWidget::leaveEvent(event);
     guarded([this] { ClearPointer(); })();
 }
 
-bool Tgraph::NavigationKey(int key, Qt::KeyboardModifiers)
+bool GraphWindow::NavigationKey(int key, Qt::KeyboardModifiers)
 {
     if (AxisDrawCount <= 1)
         return false;
-    TMainForm* main = forms_.MainForm;
+    MainWindow* main = forms_.mainWindow;
     switch (key) {
     case Qt::Key_Plus:
         if (main != nullptr)
-            main->Zoomavant1Click();
+            main->zoomInAboutCentre();
         return true;
     case Qt::Key_Minus:
         if (main != nullptr)
-            main->Zoomarrire1Click();
+            main->zoomOutAboutCentre();
         return true;
     case Qt::Key_Left:
         NavigateTo(forms_, PanByFraction(CurrentGraphView(), -kArrowShare, 0));
@@ -212,15 +212,15 @@ bool Tgraph::NavigationKey(int key, Qt::KeyboardModifiers)
         NavigateTo(forms_, PanByFraction(CurrentGraphView(), 0, -kArrowShare));
         return true;
     case Qt::Key_Home:
-        if (forms_.Page_dimension != nullptr)
-            forms_.Page_dimension->SpeedButton1Click();
+        if (forms_.settingsPanel != nullptr)
+            forms_.settingsPanel->onStandardViewClicked();
         return true;
     default:
         return false;
     }
 }
 
-void Tgraph::PaintOverlay(QPainter& painter)
+void GraphWindow::PaintOverlay(QPainter& painter)
 {
     if (mouseMode_ == MouseMode::RubberBand) {
         painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
@@ -240,27 +240,27 @@ void Tgraph::PaintOverlay(QPainter& painter)
     }
 }
 
-Tgraph::ViewStepScope::ViewStepScope(Tgraph& graph, ViewStep step, const GraphView* dragStart)
+GraphWindow::ViewStepScope::ViewStepScope(GraphWindow& graph, ViewStep step, const GraphView* dragStart)
     : graph_(graph)
 {
     graph_.viewStep_ = step;
     graph_.viewDragStart_ = dragStart;
 }
 
-Tgraph::ViewStepScope::~ViewStepScope()
+GraphWindow::ViewStepScope::~ViewStepScope()
 {
     graph_.viewStep_ = ViewStep::Change;
     graph_.viewDragStart_ = nullptr;
 }
 
 namespace {
-GraphView SeenView(const TViewport& v)
+GraphView SeenView(const ViewportState& v)
 {
     return GraphView{v.XMin, v.XMax, v.XGraduation, v.YMin, v.YMax, v.YGraduation};
 }
 } // namespace
 
-void Tgraph::RememberView(const TViewport& before, const TViewport& after)
+void GraphWindow::RememberView(const ViewportState& before, const ViewportState& after)
 {
     switch (viewStep_) {
     case ViewStep::Change:
@@ -278,6 +278,6 @@ void Tgraph::RememberView(const TViewport& before, const TViewport& after)
     case ViewStep::Back:
         break;
     }
-    if (forms_.MainForm != nullptr)
-        forms_.MainForm->UpdateZoomBackItem(!ViewsBack.Empty());
+    if (forms_.mainWindow != nullptr)
+        forms_.mainWindow->UpdateZoomBackItem(!ViewsBack.Empty());
 }

@@ -19,7 +19,7 @@ namespace {
 constexpr char kEscape = 27;
 }
 
-Tgraph::Tgraph(Forms& forms, QWidget* parent) : QWidget(parent), forms_(forms)
+GraphWindow::GraphWindow(Forms& forms, QWidget* parent) : QWidget(parent), forms_(forms)
 {
     setObjectName(QStringLiteral("graph"));
     setWindowTitle(QStringLiteral("Graphique"));
@@ -33,11 +33,11 @@ Tgraph::Tgraph(Forms& forms, QWidget* parent) : QWidget(parent), forms_(forms)
     setMouseTracking(true);
     // The rectangle being dragged and, in the preview, the coordinates.
     AddOverlay([this](QPainter& painter, const graph::ViewTransform&) { PaintOverlay(painter); });
-    connect(this, &Tgraph::ViewChanged, this, &Tgraph::RememberView);
+    connect(this, &GraphWindow::ViewChanged, this, &GraphWindow::RememberView);
     Image.Resize(width(), height());
 }
 
-bool Tgraph::Minimised() const
+bool GraphWindow::Minimised() const
 {
     if (isMinimized())
         return true;
@@ -48,7 +48,7 @@ bool Tgraph::Minimised() const
     return frame != nullptr && (frame->isMinimized() || isHidden());
 }
 
-void Tgraph::FormResize()
+void GraphWindow::onResized()
 {
     if (Minimised())
         return;
@@ -61,36 +61,36 @@ void Tgraph::FormResize()
     update();
 }
 
-void Tgraph::FormKeyPress(char& Key)
+void GraphWindow::onKeyPress(char& Key)
 {
     if (Key == kEscape)
         LeavePreviewOrCloseDocument(forms_);
 }
 
-QSize Tgraph::sizeHint() const
+QSize GraphWindow::sizeHint() const
 {
     return {480, 360};
 }
 
-QMdiSubWindow* Tgraph::Document() const
+QMdiSubWindow* GraphWindow::Document() const
 {
     return document_;
 }
 
-void Tgraph::RemoveTitleBarButtons()
+void GraphWindow::RemoveTitleBarButtons()
 {
     minimiseAllowed_ = false;
     if (document_ != nullptr)
         document_->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 }
 
-void Tgraph::CloseDocument()
+void GraphWindow::CloseDocument()
 {
     if (minimiseAllowed_ && document_ != nullptr)
         document_->showMinimized();
 }
 
-bool Tgraph::event(QEvent* event)
+bool GraphWindow::event(QEvent* event)
 {
     if (event->type() == QEvent::ParentChange) {
         // Watch the frame that takes us in: its close box must minimise, not
@@ -105,7 +105,7 @@ bool Tgraph::event(QEvent* event)
     return QWidget::event(event);
 }
 
-bool Tgraph::eventFilter(QObject* watched, QEvent* event)
+bool GraphWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == document_ && event->type() == QEvent::Close) {
         event->ignore();
@@ -115,7 +115,7 @@ bool Tgraph::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void Tgraph::paintEvent(QPaintEvent*)
+void GraphWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawImage(0, 0, Image.Image());
@@ -129,12 +129,12 @@ void Tgraph::paintEvent(QPaintEvent*)
     }
 }
 
-graph::ViewTransform Tgraph::Transform() const
+graph::ViewTransform GraphWindow::Transform() const
 {
     return ViewportTransform(Image.Width(), Image.Height());
 }
 
-int Tgraph::AddOverlay(Overlay overlay)
+int GraphWindow::AddOverlay(Overlay overlay)
 {
     const int id = nextOverlay_++;
     overlays_.emplace(id, std::move(overlay));
@@ -142,33 +142,33 @@ int Tgraph::AddOverlay(Overlay overlay)
     return id;
 }
 
-void Tgraph::RemoveOverlay(int id)
+void GraphWindow::RemoveOverlay(int id)
 {
     if (overlays_.erase(id) > 0)
         update();
 }
 
-void Tgraph::resizeEvent(QResizeEvent* event)
+void GraphWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    guarded([this] { FormResize(); })();
+    guarded([this] { onResized(); })();
 }
 
-void Tgraph::showEvent(QShowEvent* event)
+void GraphWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     // The frame hides us while minimised and shows us again on restoring,
     // possibly at the size we already had: no resize then, so redraw here.
     if (!event->spontaneous())
-        guarded([this] { FormResize(); })();
+        guarded([this] { onResized(); })();
 }
 
-void Tgraph::keyPressEvent(QKeyEvent* event)
+void GraphWindow::keyPressEvent(QKeyEvent* event)
 {
     // The main window's Ctrl+C does not reach the full-screen preview, a
     // window of its own: the graph copies itself there.
-    if (event->matches(QKeySequence::Copy) && forms_.MainForm != nullptr) {
-        guarded([this] { forms_.MainForm->CopyItemClick(); })();
+    if (event->matches(QKeySequence::Copy) && forms_.mainWindow != nullptr) {
+        guarded([this] { forms_.mainWindow->copyToClipboard(); })();
         return;
     }
     if (event->key() == Qt::Key_Escape && RubberBandArmed()) {
@@ -182,19 +182,19 @@ void Tgraph::keyPressEvent(QKeyEvent* event)
     const QString text = event->text();
     if (event->key() == Qt::Key_Escape || (!text.isEmpty() && text.front().unicode() < 256)) {
         char key = event->key() == Qt::Key_Escape ? kEscape : static_cast<char>(text.front().unicode());
-        guarded([this, &key] { FormKeyPress(key); })();
+        guarded([this, &key] { onKeyPress(key); })();
         return;
     }
     QWidget::keyPressEvent(event);
 }
 
-void Tgraph::contextMenuEvent(QContextMenuEvent* event)
+void GraphWindow::contextMenuEvent(QContextMenuEvent* event)
 {
-    if (forms_.MainForm != nullptr && forms_.MainForm->PopupMenugraphe != nullptr)
-        forms_.MainForm->PopupMenugraphe->popup(event->globalPos());
+    if (forms_.mainWindow != nullptr && forms_.mainWindow->graphPopupMenu != nullptr)
+        forms_.mainWindow->graphPopupMenu->popup(event->globalPos());
 }
 
-void Tgraph::closeEvent(QCloseEvent* event)
+void GraphWindow::closeEvent(QCloseEvent* event)
 {
     // The preview has no close box, but the window system may still ask it
     // to close (a key of its own): that leaves the preview, as Escape does,

@@ -1,5 +1,5 @@
 #pragma once
-// Tgraph: the graph window. It holds nothing but the graph image, keeps the
+// GraphWindow: the graph window. It holds nothing but the graph image, keeps the
 // image the size of its client area and redraws the graph when resized. A
 // plain QWidget, so it can live inside the main window's document area or
 // stand alone as the full-screen preview.
@@ -19,10 +19,10 @@
 class QMdiSubWindow;
 class QPainter;
 
-class Tgraph : public QWidget {
+class GraphWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit Tgraph(Forms& forms, QWidget* parent = nullptr);
+    explicit GraphWindow(Forms& forms, QWidget* parent = nullptr);
 
     // The one drawing surface of the program, shown 1:1 at the top-left
     // corner: the cache of Scene drawn on Transform(), redrawn only when the
@@ -43,9 +43,9 @@ public:
 
     // The window's size changed: the image takes the client size, and once
     // start-up has drawn its first axes the whole graph is redrawn.
-    void FormResize();
+    void onResized();
     // A character typed in the window: Escape (27) runs "&Fermer la fenêtre".
-    void FormKeyPress(char& Key);
+    void onKeyPress(char& Key);
 
     // The frame that holds the window in the document area, kept while the
     // preview has taken the window out of it. Null before the first one.
@@ -66,7 +66,7 @@ public:
     void ArmRubberBand();
     bool RubberBandArmed() const { return mouseMode_ == MouseMode::RubberBandArmed || mouseMode_ == MouseMode::RubberBand; }
     // What the pointer reads while over the graph: shown in the main window's
-    // Panel2, and over the graph itself in the preview, whose status line is
+    // coordinatesLabel, and over the graph itself in the preview, whose status line is
     // out of sight.
     const QString& PointerText() const { return pointerText_; }
 
@@ -77,19 +77,19 @@ public:
     // change made elsewhere (the settings panel) is an ordinary one.
     class ViewStepScope {
     public:
-        ViewStepScope(Tgraph& graph, ViewStep step, const GraphView* dragStart);
+        ViewStepScope(GraphWindow& graph, ViewStep step, const GraphView* dragStart);
         ~ViewStepScope();
         ViewStepScope(const ViewStepScope&) = delete;
         ViewStepScope& operator=(const ViewStepScope&) = delete;
 
     private:
-        Tgraph& graph_;
+        GraphWindow& graph_;
     };
 
 signals:
     // The stored view was changed by a command (ChangeView), after the
     // redraw: the place to keep a history of views.
-    void ViewChanged(const TViewport& before, const TViewport& after);
+    void ViewChanged(const ViewportState& before, const ViewportState& after);
 
 protected:
     bool event(QEvent* event) override;
@@ -117,7 +117,7 @@ private:
     // The drag's last view, counted as one change from where it started.
     void EndDrag(const GraphView& last);
     void PaintOverlay(QPainter& painter);
-    void RememberView(const TViewport& before, const TViewport& after);
+    void RememberView(const ViewportState& before, const ViewportState& after);
 
     bool Minimised() const;
     void CloseDocument();

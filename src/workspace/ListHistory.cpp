@@ -35,9 +35,9 @@ private:
 
 }  // namespace
 
-CurveListsState CurrentCurveLists(const TMainForm& main)
+CurveListsState CurrentCurveLists(const MainWindow& main)
 {
-    return {Items(*main.Liste_equation), Items(*main.ListeX), Items(*main.listeY)};
+    return {Items(*main.equationList), Items(*main.xList), Items(*main.yList)};
 }
 
 CurveListHistory::CurveListHistory(Forms& forms, QUndoStack& stack) : forms_(forms), stack_(stack)
@@ -47,11 +47,11 @@ CurveListHistory::CurveListHistory(Forms& forms, QUndoStack& stack) : forms_(for
 
 void CurveListHistory::Restore(const CurveListsState& state)
 {
-    TMainForm& main = *forms_.MainForm;
+    MainWindow& main = *forms_.mainWindow;
     restoring_ = true;
-    SetItems(*main.Liste_equation, state.equations);
-    SetItems(*main.ListeX, state.xs);
-    SetItems(*main.listeY, state.ys);
+    SetItems(*main.equationList, state.equations);
+    SetItems(*main.xList, state.xs);
+    SetItems(*main.yList, state.ys);
     restoring_ = false;
     // Every state on the stack was drawn once without a parse error, so the
     // redraw takes nothing out of the lists.
@@ -61,14 +61,14 @@ void CurveListHistory::Restore(const CurveListsState& state)
 void CurveListHistory::Begin()
 {
     if (depth_++ == 0)
-        before_ = CurrentCurveLists(*forms_.MainForm);
+        before_ = CurrentCurveLists(*forms_.mainWindow);
 }
 
 void CurveListHistory::End()
 {
     if (--depth_ > 0 || restoring_)
         return;
-    CurveListsState after = CurrentCurveLists(*forms_.MainForm);
+    CurveListsState after = CurrentCurveLists(*forms_.mainWindow);
     if (after == before_)
         return;
     stack_.push(new ListStep(*this, std::move(before_), std::move(after)));

@@ -13,12 +13,12 @@ class QUndoStack;
 
 struct CurveListsState {
     QStringList equations;
-    QStringList xs;  // ListeX
-    QStringList ys;  // listeY
+    QStringList xs;  // xList
+    QStringList ys;  // yList
     bool operator==(const CurveListsState&) const = default;
 };
 
-CurveListsState CurrentCurveLists(const TMainForm& main);
+CurveListsState CurrentCurveLists(const MainWindow& main);
 
 class CurveListHistory {
 public:

@@ -76,9 +76,9 @@ QStringList BarSwapPictureFolders()
     return ProgramDataFolders() << QString::fromLatin1(kOwnPictureFolder);
 }
 
-TMainForm::TMainForm(Forms& forms, QWidget* parent) : QMainWindow(parent), forms_(forms)
+MainWindow::MainWindow(Forms& forms, QWidget* parent) : QMainWindow(parent), forms_(forms)
 {
-    setObjectName(QStringLiteral("MainForm"));
+    setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("Courbix 1.0"));
 
     auto* frame = new QWidget(this);
@@ -87,8 +87,8 @@ TMainForm::TMainForm(Forms& forms, QWidget* parent) : QMainWindow(parent), forms
     column->setSpacing(0);
     setCentralWidget(frame);
 
-    UndoStack = new QUndoStack(this);
-    ListHistory = std::make_unique<CurveListHistory>(forms_, *UndoStack);
+    undoStack = new QUndoStack(this);
+    listHistory = std::make_unique<CurveListHistory>(forms_, *undoStack);
 
     BuildMenu();
     BuildRecentFileItems();
@@ -98,89 +98,91 @@ TMainForm::TMainForm(Forms& forms, QWidget* parent) : QMainWindow(parent), forms
     BuildToolbar();
     BuildEquationBars();
 
-    ClientArea = new QMdiArea(frame);
-    ClientArea->setObjectName(QStringLiteral("ClientArea"));
-    ClientArea->setBackground(palette().brush(QPalette::Dark));
+    clientArea = new QMdiArea(frame);
+    clientArea->setObjectName(QStringLiteral("clientArea"));
+    clientArea->setBackground(palette().brush(QPalette::Dark));
 
     BuildStatusLine();
 
-    column->addWidget(SpeedPanel);
-    column->addWidget(Rsolve);
-    column->addWidget(traceparametrique);
-    column->addWidget(ClientArea, 1);
-    column->addWidget(Panel1);
+    column->addWidget(toolbarPanel);
+    column->addWidget(functionBarPanel);
+    column->addWidget(parametricBarPanel);
+    column->addWidget(clientArea, 1);
+    column->addWidget(statusPanel);
 
     ConnectHandlers();
 
-    CopyItem->setShortcut(QKeySequence::Copy);
+    copyAction->setShortcut(QKeySequence::Copy);
     // The grid and the numbers stay as the student left them last time; the
     // axes read the check marks, so they are put back before any drawing.
-    RememberChoice(*NumberedTicksItem);
-    RememberChoice(*GridItem);
-    AxisDecorations.NumberedTicks = NumberedTicksItem->isChecked();
-    AxisDecorations.Grid = GridItem->isChecked();
+    // Their keys are the names these items had when the choices were first
+    // remembered: a student's settings file keeps using them.
+    RememberChoice(*numberedTicksAction, QStringLiteral("NumberedTicksItem"));
+    RememberChoice(*gridAction, QStringLiteral("GridItem"));
+    AxisDecorations.NumberedTicks = numberedTicksAction->isChecked();
+    AxisDecorations.Grid = gridAction->isChecked();
     // The tools read and add equations through the registry, not through
     // this window's widgets.
-    forms_.Equations = this;
+    forms_.equations = this;
 }
 
 // FormDestroy: the connections to the application's events are made with this
 // window as their context, so Qt removes them when the window goes.
-TMainForm::~TMainForm()
+MainWindow::~MainWindow()
 {
     // The history and the lists go with the window's children, after this
     // point; what they signal then must not reach a window half destroyed.
-    disconnect(UndoStack, nullptr, this, nullptr);
-    for (QComboBox* list : {Liste_equation, ListeX})
+    disconnect(undoStack, nullptr, this, nullptr);
+    for (QComboBox* list : {equationList, xList})
         disconnect(list->model(), nullptr, this, nullptr);
-    if (forms_.Equations == this)
-        forms_.Equations = nullptr;
+    if (forms_.equations == this)
+        forms_.equations = nullptr;
 }
 
-QStringList TMainForm::EquationTexts() const { return Items(*Liste_equation); }
+QStringList MainWindow::EquationTexts() const { return Items(*equationList); }
 
-void TMainForm::AddEquation(const QString& typed)
+void MainWindow::AddEquation(const QString& typed)
 {
-    Liste_equation->setEditText(typed);
+    equationList->setEditText(typed);
     char key = 13;
-    Liste_equationKeyPress(key);
+    onEquationListKeyPress(key);
 }
 
-void TMainForm::BuildStatusLine()
+void MainWindow::BuildStatusLine()
 {
-    Panel1 = new QWidget(centralWidget());
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFixedHeight(26);
-    auto* row = new QHBoxLayout(Panel1);
+    statusPanel = new QWidget(centralWidget());
+    statusPanel->setObjectName(QStringLiteral("statusPanel"));
+    statusPanel->setFixedHeight(26);
+    auto* row = new QHBoxLayout(statusPanel);
     row->setContentsMargins(1, 1, 1, 1);
     row->setSpacing(1);
 
-    StatusLine = new QLabel(Panel1);
-    StatusLine->setObjectName(QStringLiteral("StatusLine"));
-    StatusLine->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    StatusLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    statusLabel = new QLabel(statusPanel);
+    statusLabel->setObjectName(QStringLiteral("statusLabel"));
+    statusLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    statusLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QFont font(QStringLiteral("Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(8);
-    StatusLine->setFont(font);
+    statusLabel->setFont(font);
 
-    Panel2 = new QLabel(Panel1);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel2->setFixedWidth(61);
-    Panel2->setFont(font);
-    Panel2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    coordinatesLabel = new QLabel(statusPanel);
+    coordinatesLabel->setObjectName(QStringLiteral("coordinatesLabel"));
+    coordinatesLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    coordinatesLabel->setFixedWidth(61);
+    coordinatesLabel->setFont(font);
+    coordinatesLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    row->addWidget(StatusLine, 1);
-    row->addWidget(Panel2);
+    row->addWidget(statusLabel, 1);
+    row->addWidget(coordinatesLabel);
 }
 
-void TMainForm::ConnectHandlers()
+void MainWindow::ConnectHandlers()
 {
     // FormCreate: the status line follows the hints, the menu follows the
     // active window.
     connect(qApp, &QGuiApplication::focusWindowChanged, this, guarded([this](QWindow*) { UpdateMenuItems(); }));
-    connect(ClientArea, &QMdiArea::subWindowActivated, this,
+    connect(clientArea, &QMdiArea::subWindowActivated, this,
             guarded([this](QMdiSubWindow*) { UpdateMenuItems(); }));
 
     // The end of the desktop session asks about a changed list as quitting
@@ -195,61 +197,61 @@ void TMainForm::ConnectHandlers()
 
     // Every change of the lists or of the history may change what undo,
     // redo and "Supprimer" can do.
-    connect(UndoStack, &QUndoStack::indexChanged, this, guarded([this] { UpdateListCommands(); }));
-    connect(UndoStack, &QUndoStack::cleanChanged, this, guarded([this] { UpdateListCommands(); }));
-    for (QComboBox* list : {Liste_equation, ListeX}) {
+    connect(undoStack, &QUndoStack::indexChanged, this, guarded([this] { UpdateListCommands(); }));
+    connect(undoStack, &QUndoStack::cleanChanged, this, guarded([this] { UpdateListCommands(); }));
+    for (QComboBox* list : {equationList, xList}) {
         QAbstractItemModel* model = list->model();
         connect(model, &QAbstractItemModel::rowsInserted, this, guarded([this] { UpdateListCommands(); }));
         connect(model, &QAbstractItemModel::rowsRemoved, this, guarded([this] { UpdateListCommands(); }));
         connect(model, &QAbstractItemModel::modelReset, this, guarded([this] { UpdateListCommands(); }));
     }
     UpdateListCommands();
-    for (QComboBox* box : {Liste_equation, ListeX, listeY}) {
+    for (QComboBox* box : {equationList, xList, yList}) {
         box->installEventFilter(this);
         box->lineEdit()->installEventFilter(this);
     }
 
-    connect(Liste_equation->lineEdit(), &QLineEdit::returnPressed, this, guarded([this] {
+    connect(equationList->lineEdit(), &QLineEdit::returnPressed, this, guarded([this] {
                 char key = 13;
-                Liste_equationKeyPress(key);
+                onEquationListKeyPress(key);
             }));
-    connect(SpeedButton5, &QToolButton::clicked, this, guarded([this](bool) { SpeedButton5Click(); }));
-    connect(SpeedButton3, &QToolButton::clicked, this, guarded([this](bool) { SpeedButton3Click(); }));
+    connect(addPairButton, &QToolButton::clicked, this, guarded([this](bool) { addTypedPair(); }));
+    connect(tangentButton, &QToolButton::clicked, this, guarded([this](bool) { openTangent(); }));
 
-    connect(SpeedButton4, &QToolButton::clicked, this, guarded([this](bool) { FileNewItemClick(); }));
-    connect(OpenBtn, &QToolButton::clicked, this, guarded([this](bool) { FileOpenItemClick(); }));
-    connect(SaveBtn, &QToolButton::clicked, this, guarded([this](bool) { FileSaveItemClick(); }));
-    connect(SpeedButton1, &QToolButton::clicked, this, guarded([this](bool) { SpeedButton1Click(); }));
-    connect(SpeedButton2, &QToolButton::clicked, this, guarded([this](bool) { SpeedButton2Click(); }));
-    connect(SpeedButton6, &QToolButton::clicked, this, guarded([this](bool) { SpeedButton6Click(); }));
-    connect(SpeedButton8, &QToolButton::clicked, this, guarded([this](bool) { SpeedButton8Click(); }));
+    connect(newFileButton, &QToolButton::clicked, this, guarded([this](bool) { newFile(); }));
+    connect(openFileButton, &QToolButton::clicked, this, guarded([this](bool) { openFile(); }));
+    connect(saveFileButton, &QToolButton::clicked, this, guarded([this](bool) { saveFile(); }));
+    connect(barSwapButton, &QToolButton::clicked, this, guarded([this](bool) { swapEquationBars(); }));
+    connect(deleteCurvesButton, &QToolButton::clicked, this, guarded([this](bool) { openDeletion(); }));
+    connect(intersectionButton, &QToolButton::clicked, this, guarded([this](bool) { openIntersection(); }));
+    connect(rootButton, &QToolButton::clicked, this, guarded([this](bool) { openRoot(); }));
     // The edit buttons act on the box that has the focus: clicking them must
     // not take it away.
-    for (QToolButton* button : {CutBtn, CopyBtn, PasteBtn})
+    for (QToolButton* button : {cutButton, copyButton, pasteButton})
         button->setFocusPolicy(Qt::NoFocus);
-    connect(CutBtn, &QToolButton::clicked, this, guarded([this](bool) { CutItemClick(); }));
-    connect(CopyBtn, &QToolButton::clicked, this, guarded([this](bool) { CopyItemClick(); }));
-    connect(PasteBtn, &QToolButton::clicked, this, guarded([this](bool) { PasteItemClick(); }));
-    connect(SpeedButton7, &QToolButton::clicked, this, guarded([this](bool) { ordonelorigine1Click(); }));
-    connect(SpeedButton9, &QToolButton::clicked, this, guarded([this](bool) { calcY1Click(); }));
-    connect(SpeedButton12, &QToolButton::clicked, this, guarded([this](bool) { ClacX1Click(); }));
-    connect(SpeedButton10, &QToolButton::clicked, this, guarded([this](bool) { Xmaximum1Click(); }));
-    connect(SpeedButton11, &QToolButton::clicked, this, guarded([this](bool) { Xminimun1Click(); }));
+    connect(cutButton, &QToolButton::clicked, this, guarded([this](bool) { cutToClipboard(); }));
+    connect(copyButton, &QToolButton::clicked, this, guarded([this](bool) { copyToClipboard(); }));
+    connect(pasteButton, &QToolButton::clicked, this, guarded([this](bool) { pasteFromClipboard(); }));
+    connect(interceptButton, &QToolButton::clicked, this, guarded([this](bool) { findIntercept(); }));
+    connect(calculateYButton, &QToolButton::clicked, this, guarded([this](bool) { calculateY(); }));
+    connect(calculateXButton, &QToolButton::clicked, this, guarded([this](bool) { calculateX(); }));
+    connect(maximumButton, &QToolButton::clicked, this, guarded([this](bool) { findMaximum(); }));
+    connect(minimumButton, &QToolButton::clicked, this, guarded([this](bool) { findMinimum(); }));
     // Marks belong to the curves they were found on: any change of the list
     // takes them away. The redraw waits for the change's own handler to end
     // (an equation is traced right after it enters the list).
-    QAbstractItemModel* curves = Liste_equation->model();
-    auto curvesChanged = guarded([this] { CurveListChanged(); });
+    QAbstractItemModel* curves = equationList->model();
+    auto curvesChanged = guarded([this] { onCurveListChanged(); });
     connect(curves, &QAbstractItemModel::rowsInserted, this, curvesChanged);
     connect(curves, &QAbstractItemModel::rowsRemoved, this, curvesChanged);
     connect(curves, &QAbstractItemModel::modelReset, this, curvesChanged);
-    connect(ExitBtn, &QToolButton::clicked, this, guarded([this](bool) { FileExitItemClick(); }));
+    connect(exitButton, &QToolButton::clicked, this, guarded([this](bool) { exitProgram(); }));
     // The old check box ran its click handler on every change of state, the
     // program's own ticking at start-up included.
-    connect(CheckBox1, &QCheckBox::toggled, this, guarded([this](bool) { CheckBox1Click(); }));
+    connect(settingsPanelCheck, &QCheckBox::toggled, this, guarded([this](bool) { onSettingsPanelCheckToggled(); }));
 }
 
-bool TMainForm::event(QEvent* event)
+bool MainWindow::event(QEvent* event)
 {
     // Qt sends the hint of whatever is under the mouse or highlighted in a
     // menu as a status-tip event; our status line is a panel of its own.
@@ -260,7 +262,7 @@ bool TMainForm::event(QEvent* event)
     return QMainWindow::event(event);
 }
 
-bool TMainForm::eventFilter(QObject* watched, QEvent* event)
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // In the boxes of the bars, Ctrl+Z and Ctrl+Y take back the typing
     // first; once the box has nothing left to take back they reach the menu
@@ -290,85 +292,85 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TMainForm::ShowStatusHint(const QString& hint)
+void MainWindow::ShowStatusHint(const QString& hint)
 {
-    StatusLine->setText(hint);
+    statusLabel->setText(hint);
 }
 
-void TMainForm::UpdateMenuItems()
+void MainWindow::UpdateMenuItems()
 {
     // The graph window is the only document; during the preview it is a
     // top-level window of its own and the frame counts none.
     int documents = 0;
-    for (QMdiSubWindow* window : ClientArea->subWindowList())
+    for (QMdiSubWindow* window : clientArea->subWindowList())
         if (window->widget() != nullptr)
             ++documents;
     const bool enabled = documents > 0;
-    for (QAction* item : {FileCloseItem, FileSaveItem, FileSaveAsItem, CutItem, CopyItem, PasteItem})
+    for (QAction* item : {closeDocumentAction, saveFileAction, saveFileAsAction, cutAction, copyAction, pasteAction})
         item->setEnabled(enabled);
-    for (QToolButton* button : {SaveBtn, CutBtn, CopyBtn, PasteBtn})
+    for (QToolButton* button : {saveFileButton, cutButton, copyButton, pasteButton})
         button->setEnabled(enabled);
 }
 
-void TMainForm::SpeedButton1Click()
+void MainWindow::swapEquationBars()
 {
-    Rsolve->setVisible(Rsolve->isHidden());
-    traceparametrique->setVisible(traceparametrique->isHidden());
+    functionBarPanel->setVisible(functionBarPanel->isHidden());
+    parametricBarPanel->setVisible(parametricBarPanel->isHidden());
     // The button shows the bar it switches to. The bars are already swapped
     // when a picture fails, as before; the button keeps its old picture then.
-    if (!Rsolve->isHidden())
-        SpeedButton1->setIcon(LoadBarSwapPicture(QStringLiteral("para.bmp"), BarSwapPictureFolders()));
-    if (!traceparametrique->isHidden())
-        SpeedButton1->setIcon(LoadBarSwapPicture(QStringLiteral("f(x).bmp"), BarSwapPictureFolders()));
+    if (!functionBarPanel->isHidden())
+        barSwapButton->setIcon(LoadBarSwapPicture(QStringLiteral("para.bmp"), BarSwapPictureFolders()));
+    if (!parametricBarPanel->isHidden())
+        barSwapButton->setIcon(LoadBarSwapPicture(QStringLiteral("f(x).bmp"), BarSwapPictureFolders()));
 }
 
-void TMainForm::CheckBox1Click()
+void MainWindow::onSettingsPanelCheckToggled()
 {
-    if (forms_.Page_dimension != nullptr)
-        forms_.Page_dimension->setVisible(CheckBox1->isChecked());
+    if (forms_.settingsPanel != nullptr)
+        forms_.settingsPanel->setVisible(settingsPanelCheck->isChecked());
 }
 
-void TMainForm::FileExitItemClick()
+void MainWindow::exitProgram()
 {
     close();
 }
 
-void TMainForm::Rechercher2Click()
+void MainWindow::showHelp()
 {
     const QString helpFile = QStringLiteral("essaide1.HLP");
     qApp->setProperty("HelpFile", helpFile);
     Dialogs().Help(helpFile, 3, 0);
 }
 
-void TMainForm::HelpAboutItemClick()
+void MainWindow::showAbout()
 {
-    if (forms_.AboutBox1 != nullptr)
-        forms_.AboutBox1->exec();
+    if (forms_.about != nullptr)
+        forms_.about->exec();
 }
 
-void TMainForm::Retracer1Click()
+void MainWindow::redrawCurves()
 {
     // A curve that no longer parses leaves the list at the redraw; undo
     // brings it back like any other change.
-    ListChange change(ListHistory.get());
+    ListChange change(listHistory.get());
     RedrawGraph(forms_);
 }
 
-void TMainForm::Annuler1Click()
+void MainWindow::undoListChange()
 {
-    UndoStack->undo();
+    undoStack->undo();
 }
 
-void TMainForm::Retablir1Click()
+void MainWindow::redoListChange()
 {
-    UndoStack->redo();
+    undoStack->redo();
 }
 
-void TMainForm::UpdateListCommands()
+void MainWindow::UpdateListCommands()
 {
-    Annuler1->setEnabled(UndoStack->canUndo());
-    Retablir1->setEnabled(UndoStack->canRedo());
-    Supprimer1->setEnabled(Liste_equation->count() > 0 || ListeX->count() > 0);
+    undoAction->setEnabled(undoStack->canUndo());
+    redoAction->setEnabled(undoStack->canRedo());
+    deleteCurvesAction->setEnabled(equationList->count() > 0 || xList->count() > 0);
 }
 
 // Each tool window was made once at start-up and keeps its contents; the
@@ -382,36 +384,36 @@ void ShowModal(Window* window)
 }
 }  // namespace
 
-void TMainForm::Systmededeuxquationsdeuxinconnues1Click() { ShowModal(forms_.Sys1); }
-void TMainForm::Systmedetroisquationstroisinconnues1Click() { ShowModal(forms_.sys3); }
-void TMainForm::Systmedequatrequationsquatreinconnues1Click() { ShowModal(forms_.Sys4); }
-void TMainForm::Plynomedeseconddegr1Click() { ShowModal(forms_.etudep); }
-void TMainForm::Tableaudevaleurs1Click() { ShowModal(forms_.tab_val); }
-void TMainForm::Nombredriv1Click() { ShowModal(forms_.Nb_dev); }
-void TMainForm::Intgrale1Click() { ShowModal(forms_.integrateur); }
-void TMainForm::Hexadcimaledcimale1Click() { ShowModal(forms_.hexa); }
-void TMainForm::BinaireDcimale1Click() { ShowModal(forms_.bin); }
-void TMainForm::BinaireHexadcimale1Click() { ShowModal(forms_.binhex); }
-void TMainForm::Zonedecalcul1Click() { ShowModal(forms_.Zonecalcul); }
-void TMainForm::SpeedButton6Click() { ShowModal(forms_.Intersection); }
-void TMainForm::SpeedButton8Click() { ShowModal(forms_.racine); }
-void TMainForm::SpeedButton2Click() { ShowModal(forms_.suppr); }
+void MainWindow::openSystemOfTwo() { ShowModal(forms_.twoEquationSystem); }
+void MainWindow::openSystemOfThree() { ShowModal(forms_.threeEquationSystem); }
+void MainWindow::openSystemOfFour() { ShowModal(forms_.fourEquationSystem); }
+void MainWindow::openQuadraticStudy() { ShowModal(forms_.quadraticStudy); }
+void MainWindow::openTableOfValues() { ShowModal(forms_.tableOfValues); }
+void MainWindow::openDerivative() { ShowModal(forms_.derivative); }
+void MainWindow::openIntegral() { ShowModal(forms_.integral); }
+void MainWindow::openHexDecimal() { ShowModal(forms_.hexDecimal); }
+void MainWindow::openBinaryDecimal() { ShowModal(forms_.binaryDecimal); }
+void MainWindow::openBinaryHex() { ShowModal(forms_.binaryHex); }
+void MainWindow::openCalculationZone() { ShowModal(forms_.calculationZone); }
+void MainWindow::openIntersection() { ShowModal(forms_.intersection); }
+void MainWindow::openRoot() { ShowModal(forms_.root); }
+void MainWindow::openDeletion() { ShowModal(forms_.deletion); }
 
 namespace {
-void OpenSolver(TSolveur* window, SolverTool tool)
+void OpenSolver(SolverWindow* window, SolverTool tool)
 {
     if (window != nullptr)
         window->Open(tool);
 }
 }  // namespace
 
-void TMainForm::calcY1Click() { OpenSolver(forms_.solveur, SolverTool::ValueAtX); }
-void TMainForm::ClacX1Click() { OpenSolver(forms_.solveur, SolverTool::XForValue); }
-void TMainForm::Xminimun1Click() { OpenSolver(forms_.solveur, SolverTool::Minimum); }
-void TMainForm::Xmaximum1Click() { OpenSolver(forms_.solveur, SolverTool::Maximum); }
-void TMainForm::ordonelorigine1Click() { OpenSolver(forms_.solveur, SolverTool::Intercept); }
+void MainWindow::calculateY() { OpenSolver(forms_.solver, SolverTool::ValueAtX); }
+void MainWindow::calculateX() { OpenSolver(forms_.solver, SolverTool::XForValue); }
+void MainWindow::findMinimum() { OpenSolver(forms_.solver, SolverTool::Minimum); }
+void MainWindow::findMaximum() { OpenSolver(forms_.solver, SolverTool::Maximum); }
+void MainWindow::findIntercept() { OpenSolver(forms_.solver, SolverTool::Intercept); }
 
-void TMainForm::Effacerlesreperes1Click()
+void MainWindow::clearMarks()
 {
     if (forms_.graph == nullptr)
         return;
@@ -419,22 +421,22 @@ void TMainForm::Effacerlesreperes1Click()
     RedrawGraph(forms_);
 }
 
-void TMainForm::CurveListChanged()
+void MainWindow::onCurveListChanged()
 {
-    if (forms_.solveur != nullptr)
-        forms_.solveur->RefreshCurves();
+    if (forms_.solver != nullptr)
+        forms_.solver->RefreshCurves();
     if (forms_.graph == nullptr || forms_.graph->Scene.marks.empty())
         return;
     forms_.graph->Scene.marks.clear();
     QTimer::singleShot(0, this, guarded([this] { RedrawGraph(forms_); }));
 }
 
-void TMainForm::SpeedButton3Click()
+void MainWindow::openTangent()
 {
     // The tangent window is the one tool that stays open beside the graph.
-    if (forms_.tangente != nullptr) {
-        forms_.tangente->show();
-        forms_.tangente->raise();
-        forms_.tangente->activateWindow();
+    if (forms_.tangent != nullptr) {
+        forms_.tangent->show();
+        forms_.tangent->raise();
+        forms_.tangent->activateWindow();
     }
 }

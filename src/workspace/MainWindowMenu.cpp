@@ -1,4 +1,4 @@
-// The main menu MainMenu1: captions with their access keys, status-line hints
+// The main menu: captions with their access keys, status-line hints
 // and handlers, built from one table so a reader sees the whole menu at once.
 #include <QAction>
 #include <QMdiArea>
@@ -17,15 +17,15 @@ enum class Kind { Menu, Submenu, Item, Check, Separator };
 struct MenuEntry {
     int level;  // 0 menu bar, 1 in a menu, 2 in a submenu
     Kind kind;
-    QMenu* TMainForm::*menu;      // Menu and Submenu
-    QAction* TMainForm::*action;  // Item and Separator
+    QMenu* MainWindow::*menu;      // Menu and Submenu
+    QAction* MainWindow::*action;  // Item and Separator
     const char* name;
     const char* caption;
     const char* hint;
-    void (TMainForm::*handler)();
+    void (MainWindow::*handler)();
 };
 
-using M = TMainForm;
+using M = MainWindow;
 constexpr MenuEntry Menu(const char* name, QMenu* M::*member, const char* caption, const char* hint = "")
 {
     return {0, Kind::Menu, member, nullptr, name, caption, hint, nullptr};
@@ -51,99 +51,99 @@ constexpr MenuEntry Separator(const char* name, QAction* M::*member)
 }
 
 const MenuEntry kMainMenu[] = {
-    Menu("File1", &M::File1, "&Fichier", "Quitter cette application"),
-    Item(1, "FileNewItem", &M::FileNewItem, "&Nouveau", "Créer un nouveau fichier", &M::FileNewItemClick),
-    Item(1, "FileOpenItem", &M::FileOpenItem, "&Ouvrir", "Ouvrir un fichier existant", &M::FileOpenItemClick),
-    Item(1, "FileSaveItem", &M::FileSaveItem, "&Enregistrer", "Enregistrer le fichier en cours",
-         &M::FileSaveItemClick),
-    Item(1, "FileSaveAsItem", &M::FileSaveAsItem, "En&registrer sous...",
-         "Enregistrer le fichier en cours sous...", &M::FileSaveAsItemClick),
-    Item(1, "FileExportItem", &M::FileExportItem, "E&xporter l'image...",
-         "Enregistrer le graphique en image PNG, SVG ou PDF", &M::FileExportItemClick),
-    Item(1, "FileCloseItem", &M::FileCloseItem, "&Fermer", "Fermer le fichier en cours",
-         &M::FileCloseItemClick),
-    Separator("N1", &M::N1),
-    Item(1, "Aperuavantimpression1", &M::Aperuavantimpression1, "A&perçu avant impression", "",
-         &M::Aperuavantimpression1Click),
-    Submenu(1, "Imprimer1", &M::Imprimer1, "I&mprimer..."),
-    Item(2, "Imprimerlafentre3", &M::Imprimerlafentre3, "Imprimer le graphique", "", &M::Imprimerlafentre3Click),
-    Item(2, "Imprimerlegraphiqueaveclescourbes1", &M::Imprimerlegraphiqueaveclescourbes1,
-         "Imprimer le graphique avec les éqautions", "", &M::Imprimerlegraphiqueaveclescourbes1Click),
-    Item(2, "Configurationdelimprimante1", &M::Configurationdelimprimante1, "Configuration de l'imprimante", "",
-         &M::Configurationdelimprimante1Click),
-    Item(2, "Miseenpage1", &M::Miseenpage1, "Mise en page", "", &M::Configurationdelimprimante1Click),
-    Separator("N2", &M::N2),
-    Item(1, "FileExitItem", &M::FileExitItem, "&Quitter", "Quitter l'application", &M::FileExitItemClick),
+    Menu("fileMenu", &M::fileMenu, "&Fichier", "Quitter cette application"),
+    Item(1, "newFileAction", &M::newFileAction, "&Nouveau", "Créer un nouveau fichier", &M::newFile),
+    Item(1, "openFileAction", &M::openFileAction, "&Ouvrir", "Ouvrir un fichier existant", &M::openFile),
+    Item(1, "saveFileAction", &M::saveFileAction, "&Enregistrer", "Enregistrer le fichier en cours",
+         &M::saveFile),
+    Item(1, "saveFileAsAction", &M::saveFileAsAction, "En&registrer sous...",
+         "Enregistrer le fichier en cours sous...", &M::saveFileAs),
+    Item(1, "exportPictureAction", &M::exportPictureAction, "E&xporter l'image...",
+         "Enregistrer le graphique en image PNG, SVG ou PDF", &M::exportPicture),
+    Item(1, "closeDocumentAction", &M::closeDocumentAction, "&Fermer", "Fermer le fichier en cours",
+         &M::closeDocument),
+    Separator("previewSeparator", &M::previewSeparator),
+    Item(1, "previewAction", &M::previewAction, "A&perçu avant impression", "",
+         &M::showPreview),
+    Submenu(1, "printMenu", &M::printMenu, "I&mprimer..."),
+    Item(2, "printGraphAction", &M::printGraphAction, "Imprimer le graphique", "", &M::printGraph),
+    Item(2, "printWithEquationsAction", &M::printWithEquationsAction,
+         "Imprimer le graphique avec les éqautions", "", &M::printWithEquations),
+    Item(2, "printerSetupAction", &M::printerSetupAction, "Configuration de l'imprimante", "",
+         &M::setUpPrinter),
+    Item(2, "pageSetupAction", &M::pageSetupAction, "Mise en page", "", &M::setUpPrinter),
+    Separator("printSeparator", &M::printSeparator),
+    Item(1, "exitAction", &M::exitAction, "&Quitter", "Quitter l'application", &M::exitProgram),
 
-    Menu("Edit1", &M::Edit1, "&Edition"),
-    Item(1, "Annuler1", &M::Annuler1, "&Annuler", "", &M::Annuler1Click),
-    Item(1, "Retablir1", &M::Retablir1, "&Rétablir", "", &M::Retablir1Click),
-    Separator("N3", &M::N3),
-    Item(1, "CutItem", &M::CutItem, "&Couper", "Couper vers le Presse-papiers", &M::CutItemClick),
-    Item(1, "CopyItem", &M::CopyItem, "Co&pier", "Copier vers le Presse-papiers", &M::CopyItemClick),
-    Item(1, "PasteItem", &M::PasteItem, "C&oller", "Coller depuis le Presse-papiers", &M::PasteItemClick),
-    Item(1, "Supprimer1", &M::Supprimer1, "Supprimer", "", &M::SpeedButton2Click),
+    Menu("editMenu", &M::editMenu, "&Edition"),
+    Item(1, "undoAction", &M::undoAction, "&Annuler", "", &M::undoListChange),
+    Item(1, "redoAction", &M::redoAction, "&Rétablir", "", &M::redoListChange),
+    Separator("clipboardSeparator", &M::clipboardSeparator),
+    Item(1, "cutAction", &M::cutAction, "&Couper", "Couper vers le Presse-papiers", &M::cutToClipboard),
+    Item(1, "copyAction", &M::copyAction, "Co&pier", "Copier vers le Presse-papiers", &M::copyToClipboard),
+    Item(1, "pasteAction", &M::pasteAction, "C&oller", "Coller depuis le Presse-papiers", &M::pasteFromClipboard),
+    Item(1, "deleteCurvesAction", &M::deleteCurvesAction, "Supprimer", "", &M::openDeletion),
 
-    Menu("Window1", &M::Window1, "Affichage", "Commandes de fenêtres telles que Mosaïque et Cascade"),
-    Item(1, "Retracer1", &M::Retracer1, "Retracer", "", &M::Retracer1Click),
-    Item(1, "Zoomavant1", &M::Zoomavant1, "Zoom avant", "", &M::Zoomavant1Click),
-    Item(1, "Zoomarrire1", &M::Zoomarrire1, "Zoom arrière", "", &M::Zoomarrire1Click),
-    Item(1, "Zoomprcedent1", &M::Zoomprcedent1, "Zoom précedent", "", &M::Zoomprcedent1Click),
-    Item(1, "Zoomfentre1", &M::Zoomfentre1, "Zoom F&enêtre", "", &M::Zoomfentre1Click),
-    Item(1, "Centrersur1", &M::Centrersur1, "Centrer sur...", "", &M::Centrersur1Click),
-    Item(1, "ZoomTout1", &M::ZoomTout1, "Zoom &Tout", "", &M::ZoomTout1Click),
-    Item(1, "Repreorthonorm1", &M::Repreorthonorm1, "Repère orthonormé", "", &M::Repreorthonorm1Click),
-    Check(1, "NumberedTicksItem", &M::NumberedTicksItem, "Graduations numérotées",
-          "Écrire un nombre à chaque graduation des axes", &M::NumberedTicksItemClick),
-    Check(1, "GridItem", &M::GridItem, "Quadrillage", "Tracer un quadrillage aux graduations",
-          &M::GridItemClick),
-    Separator("N5", &M::N5),
-    Item(1, "Attributsdefentrage1", &M::Attributsdefentrage1, "Attributs de fenêtrage", "", &M::Attributsdefentrage1Click),
+    Menu("viewMenu", &M::viewMenu, "Affichage", "Commandes de fenêtres telles que Mosaïque et Cascade"),
+    Item(1, "redrawAction", &M::redrawAction, "Retracer", "", &M::redrawCurves),
+    Item(1, "zoomInAction", &M::zoomInAction, "Zoom avant", "", &M::zoomInAboutCentre),
+    Item(1, "zoomOutAction", &M::zoomOutAction, "Zoom arrière", "", &M::zoomOutAboutCentre),
+    Item(1, "zoomBackAction", &M::zoomBackAction, "Zoom précedent", "", &M::zoomBack),
+    Item(1, "zoomToRectangleAction", &M::zoomToRectangleAction, "Zoom F&enêtre", "", &M::zoomToRectangle),
+    Item(1, "centreOnAction", &M::centreOnAction, "Centrer sur...", "", &M::centreOnPoint),
+    Item(1, "zoomAllAction", &M::zoomAllAction, "Zoom &Tout", "", &M::zoomAll),
+    Item(1, "orthonormalAction", &M::orthonormalAction, "Repère orthonormé", "", &M::makeOrthonormal),
+    Check(1, "numberedTicksAction", &M::numberedTicksAction, "Graduations numérotées",
+          "Écrire un nombre à chaque graduation des axes", &M::toggleNumberedTicks),
+    Check(1, "gridAction", &M::gridAction, "Quadrillage", "Tracer un quadrillage aux graduations",
+          &M::toggleGrid),
+    Separator("settingsPanelSeparator", &M::settingsPanelSeparator),
+    Item(1, "settingsPanelAction", &M::settingsPanelAction, "Attributs de fenêtrage", "", &M::showSettingsPanel),
 
-    Menu("Solve1", &M::Solve1, "&Solveur Graphique"),
-    Item(1, "Racine1", &M::Racine1, "&Racine", "", &M::SpeedButton8Click),
-    Item(1, "ClacX1", &M::ClacX1, "Calcul de X", "", &M::ClacX1Click),
-    Item(1, "calcY1", &M::calcY1, "Calcul de Y", "", &M::calcY1Click),
-    Item(1, "ordonelorigine1", &M::ordonelorigine1, "&Ordonée à l'origine", "", &M::ordonelorigine1Click),
-    Item(1, "Xminimun1", &M::Xminimun1, "Minimun", "", &M::Xminimun1Click),
-    Item(1, "Xmaximum1", &M::Xmaximum1, "Maximum", "", &M::Xmaximum1Click),
-    Item(1, "Intersection1", &M::Intersection1, "In&tersection", "", &M::SpeedButton6Click),
+    Menu("graphSolverMenu", &M::graphSolverMenu, "&Solveur Graphique"),
+    Item(1, "rootAction", &M::rootAction, "&Racine", "", &M::openRoot),
+    Item(1, "calculateXAction", &M::calculateXAction, "Calcul de X", "", &M::calculateX),
+    Item(1, "calculateYAction", &M::calculateYAction, "Calcul de Y", "", &M::calculateY),
+    Item(1, "interceptAction", &M::interceptAction, "&Ordonée à l'origine", "", &M::findIntercept),
+    Item(1, "minimumAction", &M::minimumAction, "Minimun", "", &M::findMinimum),
+    Item(1, "maximumAction", &M::maximumAction, "Maximum", "", &M::findMaximum),
+    Item(1, "intersectionAction", &M::intersectionAction, "In&tersection", "", &M::openIntersection),
 
-    Menu("Solveur1", &M::Solveur1, "Résoudre"),
-    Submenu(1, "Rsolutiondesystme1", &M::Rsolutiondesystme1, "Résolution de système"),
-    Item(2, "Systmededeuxquationsdeuxinconnues1", &M::Systmededeuxquationsdeuxinconnues1,
-         "Système de deux équations à deux inconnues", "", &M::Systmededeuxquationsdeuxinconnues1Click),
-    Item(2, "Systmedetroisquationstroisinconnues1", &M::Systmedetroisquationstroisinconnues1,
-         "Système de trois équations à trois inconnues", "", &M::Systmedetroisquationstroisinconnues1Click),
-    Item(2, "Systmedequatrequationsquatreinconnues1", &M::Systmedequatrequationsquatreinconnues1,
-         "Système de quatre équations à quatre inconnues", "", &M::Systmedequatrequationsquatreinconnues1Click),
-    Item(1, "Plynomedeseconddegr1", &M::Plynomedeseconddegr1, "Pôlynome de second degré", "",
-         &M::Plynomedeseconddegr1Click),
-    Item(1, "Tableaudevaleurs1", &M::Tableaudevaleurs1, "&Tableau de valeurs", "", &M::Tableaudevaleurs1Click),
-    Separator("N6", &M::N6),
-    Item(1, "Nombredriv1", &M::Nombredriv1, "Nombre dérivé", "", &M::Nombredriv1Click),
-    Item(1, "Intgrale1", &M::Intgrale1, "Intégrale", "", &M::Intgrale1Click),
-    Separator("N8", &M::N8),
-    Submenu(1, "Conversionnumrique1", &M::Conversionnumrique1, "&Conversion numérique"),
-    Item(2, "Hexadcimaledcimale1", &M::Hexadcimaledcimale1, "Hexadécimale <=> Décimale", "",
-         &M::Hexadcimaledcimale1Click),
-    Item(2, "BinaireDcimale1", &M::BinaireDcimale1, "Binaire <=> Décimale", "", &M::BinaireDcimale1Click),
-    Item(2, "BinaireHexadcimale1", &M::BinaireHexadcimale1, "Binaire <=> Hexadécimale", "",
-         &M::BinaireHexadcimale1Click),
-    Item(1, "Zonedecalcul1", &M::Zonedecalcul1, "Zone de calcul", "", &M::Zonedecalcul1Click),
+    Menu("solveMenu", &M::solveMenu, "Résoudre"),
+    Submenu(1, "systemsMenu", &M::systemsMenu, "Résolution de système"),
+    Item(2, "systemOfTwoAction", &M::systemOfTwoAction,
+         "Système de deux équations à deux inconnues", "", &M::openSystemOfTwo),
+    Item(2, "systemOfThreeAction", &M::systemOfThreeAction,
+         "Système de trois équations à trois inconnues", "", &M::openSystemOfThree),
+    Item(2, "systemOfFourAction", &M::systemOfFourAction,
+         "Système de quatre équations à quatre inconnues", "", &M::openSystemOfFour),
+    Item(1, "quadraticStudyAction", &M::quadraticStudyAction, "Pôlynome de second degré", "",
+         &M::openQuadraticStudy),
+    Item(1, "tableOfValuesAction", &M::tableOfValuesAction, "&Tableau de valeurs", "", &M::openTableOfValues),
+    Separator("derivativeSeparator", &M::derivativeSeparator),
+    Item(1, "derivativeAction", &M::derivativeAction, "Nombre dérivé", "", &M::openDerivative),
+    Item(1, "integralAction", &M::integralAction, "Intégrale", "", &M::openIntegral),
+    Separator("conversionSeparator", &M::conversionSeparator),
+    Submenu(1, "conversionMenu", &M::conversionMenu, "&Conversion numérique"),
+    Item(2, "hexDecimalAction", &M::hexDecimalAction, "Hexadécimale <=> Décimale", "",
+         &M::openHexDecimal),
+    Item(2, "binaryDecimalAction", &M::binaryDecimalAction, "Binaire <=> Décimale", "", &M::openBinaryDecimal),
+    Item(2, "binaryHexAction", &M::binaryHexAction, "Binaire <=> Hexadécimale", "",
+         &M::openBinaryHex),
+    Item(1, "calculationZoneAction", &M::calculationZoneAction, "Zone de calcul", "", &M::openCalculationZone),
 
-    Menu("Help1", &M::Help1, "&Aide", "Sujets d'aide"),
-    Item(1, "Rechercher2", &M::Rechercher2, "Rechercher", "", &M::Rechercher2Click),
-    Separator("N4", &M::N4),
-    Item(1, "HelpAboutItem", &M::HelpAboutItem, "&A propos", "", &M::HelpAboutItemClick),
+    Menu("helpMenu", &M::helpMenu, "&Aide", "Sujets d'aide"),
+    Item(1, "helpContentsAction", &M::helpContentsAction, "Rechercher", "", &M::showHelp),
+    Separator("aboutSeparator", &M::aboutSeparator),
+    Item(1, "aboutAction", &M::aboutAction, "&A propos", "", &M::showAbout),
 };
 
 }  // namespace
 
-void TMainForm::BuildMenu()
+void MainWindow::BuildMenu()
 {
     QMenuBar* bar = menuBar();
-    bar->setObjectName(QStringLiteral("MainMenu1"));
+    bar->setObjectName(QStringLiteral("mainMenuBar"));
     // Highlighting an item of the bar shows its hint; Qt reports that as a
     // hover of the menu's own action.
     connect(bar, &QMenuBar::hovered, this,
@@ -193,36 +193,36 @@ void TMainForm::BuildMenu()
         }
     }
 
-    Annuler1->setShortcut(QKeySequence::Undo);
-    Retablir1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    undoAction->setShortcut(QKeySequence::Undo);
+    redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 
     // The window list of the document area is appended to "Affichage" each
     // time it opens; choosing an entry brings that document back (a
     // minimised graph window is restored that way).
-    connect(Window1, &QMenu::aboutToShow, this, guarded([this] {
-                for (QAction* action : Window1->actions()) {
+    connect(viewMenu, &QMenu::aboutToShow, this, guarded([this] {
+                for (QAction* action : viewMenu->actions()) {
                     if (action->property("windowListEntry").toBool()) {
-                        Window1->removeAction(action);
+                        viewMenu->removeAction(action);
                         action->deleteLater();
                     }
                 }
-                const QList<QMdiSubWindow*> documents = ClientArea->subWindowList();
+                const QList<QMdiSubWindow*> documents = clientArea->subWindowList();
                 if (documents.isEmpty())
                     return;
-                QAction* separator = Window1->addSeparator();
+                QAction* separator = viewMenu->addSeparator();
                 separator->setProperty("windowListEntry", true);
                 int number = 1;
                 for (QPointer<QMdiSubWindow> document : documents) {
-                    QAction* entry = Window1->addAction(QStringLiteral("&%1 %2").arg(number++).arg(document->windowTitle()));
+                    QAction* entry = viewMenu->addAction(QStringLiteral("&%1 %2").arg(number++).arg(document->windowTitle()));
                     entry->setProperty("windowListEntry", true);
                     entry->setCheckable(true);
-                    entry->setChecked(document == ClientArea->activeSubWindow());
+                    entry->setChecked(document == clientArea->activeSubWindow());
                     connect(entry, &QAction::triggered, this, guarded([this, document](bool) {
                                 if (document.isNull())
                                     return;
                                 if (document->isMinimized())
                                     document->showNormal();
-                                ClientArea->setActiveSubWindow(document);
+                                clientArea->setActiveSubWindow(document);
                             }));
                 }
             }));

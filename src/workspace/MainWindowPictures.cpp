@@ -33,13 +33,13 @@ QLineEdit* FocusedTextBox(const QWidget& window)
 
 } // namespace
 
-void TMainForm::CutItemClick()
+void MainWindow::cutToClipboard()
 {
     if (QLineEdit* edit = FocusedTextBox(*this))
         edit->cut();
 }
 
-void TMainForm::CopyItemClick()
+void MainWindow::copyToClipboard()
 {
     QLineEdit* edit = FocusedTextBox(*this);
     if (edit != nullptr && edit->hasSelectedText()) {
@@ -50,26 +50,26 @@ void TMainForm::CopyItemClick()
         QGuiApplication::clipboard()->setImage(forms_.graph->Image.Image());
 }
 
-void TMainForm::PasteItemClick()
+void MainWindow::pasteFromClipboard()
 {
     if (QLineEdit* edit = FocusedTextBox(*this))
         edit->paste();
 }
 
-void TMainForm::FileExportItemClick()
+void MainWindow::exportPicture()
 {
     if (forms_.graph == nullptr)
         return;
     FileDialogRequest request;
     request.filters = ExportFilters();
-    request.fileName = ExportDialogFileName;
+    request.fileName = exportDialogFileName;
     request.confirmOverwrite = true;
     request.caption = QStringLiteral("Exporter l'image");
     request.suffixFromFilter = true;
     const std::optional<QString> chosen = Dialogs().SaveFileName(request);
     if (!chosen)
         return;
-    ExportDialogFileName = *chosen;
+    exportDialogFileName = *chosen;
     const std::optional<PictureFormat> format = PictureFormatOf(*chosen);
     if (!format) {
         Dialogs().Error(QStringLiteral("L'image n'a pas été enregistrée : le nom du fichier %1 doit finir par "
@@ -94,23 +94,23 @@ void TMainForm::FileExportItemClick()
     }
 }
 
-void TMainForm::NumberedTicksItemClick()
+void MainWindow::toggleNumberedTicks()
 {
-    AxisDecorations.NumberedTicks = NumberedTicksItem->isChecked();
+    AxisDecorations.NumberedTicks = numberedTicksAction->isChecked();
     RedrawGraph(forms_);
 }
 
-void TMainForm::GridItemClick()
+void MainWindow::toggleGrid()
 {
-    AxisDecorations.Grid = GridItem->isChecked();
+    AxisDecorations.Grid = gridAction->isChecked();
     RedrawGraph(forms_);
 }
 
-void TMainForm::Imprimerlegraphiqueaveclescourbes1Click()
+void MainWindow::printWithEquations()
 {
-    if (!Dialogs().Print(*Printer) || forms_.graph == nullptr)
+    if (!Dialogs().Print(*sharedPrinter) || forms_.graph == nullptr)
         return;
     const GraphImage& image = forms_.graph->Image;
-    PrintGraphWithEquations(*Printer, QSize(image.Width(), image.Height()), GraphDrawingOf(*forms_.graph),
-                            EquationsForPage(Items(*Liste_equation), Items(*ListeX), Items(*listeY)));
+    PrintGraphWithEquations(*sharedPrinter, QSize(image.Width(), image.Height()), GraphDrawingOf(*forms_.graph),
+                            EquationsForPage(Items(*equationList), Items(*xList), Items(*yList)));
 }

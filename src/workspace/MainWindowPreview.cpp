@@ -1,4 +1,4 @@
-// The main window's side of the graph window: its popup menu PopupMenugraphe,
+// The main window's side of the graph window: its popup menu graphPopupMenu,
 // the preview and closing commands, and printing on the one printer the
 // main window keeps.
 #include <QAction>
@@ -30,47 +30,47 @@ QAction* AddSeparator(QMenu* menu, const char* name)
 
 }  // namespace
 
-void TMainForm::BuildPopupMenu()
+void MainWindow::BuildPopupMenu()
 {
     // High resolution: the graph is scaled up to the page, so the page
     // should not be coarser than the printer can do.
-    Printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    sharedPrinter = std::make_shared<QPrinter>(QPrinter::HighResolution);
 
-    PopupMenugraphe = new QMenu(this);
-    PopupMenugraphe->setObjectName(QStringLiteral("PopupMenugraphe"));
-    Changerlespropritsdelafentre1 = AddItem(PopupMenugraphe, "Changerlespropritsdelafentre1",
+    graphPopupMenu = new QMenu(this);
+    graphPopupMenu->setObjectName(QStringLiteral("graphPopupMenu"));
+    windowPropertiesAction = AddItem(graphPopupMenu, "windowPropertiesAction",
                                             "&Changer les propriètés de la fenêtre ");
-    N9 = AddSeparator(PopupMenugraphe, "N9");
-    Aperuavantimpression2 = AddItem(PopupMenugraphe, "Aperuavantimpression2", "Aperçu avant impression");
-    Imprimerlafentre1 = PopupMenugraphe->addMenu(QStringLiteral("&Imprimer..."));
-    Imprimerlafentre1->setObjectName(QStringLiteral("Imprimerlafentre1"));
-    Imprimerlafentre1->menuAction()->setObjectName(QStringLiteral("Imprimerlafentre1"));
-    Imprimerlafentre2 = AddItem(Imprimerlafentre1, "Imprimerlafentre2", "Imprimer la fenêtre ");
-    Configurerlimprimante1 = AddItem(Imprimerlafentre1, "Configurerlimprimante1", "Configurer l'imprimante");
-    N7 = AddSeparator(PopupMenugraphe, "N7");
-    Fermerlafentre1 = AddItem(PopupMenugraphe, "Fermerlafentre1", "&Fermer la fenêtre");
-    Effacerlesreperes1 = AddItem(PopupMenugraphe, "Effacerlesreperes1", "Effacer les repères");
+    popupPreviewSeparator = AddSeparator(graphPopupMenu, "popupPreviewSeparator");
+    popupPreviewAction = AddItem(graphPopupMenu, "popupPreviewAction", "Aperçu avant impression");
+    popupPrintMenu = graphPopupMenu->addMenu(QStringLiteral("&Imprimer..."));
+    popupPrintMenu->setObjectName(QStringLiteral("popupPrintMenu"));
+    popupPrintMenu->menuAction()->setObjectName(QStringLiteral("popupPrintMenu"));
+    popupPrintAction = AddItem(popupPrintMenu, "popupPrintAction", "Imprimer la fenêtre ");
+    popupPrinterSetupAction = AddItem(popupPrintMenu, "popupPrinterSetupAction", "Configurer l'imprimante");
+    popupCloseSeparator = AddSeparator(graphPopupMenu, "popupCloseSeparator");
+    closeWindowAction = AddItem(graphPopupMenu, "closeWindowAction", "&Fermer la fenêtre");
+    clearMarksAction = AddItem(graphPopupMenu, "clearMarksAction", "Effacer les repères");
 
-    connect(Aperuavantimpression2, &QAction::triggered, this, guarded([this] { Aperuavantimpression2Click(); }));
-    connect(Imprimerlafentre2, &QAction::triggered, this, guarded([this] { Imprimerlafentre2Click(); }));
-    connect(Fermerlafentre1, &QAction::triggered, this, guarded([this] { Fermerlafentre1Click(); }));
-    connect(Effacerlesreperes1, &QAction::triggered, this, guarded([this] { Effacerlesreperes1Click(); }));
+    connect(popupPreviewAction, &QAction::triggered, this, guarded([this] { showPreviewFromPopup(); }));
+    connect(popupPrintAction, &QAction::triggered, this, guarded([this] { printGraphFromPopup(); }));
+    connect(closeWindowAction, &QAction::triggered, this, guarded([this] { leavePreviewOrClose(); }));
+    connect(clearMarksAction, &QAction::triggered, this, guarded([this] { clearMarks(); }));
 }
 
-void TMainForm::FileCloseItemClick() { CloseActiveDocument(forms_); }
+void MainWindow::closeDocument() { CloseActiveDocument(forms_); }
 
-void TMainForm::Aperuavantimpression1Click() { Aperuavantimpression2Click(); }
+void MainWindow::showPreview() { showPreviewFromPopup(); }
 
-void TMainForm::Aperuavantimpression2Click() { EnterPreview(forms_); }
+void MainWindow::showPreviewFromPopup() { EnterPreview(forms_); }
 
-void TMainForm::Fermerlafentre1Click() { LeavePreviewOrCloseDocument(forms_); }
+void MainWindow::leavePreviewOrClose() { LeavePreviewOrCloseDocument(forms_); }
 
-void TMainForm::Imprimerlafentre3Click()
+void MainWindow::printGraph()
 {
     if (forms_.graph != nullptr)
-        PrintPicture(*Printer, forms_.graph->Image.Image());
+        PrintPicture(*sharedPrinter, forms_.graph->Image.Image());
 }
 
-void TMainForm::Imprimerlafentre2Click() { Imprimerlafentre3Click(); }
+void MainWindow::printGraphFromPopup() { printGraph(); }
 
-void TMainForm::Configurationdelimprimante1Click() { Dialogs().PrinterSetup(*Printer); }
+void MainWindow::setUpPrinter() { Dialogs().PrinterSetup(*sharedPrinter); }

@@ -11,7 +11,7 @@
 namespace {
 
 struct ToolbarButton {
-    QToolButton* TMainForm::*member;
+    QToolButton* MainWindow::*member;
     const char* name;
     const char* picture;  // in the program's own picture folder
     const char* hint;     // tooltip|status line
@@ -20,23 +20,23 @@ struct ToolbarButton {
 
 // Left to right; the exit button stands apart at the far right.
 constexpr ToolbarButton kToolbarButtons[] = {
-    {&TMainForm::SpeedButton4, "SpeedButton4", "new.png", "", false},
-    {&TMainForm::OpenBtn, "OpenBtn", "open.png", "Ouvrir|", false},
-    {&TMainForm::SaveBtn, "SaveBtn", "save.png", "Enregistrer|", false},
-    {&TMainForm::CutBtn, "CutBtn", "cut.png", "Couper|", false},
-    {&TMainForm::CopyBtn, "CopyBtn", "copy.png", "Copier|", false},
-    {&TMainForm::PasteBtn, "PasteBtn", "paste.png", "Coller|", false},
-    {&TMainForm::SpeedButton1, "SpeedButton1", "swap.png", "", false},
-    {&TMainForm::SpeedButton2, "SpeedButton2", "pencil.png", "", false},
-    {&TMainForm::SpeedButton6, "SpeedButton6", "intersection.png", "Intersection", true},
-    {&TMainForm::SpeedButton7, "SpeedButton7", "intercept.png", "Ordonnée à l'origine", true},
-    {&TMainForm::SpeedButton8, "SpeedButton8", "root.png", "Racine", true},
-    {&TMainForm::SpeedButton9, "SpeedButton9", "calcy.png", "Calcul de Y", true},
-    {&TMainForm::SpeedButton12, "SpeedButton12", "calcx.png", "Calcul de X", true},
-    {&TMainForm::SpeedButton10, "SpeedButton10", "xmax.png", "X maximum", true},
-    {&TMainForm::SpeedButton11, "SpeedButton11", "xmin.png", "X Minimum", true},
+    {&MainWindow::newFileButton, "newFileButton", "new.png", "", false},
+    {&MainWindow::openFileButton, "openFileButton", "open.png", "Ouvrir|", false},
+    {&MainWindow::saveFileButton, "saveFileButton", "save.png", "Enregistrer|", false},
+    {&MainWindow::cutButton, "cutButton", "cut.png", "Couper|", false},
+    {&MainWindow::copyButton, "copyButton", "copy.png", "Copier|", false},
+    {&MainWindow::pasteButton, "pasteButton", "paste.png", "Coller|", false},
+    {&MainWindow::barSwapButton, "barSwapButton", "swap.png", "", false},
+    {&MainWindow::deleteCurvesButton, "deleteCurvesButton", "pencil.png", "", false},
+    {&MainWindow::intersectionButton, "intersectionButton", "intersection.png", "Intersection", true},
+    {&MainWindow::interceptButton, "interceptButton", "intercept.png", "Ordonnée à l'origine", true},
+    {&MainWindow::rootButton, "rootButton", "root.png", "Racine", true},
+    {&MainWindow::calculateYButton, "calculateYButton", "calcy.png", "Calcul de Y", true},
+    {&MainWindow::calculateXButton, "calculateXButton", "calcx.png", "Calcul de X", true},
+    {&MainWindow::maximumButton, "maximumButton", "xmax.png", "X maximum", true},
+    {&MainWindow::minimumButton, "minimumButton", "xmin.png", "X Minimum", true},
 };
-constexpr ToolbarButton kExitButton = {&TMainForm::ExitBtn, "ExitBtn", "exit.png", "Quitter|", false};
+constexpr ToolbarButton kExitButton = {&MainWindow::exitButton, "exitButton", "exit.png", "Quitter|", false};
 
 QIcon OwnPicture(const char* fileName)
 {
@@ -77,17 +77,17 @@ QComboBox* MakeCurveList(QWidget* parent, const char* name)
 
 }  // namespace
 
-void TMainForm::BuildToolbar()
+void MainWindow::BuildToolbar()
 {
-    SpeedPanel = new QWidget(centralWidget());
-    SpeedPanel->setObjectName(QStringLiteral("SpeedPanel"));
-    SpeedPanel->setFixedHeight(30);
-    auto* row = new QHBoxLayout(SpeedPanel);
+    toolbarPanel = new QWidget(centralWidget());
+    toolbarPanel->setObjectName(QStringLiteral("toolbarPanel"));
+    toolbarPanel->setFixedHeight(30);
+    auto* row = new QHBoxLayout(toolbarPanel);
     row->setContentsMargins(2, 2, 2, 2);
     row->setSpacing(1);
 
     auto addButton = [this, row](const ToolbarButton& entry) {
-        QToolButton* button = MakeButton(SpeedPanel, entry.name, entry.picture);
+        QToolButton* button = MakeButton(toolbarPanel, entry.name, entry.picture);
         const HintParts hint = SplitHint(QString::fromUtf8(entry.hint));
         button->setToolTip(hint.tooltip);
         button->setProperty("statusHint", hint.status);
@@ -100,44 +100,44 @@ void TMainForm::BuildToolbar()
         addButton(entry);
 
     row->addSpacing(12);
-    CheckBox1 = new QCheckBox(QStringLiteral("fenetre de dimensionnement"), SpeedPanel);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    row->addWidget(CheckBox1);
+    settingsPanelCheck = new QCheckBox(QStringLiteral("fenetre de dimensionnement"), toolbarPanel);
+    settingsPanelCheck->setObjectName(QStringLiteral("settingsPanelCheck"));
+    row->addWidget(settingsPanelCheck);
     row->addStretch(1);
     addButton(kExitButton);
 }
 
-void TMainForm::BuildEquationBars()
+void MainWindow::BuildEquationBars()
 {
-    Rsolve = new QWidget(centralWidget());
-    Rsolve->setObjectName(QStringLiteral("Rsolve"));
-    auto* functionRow = new QHBoxLayout(Rsolve);
+    functionBarPanel = new QWidget(centralWidget());
+    functionBarPanel->setObjectName(QStringLiteral("functionBarPanel"));
+    auto* functionRow = new QHBoxLayout(functionBarPanel);
     functionRow->setContentsMargins(4, 2, 4, 2);
-    Label3 = MakeLabel(Rsolve, "Label3", QStringLiteral("Y="));
-    Liste_equation = MakeCurveList(Rsolve, "Liste_equation");
-    SpeedButton3 = MakeButton(Rsolve, "SpeedButton3", "tangent.png");
-    SpeedButton3->setToolTip(QStringLiteral("Tangente"));
-    SpeedButton3->setProperty("statusHint", QStringLiteral("Tangente"));
-    SpeedButton3->installEventFilter(this);
-    functionRow->addWidget(Label3);
-    functionRow->addWidget(Liste_equation, 1);
-    functionRow->addWidget(SpeedButton3);
+    functionLabel = MakeLabel(functionBarPanel, "functionLabel", QStringLiteral("Y="));
+    equationList = MakeCurveList(functionBarPanel, "equationList");
+    tangentButton = MakeButton(functionBarPanel, "tangentButton", "tangent.png");
+    tangentButton->setToolTip(QStringLiteral("Tangente"));
+    tangentButton->setProperty("statusHint", QStringLiteral("Tangente"));
+    tangentButton->installEventFilter(this);
+    functionRow->addWidget(functionLabel);
+    functionRow->addWidget(equationList, 1);
+    functionRow->addWidget(tangentButton);
     functionRow->addStretch(1);
 
-    traceparametrique = new QWidget(centralWidget());
-    traceparametrique->setObjectName(QStringLiteral("traceparametrique"));
-    auto* pairRow = new QHBoxLayout(traceparametrique);
+    parametricBarPanel = new QWidget(centralWidget());
+    parametricBarPanel->setObjectName(QStringLiteral("parametricBarPanel"));
+    auto* pairRow = new QHBoxLayout(parametricBarPanel);
     pairRow->setContentsMargins(4, 2, 4, 2);
-    Label1 = MakeLabel(traceparametrique, "Label1", QStringLiteral("X ="));
-    ListeX = MakeCurveList(traceparametrique, "ListeX");
-    Label2 = MakeLabel(traceparametrique, "Label2", QStringLiteral("Y ="));
-    listeY = MakeCurveList(traceparametrique, "listeY");
-    SpeedButton5 = MakeButton(traceparametrique, "SpeedButton5", "tick.png");
-    pairRow->addWidget(Label1);
-    pairRow->addWidget(ListeX, 1);
-    pairRow->addWidget(Label2);
-    pairRow->addWidget(listeY, 1);
-    pairRow->addWidget(SpeedButton5);
+    xLabel = MakeLabel(parametricBarPanel, "xLabel", QStringLiteral("X ="));
+    xList = MakeCurveList(parametricBarPanel, "xList");
+    yLabel = MakeLabel(parametricBarPanel, "yLabel", QStringLiteral("Y ="));
+    yList = MakeCurveList(parametricBarPanel, "yList");
+    addPairButton = MakeButton(parametricBarPanel, "addPairButton", "tick.png");
+    pairRow->addWidget(xLabel);
+    pairRow->addWidget(xList, 1);
+    pairRow->addWidget(yLabel);
+    pairRow->addWidget(yList, 1);
+    pairRow->addWidget(addPairButton);
     pairRow->addStretch(1);
-    traceparametrique->hide();
+    parametricBarPanel->hide();
 }

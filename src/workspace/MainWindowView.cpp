@@ -32,40 +32,40 @@ GraphView ZoomedAboutCentre(long double fx, long double fy)
 
 } // namespace
 
-void TMainForm::Zoomavant1Click()
+void MainWindow::zoomInAboutCentre()
 {
     long double fx = 0, fy = 0;
     if (ReadZoomFactors(forms_, fx, fy))
         NavigateTo(forms_, ZoomedAboutCentre(fx, fy));
 }
 
-void TMainForm::Zoomarrire1Click()
+void MainWindow::zoomOutAboutCentre()
 {
     long double fx = 0, fy = 0;
     if (ReadZoomFactors(forms_, fx, fy))
         NavigateTo(forms_, ZoomedAboutCentre(CheckedDivide(1.0L, fx), CheckedDivide(1.0L, fy)));
 }
 
-void TMainForm::Zoomprcedent1Click() { NavigateBack(forms_); }
+void MainWindow::zoomBack() { NavigateBack(forms_); }
 
-void TMainForm::Zoomfentre1Click()
+void MainWindow::zoomToRectangle()
 {
     if (forms_.graph != nullptr)
         forms_.graph->ArmRubberBand();
 }
 
-void TMainForm::Centrersur1Click()
+void MainWindow::centreOnPoint()
 {
     const GraphView view = CurrentGraphView();
-    TCentrer dialog(this);
+    CenterOnDialog dialog(this);
     const auto centre = dialog.Ask(view.XMin / 2 + view.XMax / 2, view.YMin / 2 + view.YMax / 2);
     if (centre)
         NavigateTo(forms_, CentreOn(view, centre->first, centre->second));
 }
 
-void TMainForm::ZoomTout1Click() { NavigateTo(forms_, FitAllCurves(forms_)); }
+void MainWindow::zoomAll() { NavigateTo(forms_, FitAllCurves(forms_)); }
 
-void TMainForm::Repreorthonorm1Click()
+void MainWindow::makeOrthonormal()
 {
     const GraphImage* picture = GraphPicture(forms_);
     if (picture == nullptr || picture->Width() < 1 || picture->Height() < 2)
@@ -73,24 +73,24 @@ void TMainForm::Repreorthonorm1Click()
     NavigateTo(forms_, Orthonormal(CurrentGraphView(), picture->Width(), picture->Height()));
 }
 
-void TMainForm::Attributsdefentrage1Click()
+void MainWindow::showSettingsPanel()
 {
     // Through the check box, so it stays in step with the panel; ticking it
     // shows the panel, and a panel already ticked is shown again in front.
-    if (!CheckBox1->isChecked())
-        CheckBox1->setChecked(true);
+    if (!settingsPanelCheck->isChecked())
+        settingsPanelCheck->setChecked(true);
     else
-        CheckBox1Click();
-    if (forms_.Page_dimension != nullptr)
-        forms_.Page_dimension->raise();
+        onSettingsPanelCheckToggled();
+    if (forms_.settingsPanel != nullptr)
+        forms_.settingsPanel->raise();
 }
 
-void TMainForm::ShowPointerCoordinates(const QString& text)
+void MainWindow::ShowPointerCoordinates(const QString& text)
 {
     constexpr int kOwnWidth = 61;
-    Panel2->setText(text);
-    const int needed = text.isEmpty() ? 0 : Panel2->fontMetrics().horizontalAdvance(text) + 12;
-    Panel2->setFixedWidth(std::max(kOwnWidth, needed));
+    coordinatesLabel->setText(text);
+    const int needed = text.isEmpty() ? 0 : coordinatesLabel->fontMetrics().horizontalAdvance(text) + 12;
+    coordinatesLabel->setFixedWidth(std::max(kOwnWidth, needed));
 }
 
-void TMainForm::UpdateZoomBackItem(bool available) { Zoomprcedent1->setEnabled(available); }
+void MainWindow::UpdateZoomBackItem(bool available) { zoomBackAction->setEnabled(available); }

@@ -10,9 +10,9 @@
 #include "workspace/CurveLists.h"
 #include "workspace/MainWindow.h"
 
-TParametricValues ParametricValues;
+ParametricValuesState ParametricValues;
 
-void ResetParametricValues() { ParametricValues = TParametricValues{}; }
+void ResetParametricValues() { ParametricValues = ParametricValuesState{}; }
 const ProcessStateReset registeredParametricValues{ResetParametricValues};
 
 namespace {
@@ -37,44 +37,44 @@ long double EvaluateHalf(TMathParser& parser, const QComboBox* list, int index, 
 
 } // namespace
 
-Tcalculateur_para::Tcalculateur_para(Forms& forms, QWidget* parent) : QWidget(parent), forms_(forms),
-      followsAngleUnit_(forms.AngleUnits, {&calculX, &CalculY})
+ParametricEvaluator::ParametricEvaluator(Forms& forms, QWidget* parent) : QWidget(parent), forms_(forms),
+      followsAngleUnit_(forms.angleUnits, {&xParser, &yParser})
 {
     setWindowTitle(QStringLiteral("calculateur_para"));
-    Edit1 = new QLineEdit(this);
-    Edit2 = new QLineEdit(this);
-    Edit2->move(0, Edit1->sizeHint().height());
+    xStatusBox = new QLineEdit(this);
+    yStatusBox = new QLineEdit(this);
+    yStatusBox->move(0, xStatusBox->sizeHint().height());
 
-    calculX.BindVariable("T", &ParametricValues.CurrentT);
-    calculX.OnParseError = [this](TMathParser& sender, int code) { calculXParseError(sender, code); };
-    CalculY.BindVariable("T", &ParametricValues.CurrentT);
-    CalculY.OnParseError = [this](TMathParser& sender, int code) { CalculYParseError(sender, code); };
+    xParser.BindVariable("T", &ParametricValues.CurrentT);
+    xParser.OnParseError = [this](TMathParser& sender, int code) { onXParserError(sender, code); };
+    yParser.BindVariable("T", &ParametricValues.CurrentT);
+    yParser.OnParseError = [this](TMathParser& sender, int code) { onYParserError(sender, code); };
 }
 
-void Tcalculateur_para::EvaluatePair(int index)
+void ParametricEvaluator::EvaluatePair(int index)
 {
-    const TMainForm* main = forms_.MainForm;
+    const MainWindow* main = forms_.mainWindow;
     ParametricValues.ResultXT =
-        EvaluateHalf(calculX, main != nullptr ? main->ListeX : nullptr, index, Edit1);
+        EvaluateHalf(xParser, main != nullptr ? main->xList : nullptr, index, xStatusBox);
     ParametricValues.ResultYT =
-        EvaluateHalf(CalculY, main != nullptr ? main->listeY : nullptr, index, Edit2);
+        EvaluateHalf(yParser, main != nullptr ? main->yList : nullptr, index, yStatusBox);
 }
 
-ParametricEvaluation Tcalculateur_para::EvaluateTextsAt(const std::string& xText, const std::string& yText,
+ParametricEvaluation ParametricEvaluator::EvaluateTextsAt(const std::string& xText, const std::string& yText,
                                                         long double t)
 {
     ParametricValues.CurrentT = t;
     ParametricEvaluation e;
     xParseErrorShown_ = false;
     yParseErrorShown_ = false;
-    calculX.ParseString = xText;
-    calculX.Evaluate();
-    e.x = calculX.ResultValue;
-    e.xFailed = calculX.Failed;
-    CalculY.ParseString = yText;
-    CalculY.Evaluate();
-    e.y = CalculY.ResultValue;
-    e.yFailed = CalculY.Failed;
+    xParser.ParseString = xText;
+    xParser.Evaluate();
+    e.x = xParser.ResultValue;
+    e.xFailed = xParser.Failed;
+    yParser.ParseString = yText;
+    yParser.Evaluate();
+    e.y = yParser.ResultValue;
+    e.yFailed = yParser.Failed;
     e.xBadText = xParseErrorShown_;
     e.yBadText = yParseErrorShown_;
     ParametricValues.ResultXT = e.x;
@@ -82,34 +82,34 @@ ParametricEvaluation Tcalculateur_para::EvaluateTextsAt(const std::string& xText
     return e;
 }
 
-void Tcalculateur_para::ShowStatus(const ParametricEvaluation& evaluation)
+void ParametricEvaluator::ShowStatus(const ParametricEvaluation& evaluation)
 {
-    SetStatusText(Edit1, evaluation.xFailed);
-    SetStatusText(Edit2, evaluation.yFailed);
+    SetStatusText(xStatusBox, evaluation.xFailed);
+    SetStatusText(yStatusBox, evaluation.yFailed);
 }
 
-void Tcalculateur_para::calculXGetVar(TMathParser&, const std::string& VarName, long double& Value,
+void ParametricEvaluator::onXParserVariable(TMathParser&, const std::string& VarName, long double& Value,
                                       bool& Found)
 {
     BindT(VarName, Value, Found);
 }
 
-void Tcalculateur_para::CalculYGetVar(TMathParser&, const std::string& VarName, long double& Value,
+void ParametricEvaluator::onYParserVariable(TMathParser&, const std::string& VarName, long double& Value,
                                       bool& Found)
 {
     BindT(VarName, Value, Found);
 }
 
-void Tcalculateur_para::calculXParseError(TMathParser&, int ParseError)
+void ParametricEvaluator::onXParserError(TMathParser&, int ParseError)
 {
     Dialogs().Error(FromCp1252(ParseErrorMessage(ParseError)));
     xParseErrorShown_ = true;
-    ParametricValues.ParamXError = true;
+    ParametricValues.XParseFailed = true;
 }
 
-void Tcalculateur_para::CalculYParseError(TMathParser&, int ParseError)
+void ParametricEvaluator::onYParserError(TMathParser&, int ParseError)
 {
     Dialogs().Error(FromCp1252(ParseErrorMessage(ParseError)));
     yParseErrorShown_ = true;
-    ParametricValues.ParamYError = true;
+    ParametricValues.YParseFailed = true;
 }

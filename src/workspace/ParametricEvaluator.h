@@ -1,5 +1,5 @@
 #pragma once
-// Tcalculateur_para: the hidden window that evaluates the two halves of a
+// ParametricEvaluator: the hidden window that evaluates the two halves of a
 // parametric pair, x(t) and y(t), for the tracer. Never shown.
 #include <QWidget>
 
@@ -9,14 +9,14 @@
 class QLineEdit;
 
 // What the parametric evaluator and its tracer share for the whole run.
-struct TParametricValues {
+struct ParametricValuesState {
     long double CurrentT = 0.0L;  // the value of T during an evaluation
     long double ResultXT = 0.0L;  // the last x(t) value
     long double ResultYT = 0.0L;  // the last y(t) value
-    bool ParamXError = false;     // the x(t) being traced failed to parse
-    bool ParamYError = false;     // the y(t) being traced failed to parse
+    bool XParseFailed = false;     // the x(t) being traced failed to parse
+    bool YParseFailed = false;     // the y(t) being traced failed to parse
 };
-extern TParametricValues ParametricValues;
+extern ParametricValuesState ParametricValues;
 void ResetParametricValues();
 
 // One evaluation of both halves, as values.
@@ -32,17 +32,17 @@ struct ParametricEvaluation {
     bool BadPair() const { return xBadText || yBadText; }
 };
 
-class Tcalculateur_para : public QWidget {
+class ParametricEvaluator : public QWidget {
     Q_OBJECT
 public:
-    explicit Tcalculateur_para(Forms& forms, QWidget* parent = nullptr);
+    explicit ParametricEvaluator(Forms& forms, QWidget* parent = nullptr);
 
-    TMathParser calculX;
-    TMathParser CalculY;
-    QLineEdit* Edit1 = nullptr;  // status of the last x(t): "Error" or empty
-    QLineEdit* Edit2 = nullptr;  // status of the last y(t)
+    TMathParser xParser;
+    TMathParser yParser;
+    QLineEdit* xStatusBox = nullptr;  // status of the last x(t): "Error" or empty
+    QLineEdit* yStatusBox = nullptr;  // status of the last y(t)
 
-    // Evaluates pair `index` of ListeX / listeY at CurrentT; both halves are
+    // Evaluates pair `index` of xList / yList at CurrentT; both halves are
     // evaluated even when the first fails.
     void EvaluatePair(int index);
     // Evaluates the two texts (code page 1252) at T = t; CurrentT, ResultXT
@@ -51,12 +51,12 @@ public:
     // The status boxes as an evaluation left them.
     void ShowStatus(const ParametricEvaluation& evaluation);
 
-    void calculXGetVar(TMathParser& Sender, const std::string& VarName, long double& Value,
+    void onXParserVariable(TMathParser& Sender, const std::string& VarName, long double& Value,
                        bool& Found);
-    void CalculYGetVar(TMathParser& Sender, const std::string& VarName, long double& Value,
+    void onYParserVariable(TMathParser& Sender, const std::string& VarName, long double& Value,
                        bool& Found);
-    void calculXParseError(TMathParser& Sender, int ParseError);
-    void CalculYParseError(TMathParser& Sender, int ParseError);
+    void onXParserError(TMathParser& Sender, int ParseError);
+    void onYParserError(TMathParser& Sender, int ParseError);
 
 private:
     Forms& forms_;

@@ -19,9 +19,9 @@ const QString kChoiceGroup = QStringLiteral("Affichage/");
 
 }  // namespace
 
-void RememberChoice(QAction& item)
+void RememberChoice(QAction& item, const QString& name)
 {
-    const QString key = kChoiceGroup + item.objectName();
+    const QString key = kChoiceGroup + name;
     const QVariant remembered = QSettings().value(key);
     if (remembered.isValid())
         item.setChecked(remembered.toBool());
@@ -31,26 +31,26 @@ void RememberChoice(QAction& item)
 void SaveWindowPlaces(const Forms& forms)
 {
     QSettings settings;
-    if (forms.MainForm != nullptr)
-        settings.setValue(kMainWindowKey, forms.MainForm->saveGeometry());
-    if (forms.Page_dimension != nullptr)
-        settings.setValue(kPanelKey, forms.Page_dimension->pos());
+    if (forms.mainWindow != nullptr)
+        settings.setValue(kMainWindowKey, forms.mainWindow->saveGeometry());
+    if (forms.settingsPanel != nullptr)
+        settings.setValue(kPanelKey, forms.settingsPanel->pos());
 }
 
 bool RestoreMainWindowPlace(Forms& forms)
 {
     const QByteArray geometry = QSettings().value(kMainWindowKey).toByteArray();
-    return forms.MainForm != nullptr && !geometry.isEmpty() && forms.MainForm->restoreGeometry(geometry);
+    return forms.mainWindow != nullptr && !geometry.isEmpty() && forms.mainWindow->restoreGeometry(geometry);
 }
 
 bool RestorePanelPlace(Forms& forms)
 {
     const QVariant position = QSettings().value(kPanelKey);
     // A screen unplugged since then must not leave the panel out of sight.
-    if (forms.Page_dimension == nullptr || !position.isValid() ||
+    if (forms.settingsPanel == nullptr || !position.isValid() ||
         QGuiApplication::screenAt(position.toPoint()) == nullptr)
         return false;
-    forms.Page_dimension->move(position.toPoint());
+    forms.settingsPanel->move(position.toPoint());
     return true;
 }
 

@@ -10,11 +10,13 @@
 
 class QAction;
 
-// A checkable display choice kept from one run to the next, under its object
-// name: its remembered state is put back at once (through toggled(), so the
-// choice takes effect as a click would), and each change is written. One
-// call per item, once its handler is connected:  RememberChoice(*Item1);
-void RememberChoice(QAction& item);
+// A checkable display choice kept from one run to the next, under name in
+// the "Affichage" group: its remembered state is put back at once (through
+// toggled(), so the choice takes effect as a click would), and each change is
+// written. One call per item, once its handler is connected:
+// RememberChoice(*gridAction, QStringLiteral("GridItem")). The name is the
+// key in the student's settings file, so it never changes with the code.
+void RememberChoice(QAction& item, const QString& name);
 
 // The main window's geometry with its maximised state, and the settings
 // panel's position, written when the main window closes.

@@ -9,7 +9,7 @@
 #include "workspace/SettingsPanel.h"
 #include "workspace/GraphWindow.h"
 
-GraphWindowState CurrentGraphWindowState(const Tgraph& graph)
+GraphWindowState CurrentGraphWindowState(const GraphWindow& graph)
 {
     const QMdiSubWindow* document = graph.Document();
     if (graph.isWindow() || document == nullptr)
@@ -23,9 +23,9 @@ GraphWindowState CurrentGraphWindowState(const Tgraph& graph)
 
 QMdiSubWindow* ActiveDocument(const Forms& forms)
 {
-    if (forms.MainForm == nullptr)
+    if (forms.mainWindow == nullptr)
         return nullptr;
-    QMdiArea* area = forms.MainForm->ClientArea;
+    QMdiArea* area = forms.mainWindow->clientArea;
     // The old frame kept its active document while another application had
     // the focus; Qt's notion follows the focus, so fall back on the one we hold.
     if (QMdiSubWindow* current = area->currentSubWindow(); current != nullptr && current->widget() != nullptr)
@@ -38,13 +38,13 @@ QMdiSubWindow* ActiveDocument(const Forms& forms)
 
 void EnterPreview(Forms& forms)
 {
-    Tgraph* graph = forms.graph;
+    GraphWindow* graph = forms.graph;
     if (graph == nullptr)
         return;
-    if (forms.MainForm != nullptr)
-        forms.MainForm->showMinimized();
-    if (forms.Page_dimension != nullptr && forms.Page_dimension->isVisible())
-        forms.Page_dimension->hide();
+    if (forms.mainWindow != nullptr)
+        forms.mainWindow->showMinimized();
+    if (forms.settingsPanel != nullptr && forms.settingsPanel->isVisible())
+        forms.settingsPanel->hide();
 
     if (!graph->isWindow()) {
         QMdiSubWindow* document = graph->Document();
@@ -63,15 +63,15 @@ void EnterPreview(Forms& forms)
     graph->raise();
     graph->activateWindow();
     graph->setFocus(Qt::OtherFocusReason);
-    if (forms.MainForm != nullptr)
-        forms.MainForm->UpdateMenuItems();
+    if (forms.mainWindow != nullptr)
+        forms.mainWindow->UpdateMenuItems();
 }
 
 namespace {
 
 void BackToNormalDocument(Forms& forms)
 {
-    Tgraph* graph = forms.graph;
+    GraphWindow* graph = forms.graph;
     QMdiSubWindow* document = graph->Document();
     if (document == nullptr) {
         // A graph window that never was a document has no frame to go back to.
@@ -86,15 +86,15 @@ void BackToNormalDocument(Forms& forms)
     }
     document->showNormal();
     document->show();
-    if (forms.MainForm != nullptr) {
-        forms.MainForm->showMaximized();
-        forms.MainForm->ClientArea->setActiveSubWindow(document);
-        forms.MainForm->UpdateMenuItems();
+    if (forms.mainWindow != nullptr) {
+        forms.mainWindow->showMaximized();
+        forms.mainWindow->clientArea->setActiveSubWindow(document);
+        forms.mainWindow->UpdateMenuItems();
     }
     // Shown whatever the state of the check box that usually governs it.
-    if (forms.Page_dimension != nullptr) {
-        forms.Page_dimension->show();
-        forms.Page_dimension->raise();
+    if (forms.settingsPanel != nullptr) {
+        forms.settingsPanel->show();
+        forms.settingsPanel->raise();
     }
 }
 
@@ -114,7 +114,7 @@ void LeavePreviewOrCloseDocument(Forms& forms)
 void CloseActiveDocument(Forms& forms)
 {
     // The graph window's frame answers a close by minimising or by nothing
-    // (Tgraph watches it); it is never destroyed.
+    // (GraphWindow watches it); it is never destroyed.
     if (QMdiSubWindow* document = ActiveDocument(forms))
         document->close();
 }

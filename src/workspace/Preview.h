@@ -8,7 +8,7 @@ class QMdiSubWindow;
 
 enum class GraphWindowState { ChildMaximised, ChildNormal, ChildMinimised, Preview };
 
-GraphWindowState CurrentGraphWindowState(const Tgraph& graph);
+GraphWindowState CurrentGraphWindowState(const GraphWindow& graph);
 
 // The preview: the main window minimised, the settings panel hidden, the graph
 // window out of the frame, without title-bar buttons, filling the screen.

@@ -10,28 +10,28 @@
 #include "workspace/MainWindow.h"
 #include "workspace/Preferences.h"
 
-static_assert(std::size(decltype(TMainForm::RecentFileItems){}) == kRecentFileCount);
+static_assert(std::size(decltype(MainWindow::recentFileActions){}) == kRecentFileCount);
 
-void TMainForm::BuildRecentFileItems()
+void MainWindow::BuildRecentFileItems()
 {
-    NRecent = File1->insertSeparator(FileExitItem);
-    NRecent->setObjectName(QStringLiteral("NRecent"));
+    recentFilesSeparator = fileMenu->insertSeparator(exitAction);
+    recentFilesSeparator->setObjectName(QStringLiteral("recentFilesSeparator"));
     for (int i = 0; i < kRecentFileCount; ++i) {
-        QAction* item = new QAction(File1);
-        item->setObjectName(QStringLiteral("RecentFile%1").arg(i + 1));
-        File1->insertAction(NRecent, item);
+        QAction* item = new QAction(fileMenu);
+        item->setObjectName(QStringLiteral("recentFileAction%1").arg(i + 1));
+        fileMenu->insertAction(recentFilesSeparator, item);
         connect(item, &QAction::hovered, this, guarded([this, item] { ShowStatusHint(item->statusTip()); }));
-        connect(item, &QAction::triggered, this, guarded([this, i](bool) { RecentFileClick(i); }));
-        RecentFileItems[i] = item;
+        connect(item, &QAction::triggered, this, guarded([this, i](bool) { openRecentFile(i); }));
+        recentFileActions[i] = item;
     }
     UpdateRecentFileItems();
 }
 
-void TMainForm::UpdateRecentFileItems()
+void MainWindow::UpdateRecentFileItems()
 {
     const QStringList files = RecentFiles();
     for (int i = 0; i < kRecentFileCount; ++i) {
-        QAction* item = RecentFileItems[i];
+        QAction* item = recentFileActions[i];
         item->setVisible(i < files.size());
         if (i >= files.size())
             continue;
@@ -41,18 +41,18 @@ void TMainForm::UpdateRecentFileItems()
         item->setStatusTip(shown);
         item->setData(files[i]);
     }
-    NRecent->setVisible(!files.isEmpty());
+    recentFilesSeparator->setVisible(!files.isEmpty());
 }
 
-void TMainForm::AddRecentFile(const QString& fileName)
+void MainWindow::AddRecentFile(const QString& fileName)
 {
     SetRecentFiles(WithRecentFile(RecentFiles(), QFileInfo(fileName).absoluteFilePath()));
     UpdateRecentFileItems();
 }
 
-void TMainForm::RecentFileClick(int index)
+void MainWindow::openRecentFile(int index)
 {
-    const QString fileName = RecentFileItems[index]->data().toString();
+    const QString fileName = recentFileActions[index]->data().toString();
     if (!QFileInfo(fileName).isFile()) {
         QStringList files = RecentFiles();
         files.removeAll(fileName);

@@ -88,7 +88,7 @@ bool Positive(long double value) { return std::isfinite(value) && value > 0.0L; 
 
 } // namespace
 
-TPage_dimension::TPage_dimension(Forms& forms, QWidget* parent)
+SettingsPanel::SettingsPanel(Forms& forms, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint),
       forms_(forms)
@@ -98,7 +98,7 @@ TPage_dimension::TPage_dimension(Forms& forms, QWidget* parent)
     ConnectHandlers();
 }
 
-void TPage_dimension::BuildControls()
+void SettingsPanel::BuildControls()
 {
     auto* column = new QVBoxLayout(this);
     auto* edits = new QGridLayout;
@@ -108,11 +108,11 @@ void TPage_dimension::BuildControls()
         QLineEdit** edit;
         const char* caption;
     } rows[] = {
-        {&Label1, &Edit1, "X minimum"},       {&Label2, &Edit2, "X maximum"},
-        {&Label3, &Edit3, "Graduation en X"}, {&Label4, &Edit4, "Y minimum"},
-        {&Label5, &Edit5, "Y maximum"},       {&Label6, &Edit6, "Graduation en Y"},
-        {&Label7, &Edit9, "T départ"},        {&Label8, &Edit10, "T de fin"},
-        {&Label9, &Edit11, "Pas de calcul"},
+        {&xMinLabel, &xMinBox, "X minimum"},       {&xMaxLabel, &xMaxBox, "X maximum"},
+        {&xGraduationLabel, &xGraduationBox, "Graduation en X"}, {&yMinLabel, &yMinBox, "Y minimum"},
+        {&yMaxLabel, &yMaxBox, "Y maximum"},       {&yGraduationLabel, &yGraduationBox, "Graduation en Y"},
+        {&tStartLabel, &tStartBox, "T départ"},        {&tEndLabel, &tEndBox, "T de fin"},
+        {&tStepLabel, &tStepBox, "Pas de calcul"},
     };
     int row = 0;
     for (const auto& r : rows) {
@@ -123,61 +123,67 @@ void TPage_dimension::BuildControls()
         ++row;
     }
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Facteur de réduction"), this);
-    auto* factors = new QGridLayout(GroupBox1);
-    Label10 = new QLabel(QStringLiteral("en X"), GroupBox1);
-    Edit7 = new QLineEdit(GroupBox1);
-    Label11 = new QLabel(QStringLiteral("en Y"), GroupBox1);
-    Edit8 = new QLineEdit(GroupBox1);
-    factors->addWidget(Label10, 0, 0);
-    factors->addWidget(Edit7, 0, 1);
-    factors->addWidget(Label11, 1, 0);
-    factors->addWidget(Edit8, 1, 1);
-    column->addWidget(GroupBox1);
+    zoomFactorGroup = new QGroupBox(QStringLiteral("Facteur de réduction"), this);
+    auto* factors = new QGridLayout(zoomFactorGroup);
+    xFactorLabel = new QLabel(QStringLiteral("en X"), zoomFactorGroup);
+    xFactorBox = new QLineEdit(zoomFactorGroup);
+    yFactorLabel = new QLabel(QStringLiteral("en Y"), zoomFactorGroup);
+    yFactorBox = new QLineEdit(zoomFactorGroup);
+    factors->addWidget(xFactorLabel, 0, 0);
+    factors->addWidget(xFactorBox, 0, 1);
+    factors->addWidget(yFactorLabel, 1, 0);
+    factors->addWidget(yFactorBox, 1, 1);
+    column->addWidget(zoomFactorGroup);
 
-    Panel1 = new QFrame(this);
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    auto* buttons = new QGridLayout(Panel1);
+    buttonPanel = new QFrame(this);
+    buttonPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    auto* buttons = new QGridLayout(buttonPanel);
     buttons->setSpacing(1);
-    QToolButton** speedButtons[] = {
-        &SpeedButton1, &SpeedButton2,  &SpeedButton3,  &SpeedButton4,  &SpeedButton5,
-        &SpeedButton6, &SpeedButton7,  &SpeedButton8,  &SpeedButton9,  &SpeedButton10,
-        &SpeedButton11, &SpeedButton12, &SpeedButton13, &SpeedButton14,
+    // In the order of their pictures, each with its object name.
+    const struct {
+        QToolButton** member;
+        const char* name;
+    } panelButtons[] = {
+        {&standardViewButton, "standardViewButton"},   {&trigonometricViewButton, "trigonometricViewButton"},   {&axesButton, "axesButton"},
+        {&applyButton, "applyButton"},   {&redrawButton, "redrawButton"},   {&blankButton, "blankButton"},
+        {&zoomLeftButton, "zoomLeftButton"},   {&zoomRightButton, "zoomRightButton"},   {&zoomWindowButton, "zoomWindowButton"},
+        {&zoomBackButton, "zoomBackButton"}, {&zoomInButton, "zoomInButton"}, {&zoomOutButton, "zoomOutButton"},
+        {&printButton, "printButton"}, {&previewButton, "previewButton"},
     };
     for (int number = 1; number <= 14; ++number) {
-        auto* button = new QToolButton(Panel1);
+        auto* button = new QToolButton(buttonPanel);
         button->setAutoRaise(true);
         button->setIcon(PanelButtonPicture(number));
         button->setIconSize(QSize(24, 24));
-        button->setObjectName(QStringLiteral("SpeedButton%1").arg(number));
+        button->setObjectName(QString::fromLatin1(panelButtons[number - 1].name));
         // Odd numbers on the upper row, even numbers below them.
         buttons->addWidget(button, (number - 1) % 2, (number - 1) / 2);
-        *speedButtons[number - 1] = button;
+        *panelButtons[number - 1].member = button;
     }
-    column->addWidget(Panel1);
+    column->addWidget(buttonPanel);
 
-    angles = new QGroupBox(QStringLiteral("Les angles sont en :"), this);
-    auto* items = new QGridLayout(angles);
-    anglesItems = new QButtonGroup(angles);
+    angleUnitGroup = new QGroupBox(QStringLiteral("Les angles sont en :"), this);
+    auto* items = new QGridLayout(angleUnitGroup);
+    angleUnitButtons = new QButtonGroup(angleUnitGroup);
     const char* units[] = {"   Radians", "   Degrés", "   Grades"};
     for (int id = 0; id < 3; ++id) {
-        auto* item = new QRadioButton(QString::fromUtf8(units[id]), angles);
-        anglesItems->addButton(item, id);
+        auto* item = new QRadioButton(QString::fromUtf8(units[id]), angleUnitGroup);
+        angleUnitButtons->addButton(item, id);
         items->addWidget(item, id / 2, id % 2);
     }
-    anglesItems->button(0)->setChecked(true);
-    column->addWidget(angles);
+    angleUnitButtons->button(0)->setChecked(true);
+    column->addWidget(angleUnitGroup);
 }
 
-void TPage_dimension::ConnectHandlers()
+void SettingsPanel::ConnectHandlers()
 {
-    using KeyHandler = void (TPage_dimension::*)(char&);
+    using KeyHandler = void (SettingsPanel::*)(char&);
     const std::pair<QLineEdit*, KeyHandler> keyed[] = {
-        {Edit1, &TPage_dimension::Edit1KeyPress},   {Edit2, &TPage_dimension::Edit2KeyPress},
-        {Edit3, &TPage_dimension::Edit3KeyPress},   {Edit4, &TPage_dimension::Edit4KeyPress},
-        {Edit5, &TPage_dimension::Edit5KeyPress},   {Edit6, &TPage_dimension::Edit6KeyPress},
-        {Edit9, &TPage_dimension::Edit9KeyPress},   {Edit10, &TPage_dimension::Edit10KeyPress},
-        {Edit11, &TPage_dimension::Edit11KeyPress},
+        {xMinBox, &SettingsPanel::onXMinBoxKeyPress},   {xMaxBox, &SettingsPanel::onXMaxBoxKeyPress},
+        {xGraduationBox, &SettingsPanel::onXGraduationBoxKeyPress},   {yMinBox, &SettingsPanel::onYMinBoxKeyPress},
+        {yMaxBox, &SettingsPanel::onYMaxBoxKeyPress},   {yGraduationBox, &SettingsPanel::onYGraduationBoxKeyPress},
+        {tStartBox, &SettingsPanel::onTStartBoxKeyPress},   {tEndBox, &SettingsPanel::onTEndBoxKeyPress},
+        {tStepBox, &SettingsPanel::onTStepBoxKeyPress},
     };
     // Only Enter reaches the handlers: every other key is the edit's own.
     for (const auto& [edit, handler] : keyed)
@@ -186,45 +192,45 @@ void TPage_dimension::ConnectHandlers()
                     (this->*handler)(key);
                 }));
 
-    using ClickHandler = void (TPage_dimension::*)();
+    using ClickHandler = void (SettingsPanel::*)();
     const std::pair<QToolButton*, ClickHandler> clicked[] = {
-        {SpeedButton1, &TPage_dimension::SpeedButton1Click},
-        {SpeedButton2, &TPage_dimension::SpeedButton2Click},
-        {SpeedButton4, &TPage_dimension::SpeedButton4Click},
-        {SpeedButton5, &TPage_dimension::SpeedButton5Click},
-        {SpeedButton11, &TPage_dimension::SpeedButton11Click},
-        {SpeedButton12, &TPage_dimension::SpeedButton12Click},
-        {SpeedButton13, &TPage_dimension::SpeedButton13Click},
-        {SpeedButton14, &TPage_dimension::SpeedButton14Click},
+        {standardViewButton, &SettingsPanel::onStandardViewClicked},
+        {trigonometricViewButton, &SettingsPanel::onTrigonometricViewClicked},
+        {applyButton, &SettingsPanel::onApplyClicked},
+        {redrawButton, &SettingsPanel::onRedrawClicked},
+        {zoomInButton, &SettingsPanel::onZoomInClicked},
+        {zoomOutButton, &SettingsPanel::onZoomOutClicked},
+        {printButton, &SettingsPanel::onPrintClicked},
+        {previewButton, &SettingsPanel::onPreviewClicked},
     };
     for (const auto& [button, handler] : clicked)
         connect(button, &QToolButton::clicked, this,
                 guarded([this, handler = handler](bool) { (this->*handler)(); }));
 
-    connect(anglesItems, &QButtonGroup::idClicked, this, guarded([this](int) { anglesClick(); }));
+    connect(angleUnitButtons, &QButtonGroup::idClicked, this, guarded([this](int) { onAngleUnitClicked(); }));
 }
 
-int TPage_dimension::anglesItemIndex() const { return anglesItems->checkedId(); }
+int SettingsPanel::AngleUnitIndex() const { return angleUnitButtons->checkedId(); }
 
-void TPage_dimension::ShowViewportValues()
+void SettingsPanel::ShowViewportValues()
 {
     WriteViewportValues();
     RedrawGraph(forms_);
 }
 
-void TPage_dimension::WriteViewportValues()
+void SettingsPanel::WriteViewportValues()
 {
-    Edit2->setText(FormatPanelNumber(Viewport.XMax));
-    Edit1->setText(FormatPanelNumber(Viewport.XMin));
-    Edit3->setText(FormatPanelNumber(Viewport.XGraduation));
-    Edit5->setText(FormatPanelNumber(Viewport.YMax));
-    Edit4->setText(FormatPanelNumber(Viewport.YMin));
-    Edit6->setText(FormatPanelNumber(Viewport.YGraduation));
-    Edit9->setText(FormatPanelNumber(Viewport.TStart));
-    Edit10->setText(FormatPanelNumber(Viewport.TEnd));
-    Edit11->setText(FormatPanelNumber(Viewport.TStep));
-    Edit7->setText(FormatPanelNumber(2));
-    Edit8->setText(FormatPanelNumber(2));
+    xMaxBox->setText(FormatPanelNumber(Viewport.XMax));
+    xMinBox->setText(FormatPanelNumber(Viewport.XMin));
+    xGraduationBox->setText(FormatPanelNumber(Viewport.XGraduation));
+    yMaxBox->setText(FormatPanelNumber(Viewport.YMax));
+    yMinBox->setText(FormatPanelNumber(Viewport.YMin));
+    yGraduationBox->setText(FormatPanelNumber(Viewport.YGraduation));
+    tStartBox->setText(FormatPanelNumber(Viewport.TStart));
+    tEndBox->setText(FormatPanelNumber(Viewport.TEnd));
+    tStepBox->setText(FormatPanelNumber(Viewport.TStep));
+    xFactorBox->setText(FormatPanelNumber(2));
+    yFactorBox->setText(FormatPanelNumber(2));
 }
 
 // Only while no axis has been drawn since start-up: the parameter range and
@@ -232,14 +238,14 @@ void TPage_dimension::WriteViewportValues()
 // the axes until their ticks were due; the extra redraws here make sure the
 // first graph the student sees is graduated whatever events the window
 // system sends.
-void TPage_dimension::FormActivate()
+void SettingsPanel::onActivated()
 {
     if (AxisDrawCount != 1)
         return;
     Viewport.TStart = 0.0L;
     Viewport.TEnd = 2.0L * kPi;
     Viewport.TStep = kPi / 100.0L;
-    SpeedButton1Click();
+    onStandardViewClicked();
     // Ticks come with a drawing that starts with the counter at 5. Each pass
     // must raise the counter, so a view without axes cannot loop.
     std::uint8_t countAtLastDrawing = 1;
@@ -249,33 +255,33 @@ void TPage_dimension::FormActivate()
     }
 }
 
-void TPage_dimension::showEvent(QShowEvent* event)
+void SettingsPanel::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     // An X server without a window manager never activates the panel, so its
     // first showing counts as its first activation.
-    guarded([this] { FormActivate(); })();
+    guarded([this] { onActivated(); })();
 }
 
-void TPage_dimension::closeEvent(QCloseEvent* event)
+void SettingsPanel::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
     // The close box hides the panel as clearing the main window's box does;
     // the box must say so, or it takes two clicks to bring the panel back.
-    if (forms_.MainForm != nullptr)
-        forms_.MainForm->CheckBox1->setChecked(false);
+    if (forms_.mainWindow != nullptr)
+        forms_.mainWindow->settingsPanelCheck->setChecked(false);
 }
 
-void TPage_dimension::changeEvent(QEvent* event)
+void SettingsPanel::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        guarded([this] { FormActivate(); })();
+        guarded([this] { onActivated(); })();
 }
 
 // A box's own value, checked by the box's own rule, goes through the same
 // change as any other; the boxes are not rewritten.
-void TPage_dimension::EnterLowerBound(QLineEdit* edit, char key, long double TViewport::*member,
+void SettingsPanel::EnterLowerBound(QLineEdit* edit, char key, long double ViewportState::*member,
                                       long double upper)
 {
     if (key != kEnter)
@@ -291,7 +297,7 @@ void TPage_dimension::EnterLowerBound(QLineEdit* edit, char key, long double TVi
     ChangeView(forms_, request);
 }
 
-void TPage_dimension::EnterUpperBound(QLineEdit* edit, char key, long double TViewport::*member,
+void SettingsPanel::EnterUpperBound(QLineEdit* edit, char key, long double ViewportState::*member,
                                       long double lower)
 {
     if (key != kEnter)
@@ -308,7 +314,7 @@ void TPage_dimension::EnterUpperBound(QLineEdit* edit, char key, long double TVi
 }
 
 // A new graduation redraws the axes alone.
-void TPage_dimension::EnterGraduation(QLineEdit* edit, char key, double TViewport::*member)
+void SettingsPanel::EnterGraduation(QLineEdit* edit, char key, double ViewportState::*member)
 {
     if (key != kEnter)
         return;
@@ -325,39 +331,39 @@ void TPage_dimension::EnterGraduation(QLineEdit* edit, char key, double TViewpor
     ChangeView(forms_, request);
 }
 
-void TPage_dimension::Edit1KeyPress(char& Key) { EnterLowerBound(Edit1, Key, &TViewport::XMin, Viewport.XMax); }
-void TPage_dimension::Edit2KeyPress(char& Key) { EnterUpperBound(Edit2, Key, &TViewport::XMax, Viewport.XMin); }
-void TPage_dimension::Edit3KeyPress(char& Key) { EnterGraduation(Edit3, Key, &TViewport::XGraduation); }
-void TPage_dimension::Edit4KeyPress(char& Key) { EnterLowerBound(Edit4, Key, &TViewport::YMin, Viewport.YMax); }
-void TPage_dimension::Edit5KeyPress(char& Key) { EnterUpperBound(Edit5, Key, &TViewport::YMax, Viewport.YMin); }
-void TPage_dimension::Edit6KeyPress(char& Key) { EnterGraduation(Edit6, Key, &TViewport::YGraduation); }
-void TPage_dimension::Edit9KeyPress(char& Key) { EnterLowerBound(Edit9, Key, &TViewport::TStart, Viewport.TEnd); }
-void TPage_dimension::Edit10KeyPress(char& Key) { EnterUpperBound(Edit10, Key, &TViewport::TEnd, Viewport.TStart); }
+void SettingsPanel::onXMinBoxKeyPress(char& Key) { EnterLowerBound(xMinBox, Key, &ViewportState::XMin, Viewport.XMax); }
+void SettingsPanel::onXMaxBoxKeyPress(char& Key) { EnterUpperBound(xMaxBox, Key, &ViewportState::XMax, Viewport.XMin); }
+void SettingsPanel::onXGraduationBoxKeyPress(char& Key) { EnterGraduation(xGraduationBox, Key, &ViewportState::XGraduation); }
+void SettingsPanel::onYMinBoxKeyPress(char& Key) { EnterLowerBound(yMinBox, Key, &ViewportState::YMin, Viewport.YMax); }
+void SettingsPanel::onYMaxBoxKeyPress(char& Key) { EnterUpperBound(yMaxBox, Key, &ViewportState::YMax, Viewport.YMin); }
+void SettingsPanel::onYGraduationBoxKeyPress(char& Key) { EnterGraduation(yGraduationBox, Key, &ViewportState::YGraduation); }
+void SettingsPanel::onTStartBoxKeyPress(char& Key) { EnterLowerBound(tStartBox, Key, &ViewportState::TStart, Viewport.TEnd); }
+void SettingsPanel::onTEndBoxKeyPress(char& Key) { EnterUpperBound(tEndBox, Key, &ViewportState::TEnd, Viewport.TStart); }
 // The step is taken by the apply button only.
-void TPage_dimension::Edit11KeyPress(char&) {}
+void SettingsPanel::onTStepBoxKeyPress(char&) {}
 
 // Every value is read and checked before any is stored, so a refused or
 // unreadable entry leaves the viewport exactly as it was.
-void TPage_dimension::SpeedButton4Click()
+void SettingsPanel::onApplyClicked()
 {
     ViewChangeRequest request{Viewport, ViewCheck::Everything, false, ViewRedraw::Everything, this};
-    TViewport& next = request.view;
-    next.XMin = ReadCommand(Edit1);
-    next.XMax = ReadCommand(Edit2);
-    next.XGraduation = AsGraduation(ReadCommand(Edit3));
-    next.YMin = ReadCommand(Edit4);
-    next.YMax = ReadCommand(Edit5);
-    next.YGraduation = AsGraduation(ReadCommand(Edit6));
-    next.TStart = ReadCommand(Edit9);
-    next.TEnd = ReadCommand(Edit10);
-    next.TStep = ReadCommand(Edit11);
+    ViewportState& next = request.view;
+    next.XMin = ReadCommand(xMinBox);
+    next.XMax = ReadCommand(xMaxBox);
+    next.XGraduation = AsGraduation(ReadCommand(xGraduationBox));
+    next.YMin = ReadCommand(yMinBox);
+    next.YMax = ReadCommand(yMaxBox);
+    next.YGraduation = AsGraduation(ReadCommand(yGraduationBox));
+    next.TStart = ReadCommand(tStartBox);
+    next.TEnd = ReadCommand(tEndBox);
+    next.TStep = ReadCommand(tStepBox);
     ChangeView(forms_, request);
 }
 
-bool TPage_dimension::ReadZoomFactors(long double& fx, long double& fy)
+bool SettingsPanel::ReadZoomFactors(long double& fx, long double& fy)
 {
-    fx = ReadEnterKey(Edit7);
-    fy = ReadEnterKey(Edit8);
+    fx = ReadEnterKey(xFactorBox);
+    fy = ReadEnterKey(yFactorBox);
     if (!Positive(fx)) {
         Dialogs().Warning(kXFactorNotPositive);
         return false;
@@ -369,23 +375,23 @@ bool TPage_dimension::ReadZoomFactors(long double& fx, long double& fy)
     return true;
 }
 
-void TPage_dimension::Zoom(bool zoomIn)
+void SettingsPanel::Zoom(bool zoomIn)
 {
     long double fx = 0.0L;
     long double fy = 0.0L;
     if (!ReadZoomFactors(fx, fy))
         return;
-    const graph::ViewBounds typed{ReadCommand(Edit1), ReadCommand(Edit2), ReadCommand(Edit4),
-                                  ReadCommand(Edit5)};
+    const graph::ViewBounds typed{ReadCommand(xMinBox), ReadCommand(xMaxBox), ReadCommand(yMinBox),
+                                  ReadCommand(yMaxBox)};
     ViewChangeRequest request = BoundsChange(graph::ZoomAboutOrigin(typed, fx, fy, zoomIn), ViewCheck::Bounds);
     request.panel = this;
     ChangeView(forms_, request);
 }
 
-void TPage_dimension::SpeedButton11Click() { Zoom(true); }
-void TPage_dimension::SpeedButton12Click() { Zoom(false); }
+void SettingsPanel::onZoomInClicked() { Zoom(true); }
+void SettingsPanel::onZoomOutClicked() { Zoom(false); }
 
-void TPage_dimension::ShowView(const graph::GraduatedView& view)
+void SettingsPanel::ShowView(const graph::GraduatedView& view)
 {
     ViewChangeRequest request = BoundsChange(view.bounds, ViewCheck::None);
     request.view.XGraduation = view.xGraduation;
@@ -394,39 +400,39 @@ void TPage_dimension::ShowView(const graph::GraduatedView& view)
     ChangeView(forms_, request);
 }
 
-void TPage_dimension::SpeedButton1Click() { ShowView(graph::StandardView()); }
+void SettingsPanel::onStandardViewClicked() { ShowView(graph::StandardView()); }
 
-void TPage_dimension::SpeedButton2Click() { ShowView(graph::TrigonometricView(anglesItemIndex())); }
+void SettingsPanel::onTrigonometricViewClicked() { ShowView(graph::TrigonometricView(AngleUnitIndex())); }
 
-void TPage_dimension::SpeedButton5Click() { RedrawGraph(forms_); }
+void SettingsPanel::onRedrawClicked() { RedrawGraph(forms_); }
 
 // The printer and the preview belong to the main window; these buttons run
 // its commands.
-void TPage_dimension::SpeedButton13Click()
+void SettingsPanel::onPrintClicked()
 {
-    if (forms_.MainForm != nullptr)
-        forms_.MainForm->Imprimerlafentre3Click();
+    if (forms_.mainWindow != nullptr)
+        forms_.mainWindow->printGraph();
 }
 
-void TPage_dimension::SpeedButton14Click()
+void SettingsPanel::onPreviewClicked()
 {
-    if (forms_.MainForm != nullptr)
-        forms_.MainForm->Aperuavantimpression2Click();
+    if (forms_.mainWindow != nullptr)
+        forms_.mainWindow->showPreviewFromPopup();
 }
 
-void TPage_dimension::anglesClick()
+void SettingsPanel::onAngleUnitClicked()
 {
-    SetAngleUnit(anglesItemIndex());
+    SetAngleUnit(AngleUnitIndex());
     RedrawGraph(forms_);
 }
 
 // The curve evaluators and every tool that works on the curves as drawn
 // (the graphical solver among them) share the panel's unit: each put its
 // parsers in the registry's list when it was built.
-void TPage_dimension::SetAngleUnit(int unit)
+void SettingsPanel::SetAngleUnit(int unit)
 {
     const auto angles = static_cast<std::uint16_t>(unit);
     // The axes' numbers read as fractions of π only when the curves are in radians.
     AxisDecorations.Radians = angles == 0;
-    forms_.AngleUnits.SetUnit(angles);
+    forms_.angleUnits.SetUnit(angles);
 }

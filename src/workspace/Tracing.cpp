@@ -29,7 +29,7 @@ constexpr std::uint32_t kCurveColours[11] = {
 
 bool Ready(const Forms& forms)
 {
-    return forms.MainForm != nullptr && forms.graph != nullptr;
+    return forms.mainWindow != nullptr && forms.graph != nullptr;
 }
 
 // Keeps the sampled curve in the scene at its list index.
@@ -67,17 +67,17 @@ void SetCurveColour(GraphImage& image, int n) { image.SetPenColor(CurveColour(n)
 
 void TraceCurve(Forms& forms, int index)
 {
-    if (!Ready(forms) || forms.calcul == nullptr)
+    if (!Ready(forms) || forms.curveEvaluator == nullptr)
         return;
     GraphImage& image = forms.graph->Image;
-    Tcalcul& evaluator = *forms.calcul;
+    CurveEvaluator& evaluator = *forms.curveEvaluator;
     const graph::ViewTransform transform = ViewportTransform(image.Width(), image.Height());
 
     // The list cannot change while a curve is traced (a parse error's box is
     // modal, and the removal ends the trace), so the text is taken and
     // converted once rather than at every column.
-    const std::string equation = ToCp1252(ItemText(*forms.MainForm->Liste_equation, index));
-    CurveValues.CurveError = false;
+    const std::string equation = ToCp1252(ItemText(*forms.mainWindow->equationList, index));
+    CurveValues.ParseFailed = false;
     std::optional<bool> lastFailed;
     bool badEquation = false;
     auto sample = [&](graph::SampledCurve& curve) {
@@ -97,13 +97,13 @@ void TraceCurve(Forms& forms, int index)
         curve = SampleAndDraw(image, transform, index, sample);
     } catch (...) {
         if (lastFailed)
-            SetStatusText(evaluator.Edit1, *lastFailed);
+            SetStatusText(evaluator.statusBox, *lastFailed);
         throw;
     }
     if (lastFailed)
-        SetStatusText(evaluator.Edit1, *lastFailed);
+        SetStatusText(evaluator.statusBox, *lastFailed);
     if (badEquation) {
-        QComboBox& list = *forms.MainForm->Liste_equation;
+        QComboBox& list = *forms.mainWindow->equationList;
         SetBoxText(list, QString());
         RemoveItem(list, index);
     } else {
@@ -114,17 +114,17 @@ void TraceCurve(Forms& forms, int index)
 
 void TraceParametric(Forms& forms, int index)
 {
-    if (!Ready(forms) || forms.calculateur_para == nullptr)
+    if (!Ready(forms) || forms.parametricEvaluator == nullptr)
         return;
     GraphImage& image = forms.graph->Image;
-    Tcalculateur_para& evaluator = *forms.calculateur_para;
+    ParametricEvaluator& evaluator = *forms.parametricEvaluator;
     const graph::ViewTransform transform = ViewportTransform(image.Width(), image.Height());
 
-    ParametricValues.ParamXError = false;
-    ParametricValues.ParamYError = false;
-    const std::string xText = ToCp1252(ItemText(*forms.MainForm->ListeX, index));
-    const std::string yText = ToCp1252(ItemText(*forms.MainForm->listeY, index));
-    graph::ParameterRange range{Viewport.TStart, Viewport.TEnd, Viewport.TStep, MaxParametricPoints};
+    ParametricValues.XParseFailed = false;
+    ParametricValues.YParseFailed = false;
+    const std::string xText = ToCp1252(ItemText(*forms.mainWindow->xList, index));
+    const std::string yText = ToCp1252(ItemText(*forms.mainWindow->yList, index));
+    graph::ParameterRange range{Viewport.TStart, Viewport.TEnd, Viewport.TStep, kMaxParametricPoints};
     ParametricEvaluation last;
     bool badPair = false;
     auto sample = [&](graph::SampledCurve& curve) {
@@ -146,8 +146,8 @@ void TraceParametric(Forms& forms, int index)
     }
     evaluator.ShowStatus(last);
     if (badPair) {
-        RemoveItem(*forms.MainForm->ListeX, index);
-        RemoveItem(*forms.MainForm->listeY, index);
+        RemoveItem(*forms.mainWindow->xList, index);
+        RemoveItem(*forms.mainWindow->yList, index);
     } else {
         Keep(forms.graph->Scene.pairs, index, std::move(curve));
     }
@@ -164,20 +164,20 @@ void RedrawGraph(Forms& forms)
     scene.pairs.clear();
     scene.axes = RefreshViewport(image);
     forms.graph->update();
-    if (forms.MainForm == nullptr)
+    if (forms.mainWindow == nullptr)
         return;
 
     // A curve that fails to parse leaves its list, and the next one moves
     // into its index: that index is traced again, so every remaining curve is
     // drawn once and nothing is read past the end of the list.
-    QComboBox* equations = forms.MainForm->Liste_equation;
+    QComboBox* equations = forms.mainWindow->equationList;
     for (int i = 0; i < equations->count();) {
         const int before = equations->count();
         TraceCurve(forms, i);
         if (equations->count() == before)
             ++i;
     }
-    QComboBox* pairs = forms.MainForm->ListeX;
+    QComboBox* pairs = forms.mainWindow->xList;
     for (int i = 0; i < pairs->count();) {
         const int before = pairs->count();
         TraceParametric(forms, i);
@@ -192,7 +192,7 @@ SolverGraph SolverGraphOf(Forms& forms)
 {
     SolverGraph link;
     link.currentEquation = [&forms] {
-        return forms.MainForm != nullptr ? forms.MainForm->Liste_equation->currentText() : QString();
+        return forms.mainWindow != nullptr ? forms.mainWindow->equationList->currentText() : QString();
     };
     link.curveColour = [](int n) { return CurveColour(n); };
     link.view = [&forms] {
@@ -208,7 +208,7 @@ SolverGraph SolverGraphOf(Forms& forms)
     };
     link.firstPlace = [&forms] {
         // Beside the graph's upper left corner, clear of the menus and bars.
-        return forms.MainForm != nullptr ? forms.MainForm->ClientArea->mapToGlobal(QPoint(12, 12)) : QPoint();
+        return forms.mainWindow != nullptr ? forms.mainWindow->clientArea->mapToGlobal(QPoint(12, 12)) : QPoint();
     };
     return link;
 }

@@ -14,10 +14,10 @@ std::uint32_t CurveColour(int n);
 // Sets the graph pen to the colour of curve index n.
 void SetCurveColour(GraphImage& image, int n);
 
-// Draws equation `index` of Liste_equation; an equation that fails to parse
+// Draws equation `index` of equationList; an equation that fails to parse
 // is taken out of the list and the equation box is emptied.
 void TraceCurve(Forms& forms, int index);
-// Draws pair `index` of ListeX / listeY; a pair that fails to parse is taken
+// Draws pair `index` of xList / yList; a pair that fails to parse is taken
 // out of both lists.
 void TraceParametric(Forms& forms, int index);
 // The redraw of the whole graph: fresh axes, then every curve and pair.
@@ -29,4 +29,4 @@ SolverGraph SolverGraphOf(Forms& forms);
 
 // The most points one parametric pair is evaluated at: a step typed far too
 // small must not keep the window busy for ever.
-inline constexpr long MaxParametricPoints = 1000000;
+inline constexpr long kMaxParametricPoints = 1000000;

@@ -18,7 +18,7 @@ bool Positive(long double value) { return std::isfinite(value) && value > 0.0L; 
 
 } // namespace
 
-std::optional<QString> ViewRefusal(const TViewport& view, ViewCheck check)
+std::optional<QString> ViewRefusal(const ViewportState& view, ViewCheck check)
 {
     if (check == ViewCheck::None)
         return std::nullopt;
@@ -42,9 +42,9 @@ bool ChangeView(Forms& forms, const ViewChangeRequest& request)
         Dialogs().Warning(*refusal);
         return false;
     }
-    const TViewport before = Viewport;
+    const ViewportState before = Viewport;
     Viewport = request.view;
-    TPage_dimension* panel = request.panel != nullptr ? request.panel : forms.Page_dimension;
+    SettingsPanel* panel = request.panel != nullptr ? request.panel : forms.settingsPanel;
     if (request.showInPanel && panel != nullptr)
         panel->WriteViewportValues();
     if (request.redraw == ViewRedraw::Everything) {

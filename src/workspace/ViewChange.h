@@ -3,14 +3,14 @@
 // (the settings panel's boxes and buttons today, the mouse and the menus
 // next) builds the view it wants and hands it to ChangeView, which checks
 // it, stores it, shows it in the panel and redraws, then tells the graph
-// window (Tgraph::ViewChanged) what the view was and what it is now.
+// window (GraphWindow::ViewChanged) what the view was and what it is now.
 #include <QString>
 #include <optional>
 
 #include "workspace/Forms.h"
 #include "workspace/Viewport.h"
 
-class TPage_dimension;
+class SettingsPanel;
 
 // What a command has already checked, and what ChangeView still must.
 enum class ViewCheck {
@@ -25,18 +25,18 @@ enum class ViewRedraw {
 };
 
 struct ViewChangeRequest {
-    TViewport view;  // bounds, graduations and parameter range to store
+    ViewportState view;  // bounds, graduations and parameter range to store
     ViewCheck check = ViewCheck::Everything;
     // The panel's boxes show the stored view and both zoom factors go back to 2.
     bool showInPanel = true;
     ViewRedraw redraw = ViewRedraw::Everything;
     // The panel whose boxes show the view; null for the program's own.
-    TPage_dimension* panel = nullptr;
+    SettingsPanel* panel = nullptr;
 };
 
 // The warning a view gets from the check, in the order the apply button has
 // always checked; empty when it passes. Pure.
-std::optional<QString> ViewRefusal(const TViewport& view, ViewCheck check);
+std::optional<QString> ViewRefusal(const ViewportState& view, ViewCheck check);
 
 // Checks the view (a refusal is shown as a warning and changes nothing),
 // stores it, writes the panel's boxes when asked, redraws, and signals the

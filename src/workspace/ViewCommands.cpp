@@ -30,17 +30,17 @@ bool NavigateTo(Forms& forms, const GraphView& next, ViewStep step, const GraphV
         BoundsChange({readable.XMin, readable.XMax, readable.YMin, readable.YMax}, ViewCheck::Bounds);
     request.view.XGraduation = readable.XGraduation;
     request.view.YGraduation = readable.YGraduation;
-    const TViewport shown = Viewport;
+    const ViewportState shown = Viewport;
     try {
         // The graph window keeps the views to go back to as ChangeView
         // reports each change; it must know how this one counts.
-        Tgraph::ViewStepScope counting(*forms.graph, step, dragStart);
+        GraphWindow::ViewStepScope counting(*forms.graph, step, dragStart);
         return ChangeView(forms, request);
     } catch (...) {
         // A view that cannot be drawn (a scale or a pixel beyond what the
         // type holds) is refused like any other: the one shown before comes
         // back, through the same door, and the fault is reported.
-        Tgraph::ViewStepScope restoring(*forms.graph, ViewStep::Back, nullptr);
+        GraphWindow::ViewStepScope restoring(*forms.graph, ViewStep::Back, nullptr);
         ViewChangeRequest back{shown, ViewCheck::None};
         ChangeView(forms, back);
         throw;
@@ -64,7 +64,7 @@ bool NavigateBack(Forms& forms)
 
 bool ReadZoomFactors(Forms& forms, long double& fx, long double& fy)
 {
-    return forms.Page_dimension != nullptr && forms.Page_dimension->ReadZoomFactors(fx, fy);
+    return forms.settingsPanel != nullptr && forms.settingsPanel->ReadZoomFactors(fx, fy);
 }
 
 GraphView FitAllCurves(Forms& forms)
@@ -72,11 +72,11 @@ GraphView FitAllCurves(Forms& forms)
     const graph::GraduatedView standard = graph::StandardView();
     GraphView fitted{standard.bounds.xMin, standard.bounds.xMax, standard.xGraduation,
                      standard.bounds.yMin, standard.bounds.yMax, standard.yGraduation};
-    if (forms.graph == nullptr || forms.calcul == nullptr || forms.MainForm == nullptr)
+    if (forms.graph == nullptr || forms.curveEvaluator == nullptr || forms.mainWindow == nullptr)
         return fitted;
     const GraphImage& image = forms.graph->Image;
     const graph::ViewTransform transform = ViewportTransform(image.Width(), image.Height());
-    const QComboBox& list = *forms.MainForm->Liste_equation;
+    const QComboBox& list = *forms.mainWindow->equationList;
 
     // Every value the tracer would compute, in or out of the y range.
     std::vector<std::vector<long double>> curves;
@@ -84,14 +84,14 @@ GraphView FitAllCurves(Forms& forms)
         const std::string equation = ToCp1252(list.itemText(index));
         std::vector<long double> values;
         for (int column = 1; column <= image.Width(); ++column) {
-            const CurveEvaluation e = forms.calcul->EvaluateAt(equation, transform.ColumnToX(column));
+            const CurveEvaluation e = forms.curveEvaluator->EvaluateAt(equation, transform.ColumnToX(column));
             // A text that cannot be parsed has said so once; it has no values.
             if (e.badEquation)
                 break;
             if (!e.failed)
                 values.push_back(e.value);
         }
-        CurveValues.CurveError = false;
+        CurveValues.ParseFailed = false;
         curves.push_back(std::move(values));
     }
     const std::optional<YInterval> range = FitYRange(curves);

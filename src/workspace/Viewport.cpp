@@ -10,20 +10,20 @@
 #include "platform/Locale.h"
 #include "platform/ProcessState.h"
 
-TViewport Viewport;
+ViewportState Viewport;
 std::uint8_t AxisDrawCount = 1;
-TAxisDecorations AxisDecorations;
+AxisDecorationsState AxisDecorations;
 
 void ResetViewportState()
 {
-    Viewport = TViewport{};
+    Viewport = ViewportState{};
     SetViewBounds(Viewport, graph::StandardBounds());
     AxisDrawCount = 1;
-    AxisDecorations = TAxisDecorations{};
+    AxisDecorations = AxisDecorationsState{};
 }
 const ProcessStateReset registeredViewportState{ResetViewportState};
 
-void SetViewBounds(TViewport& view, const graph::ViewBounds& bounds)
+void SetViewBounds(ViewportState& view, const graph::ViewBounds& bounds)
 {
     view.XMin = bounds.xMin;
     view.XMax = bounds.xMax;

@@ -11,7 +11,7 @@
 
 class GraphImage;
 
-struct TViewport {
+struct ViewportState {
     // Set by the student (start-up and the settings panel).
     long double XMin = 0.0L;
     long double XMax = 0.0L;
@@ -33,7 +33,7 @@ struct TViewport {
     std::int32_t AxisRow = 0;
 };
 
-extern TViewport Viewport;
+extern ViewportState Viewport;
 // Axis lines drawn since start-up, stopping at 5; ticks appear only from 5 on.
 // It also tells the graph window and the settings panel that start-up is over.
 extern std::uint8_t AxisDrawCount;
@@ -41,18 +41,18 @@ extern std::uint8_t AxisDrawCount;
 // What "Affichage" adds to the axes once their ticks are due: light grey lines
 // at the graduations behind everything, and a number at each tick where it
 // fits. Radians follows the curves' angle unit, for the π fractions.
-struct TAxisDecorations {
+struct AxisDecorationsState {
     bool Grid = false;
     bool NumberedTicks = false;
     bool Radians = true;
 };
-extern TAxisDecorations AxisDecorations;
+extern AxisDecorationsState AxisDecorations;
 
 // The state right after the start-up block's first step: ranges -10..10,
 // AxisDrawCount 1, everything else zero.
 void ResetViewportState();
 // Stores the four bounds; the graduations and the parameter range stay.
-void SetViewBounds(TViewport& view, const graph::ViewBounds& bounds);
+void SetViewBounds(ViewportState& view, const graph::ViewBounds& bounds);
 
 void ComputeScales(const GraphImage& image);
 // The mapping the derived scales describe, on a picture width x height. Read

@@ -167,49 +167,49 @@ void SetTexts(const std::vector<QLineEdit*>& boxes, const QStringList& texts)
 
 // The sentence must agree with the sign of the discriminant shown, the roots
 // with the sentence, and every number must be a well-formed number text.
-void CheckQuadraticConsistent(Tetudep& w)
+void CheckQuadraticConsistent(QuadraticStudyWindow& w)
 {
-    if (w.Label6->text().isEmpty())
+    if (w.discriminantLabel->text().isEmpty())
         return;  // nothing computed yet
-    const QString d = w.Label6->text();
+    const QString d = w.discriminantLabel->text();
     ASSERT_TRUE(hostile::IsGeneralNumber(d)) << d.toStdString();
     const QString number = QStringLiteral("-?\\d+(,\\d+)?(E-?\\d+)?");
     const QRegularExpression derivative(
         QRegularExpression::anchoredPattern(number + QStringLiteral("X \\+ ") + number));
-    EXPECT_TRUE(derivative.match(w.Label12->text()).hasMatch()) << w.Label12->text().toStdString();
+    EXPECT_TRUE(derivative.match(w.derivativeLabel->text()).hasMatch()) << w.derivativeLabel->text().toStdString();
     if (d == QStringLiteral("0")) {
-        EXPECT_TRUE(w.Label7->text().contains(QStringLiteral("nul")));
-        EXPECT_EQ(w.Label13->text(), w.Label14->text());
-        EXPECT_TRUE(hostile::IsGeneralNumber(w.Label13->text())) << w.Label13->text().toStdString();
+        EXPECT_TRUE(w.sentenceLabel->text().contains(QStringLiteral("nul")));
+        EXPECT_EQ(w.firstRootLabel->text(), w.secondRootLabel->text());
+        EXPECT_TRUE(hostile::IsGeneralNumber(w.firstRootLabel->text())) << w.firstRootLabel->text().toStdString();
     } else if (d.startsWith(QLatin1Char('-'))) {
-        EXPECT_TRUE(w.Label7->text().contains(QStringLiteral("négatif")));
+        EXPECT_TRUE(w.sentenceLabel->text().contains(QStringLiteral("négatif")));
         const QRegularExpression complex(QRegularExpression::anchoredPattern(
             number + QStringLiteral(" [+-] ") + number + QStringLiteral("i")));
-        EXPECT_TRUE(complex.match(w.Label13->text()).hasMatch()) << w.Label13->text().toStdString();
-        EXPECT_TRUE(complex.match(w.Label14->text()).hasMatch()) << w.Label14->text().toStdString();
+        EXPECT_TRUE(complex.match(w.firstRootLabel->text()).hasMatch()) << w.firstRootLabel->text().toStdString();
+        EXPECT_TRUE(complex.match(w.secondRootLabel->text()).hasMatch()) << w.secondRootLabel->text().toStdString();
     } else {
-        EXPECT_TRUE(w.Label7->text().contains(QStringLiteral("positif")));
-        EXPECT_TRUE(hostile::IsGeneralNumber(w.Label13->text())) << w.Label13->text().toStdString();
-        EXPECT_TRUE(hostile::IsGeneralNumber(w.Label14->text())) << w.Label14->text().toStdString();
+        EXPECT_TRUE(w.sentenceLabel->text().contains(QStringLiteral("positif")));
+        EXPECT_TRUE(hostile::IsGeneralNumber(w.firstRootLabel->text())) << w.firstRootLabel->text().toStdString();
+        EXPECT_TRUE(hostile::IsGeneralNumber(w.secondRootLabel->text())) << w.secondRootLabel->text().toStdString();
     }
 }
 
 TEST_F(AlgebraBadInput, QuadraticStudy)
 {
-    const PlainWindow<Tetudep> sweep{
-        "Tetudep",
-        [](Tetudep& w) { SetTexts({w.valeur_A, w.Valeur_B, w.Valeur_C}, {"1", "-3", "2"}); },
-        [](Tetudep& w) { return std::vector<QLineEdit*>{w.valeur_A, w.Valeur_B, w.Valeur_C}; },
-        [](Tetudep&) {},  // the study follows the typing
-        [](Tetudep& w) { CheckQuadraticConsistent(w); },
-        [](Tetudep& w, RecordingDialogs& dialogs) {
+    const PlainWindow<QuadraticStudyWindow> sweep{
+        "QuadraticStudyWindow",
+        [](QuadraticStudyWindow& w) { SetTexts({w.aBox, w.bBox, w.cBox}, {"1", "-3", "2"}); },
+        [](QuadraticStudyWindow& w) { return std::vector<QLineEdit*>{w.aBox, w.bBox, w.cBox}; },
+        [](QuadraticStudyWindow&) {},  // the study follows the typing
+        [](QuadraticStudyWindow& w) { CheckQuadraticConsistent(w); },
+        [](QuadraticStudyWindow& w, RecordingDialogs& dialogs) {
             // Every change reads all three boxes, so emptying them may still
             // report what is left in the others; only the answer counts.
-            SetTexts({w.valeur_A, w.Valeur_B, w.Valeur_C}, {"", "", ""});
+            SetTexts({w.aBox, w.bBox, w.cBox}, {"", "", ""});
             dialogs.shown.clear();
-            SetTexts({w.Valeur_B, w.Valeur_C, w.valeur_A}, {"2", "5", "1"});
-            EXPECT_EQ(w.Label6->text(), QStringLiteral("-16"));
-            EXPECT_EQ(w.Label13->text(), QStringLiteral("-1 + 2i"));
+            SetTexts({w.bBox, w.cBox, w.aBox}, {"2", "5", "1"});
+            EXPECT_EQ(w.discriminantLabel->text(), QStringLiteral("-16"));
+            EXPECT_EQ(w.firstRootLabel->text(), QStringLiteral("-1 + 2i"));
         },
         // The study follows the typing: the refusal goes where the results
         // go, with no box.
@@ -217,7 +217,7 @@ TEST_F(AlgebraBadInput, QuadraticStudy)
             EXPECT_TRUE(typed.dialogs.empty());
             EXPECT_TRUE(typed.shown.contains(FloatError(text).chopped(1)));
         }};
-    ReportCount("Tetudep", SweepPlainWindow(sweep));
+    ReportCount("QuadraticStudyWindow", SweepPlainWindow(sweep));
 }
 
 void CheckSystemShown(const std::vector<QLabel*>& results, const QLabel* message,
@@ -231,79 +231,79 @@ void CheckSystemShown(const std::vector<QLabel*>& results, const QLabel* message
 
 TEST_F(AlgebraBadInput, TwoEquations)
 {
-    const PlainWindow<TSys1> sweep{
-        "TSys1",
-        [](TSys1& w) { SetTexts({w.A_1, w.B_1, w.C_1, w.A_2, w.B_2, w.C_2}, {"1", "1", "3", "1", "-1", "1"}); },
-        [](TSys1& w) { return std::vector<QLineEdit*>{w.A_1, w.B_1, w.C_1, w.A_2, w.B_2, w.C_2}; },
-        [](TSys1& w) { w.calcul->click(); },
-        [](TSys1& w) {
-            CheckSystemShown({w.Label10, w.Label11}, w.Label7,
+    const PlainWindow<TwoEquationSystemWindow> sweep{
+        "TwoEquationSystemWindow",
+        [](TwoEquationSystemWindow& w) { SetTexts({w.a1Box, w.b1Box, w.c1Box, w.a2Box, w.b2Box, w.c2Box}, {"1", "1", "3", "1", "-1", "1"}); },
+        [](TwoEquationSystemWindow& w) { return std::vector<QLineEdit*>{w.a1Box, w.b1Box, w.c1Box, w.a2Box, w.b2Box, w.c2Box}; },
+        [](TwoEquationSystemWindow& w) { w.solveButton->click(); },
+        [](TwoEquationSystemWindow& w) {
+            CheckSystemShown({w.xLabel, w.yLabel}, w.messageLabel,
                              {QString(), QStringLiteral("résolution de système impossible")});
         },
-        [](TSys1& w, RecordingDialogs&) {
-            SetTexts({w.A_1, w.B_1, w.C_1, w.A_2, w.B_2, w.C_2}, {"3", "0", "1", "0", "1", "0"});
-            w.calcul->click();
-            EXPECT_EQ(w.Label10->text(), QStringLiteral("0,3333333333"));
-            EXPECT_EQ(w.Label11->text(), QStringLiteral("0"));
+        [](TwoEquationSystemWindow& w, RecordingDialogs&) {
+            SetTexts({w.a1Box, w.b1Box, w.c1Box, w.a2Box, w.b2Box, w.c2Box}, {"3", "0", "1", "0", "1", "0"});
+            w.solveButton->click();
+            EXPECT_EQ(w.xLabel->text(), QStringLiteral("0,3333333333"));
+            EXPECT_EQ(w.yLabel->text(), QStringLiteral("0"));
         },
         ReportedAndUnchanged};
-    ReportCount("TSys1", SweepPlainWindow(sweep));
+    ReportCount("TwoEquationSystemWindow", SweepPlainWindow(sweep));
 }
 
 TEST_F(AlgebraBadInput, ThreeEquations)
 {
-    const auto boxes = [](Tsys3& w) {
-        return std::vector<QLineEdit*>{w.A_1, w.B_1, w.C_1, w.D_1, w.A_2, w.B_2,
-                                       w.C_2, w.D_2, w.A_3, w.B_3, w.C_3, w.D_3};
+    const auto boxes = [](ThreeEquationSystemWindow& w) {
+        return std::vector<QLineEdit*>{w.a1Box, w.b1Box, w.c1Box, w.d1Box, w.a2Box, w.b2Box,
+                                       w.c2Box, w.d2Box, w.a3Box, w.b3Box, w.c3Box, w.d3Box};
     };
-    const PlainWindow<Tsys3> sweep{
-        "Tsys3",
-        [boxes](Tsys3& w) { SetTexts(boxes(w), {"1", "1", "1", "6", "1", "-1", "1", "2", "1", "1", "-1", "0"}); },
+    const PlainWindow<ThreeEquationSystemWindow> sweep{
+        "ThreeEquationSystemWindow",
+        [boxes](ThreeEquationSystemWindow& w) { SetTexts(boxes(w), {"1", "1", "1", "6", "1", "-1", "1", "2", "1", "1", "-1", "0"}); },
         boxes,
-        [](Tsys3& w) { w.calcul->click(); },
-        [](Tsys3& w) {
-            CheckSystemShown({w.Label10, w.Label11, w.Label15}, w.Label16,
+        [](ThreeEquationSystemWindow& w) { w.solveButton->click(); },
+        [](ThreeEquationSystemWindow& w) {
+            CheckSystemShown({w.xLabel, w.yLabel, w.zLabel}, w.messageLabel,
                              {QString(), QStringLiteral("Résultats"),
                               QStringLiteral("impossible de calculer ce système")});
         },
-        [boxes](Tsys3& w, RecordingDialogs&) {
+        [boxes](ThreeEquationSystemWindow& w, RecordingDialogs&) {
             SetTexts(boxes(w), {"1", "1", "1", "6", "1", "-1", "1", "2", "1", "1", "-1", "0"});
-            w.calcul->click();
-            EXPECT_EQ(QStringList({w.Label10->text(), w.Label11->text(), w.Label15->text()}),
+            w.solveButton->click();
+            EXPECT_EQ(QStringList({w.xLabel->text(), w.yLabel->text(), w.zLabel->text()}),
                       QStringList({"1", "2", "3"}));
         },
         ReportedAndUnchanged};
-    ReportCount("Tsys3", SweepPlainWindow(sweep));
+    ReportCount("ThreeEquationSystemWindow", SweepPlainWindow(sweep));
 }
 
 TEST_F(AlgebraBadInput, FourEquations)
 {
-    const auto boxes = [](TSys4& w) {
-        return std::vector<QLineEdit*>{w.A_1, w.B_1, w.C_1, w.E_1, w.D_1, w.A_2, w.B_2,
-                                       w.C_2, w.E_2, w.D_2, w.A_3, w.B_3, w.C_3, w.E_3,
-                                       w.D_3, w.A_4, w.B_4, w.C_4, w.E_4, w.D_4};
+    const auto boxes = [](FourEquationSystemWindow& w) {
+        return std::vector<QLineEdit*>{w.a1Box, w.b1Box, w.c1Box, w.e1Box, w.d1Box, w.a2Box, w.b2Box,
+                                       w.c2Box, w.e2Box, w.d2Box, w.a3Box, w.b3Box, w.c3Box, w.e3Box,
+                                       w.d3Box, w.a4Box, w.b4Box, w.c4Box, w.e4Box, w.d4Box};
     };
     const QStringList known = {"1", "1", "1", "1", "10", "2", "1", "1", "1", "11",
                                "1", "2", "1", "1", "12", "1", "1", "2", "1", "13"};
-    const PlainWindow<TSys4> sweep{
-        "TSys4",
-        [boxes, known](TSys4& w) { SetTexts(boxes(w), known); },
+    const PlainWindow<FourEquationSystemWindow> sweep{
+        "FourEquationSystemWindow",
+        [boxes, known](FourEquationSystemWindow& w) { SetTexts(boxes(w), known); },
         boxes,
-        [](TSys4& w) { w.calcul->click(); },
-        [](TSys4& w) {
-            CheckSystemShown({w.Label10, w.Label11, w.Label15, w.Label24}, w.Label25,
+        [](FourEquationSystemWindow& w) { w.solveButton->click(); },
+        [](FourEquationSystemWindow& w) {
+            CheckSystemShown({w.xLabel, w.yLabel, w.zLabel, w.tLabel}, w.messageLabel,
                              {QString(), QStringLiteral("résultats"),
                               QStringLiteral("impossible de calculer ce système")});
         },
-        [boxes, known](TSys4& w, RecordingDialogs&) {
+        [boxes, known](FourEquationSystemWindow& w, RecordingDialogs&) {
             SetTexts(boxes(w), known);
-            w.calcul->click();
-            EXPECT_EQ(QStringList({w.Label10->text(), w.Label11->text(), w.Label15->text(),
-                                   w.Label24->text()}),
+            w.solveButton->click();
+            EXPECT_EQ(QStringList({w.xLabel->text(), w.yLabel->text(), w.zLabel->text(),
+                                   w.tLabel->text()}),
                       QStringList({"1", "2", "3", "4"}));
         },
         ReportedAndUnchanged};
-    ReportCount("TSys4", SweepPlainWindow(sweep));
+    ReportCount("FourEquationSystemWindow", SweepPlainWindow(sweep));
 }
 
 // ---- The base converters: every hostile text has its own answer ----
@@ -477,92 +477,92 @@ TEST_F(AlgebraBadInput, HexadecimalConverter)
         {"ten thousand characters", floatError},
     };
     int inputs = 0;
-    Thexa w;
+    HexDecimalWindow w;
     for (const hostile::Text& text : hostile::Texts()) {
         SCOPED_TRACE(text.name);
         Expected expected = AnswerFor(decimal, text);
         if (expected.kind == Expected::Report)
             expected = Refused(expected.text.isEmpty() ? FloatError(text.text) : expected.text, text.text);
-        CheckHalf(w.decimal, w.Label4, text.text, expected);
+        CheckHalf(w.decimalBox, w.hexResultLabel, text.text, expected);
         const std::optional<int> sum = SumFor(HexSums(), text);
-        CheckHalf(w.hexa, w.Label8, text.text,
+        CheckHalf(w.hexBox, w.decimalResultLabel, text.text,
                   !DigitsOnly(text.text, 16) ? Refused(IntegerError(text.text), text.text)
                   : sum                       ? Result(QString::number(*sum))
                                               : Expected{Expected::TooLarge, {}});
         inputs += 2;
     }
-    w.decimal->setText(QStringLiteral("255"));
-    w.hexa->setText(QStringLiteral("ff"));
-    EXPECT_EQ(w.Label4->text(), QStringLiteral("0000FF"));
-    EXPECT_EQ(w.Label8->text(), QStringLiteral("255"));
-    ReportCount("Thexa", inputs);
+    w.decimalBox->setText(QStringLiteral("255"));
+    w.hexBox->setText(QStringLiteral("ff"));
+    EXPECT_EQ(w.hexResultLabel->text(), QStringLiteral("0000FF"));
+    EXPECT_EQ(w.decimalResultLabel->text(), QStringLiteral("255"));
+    ReportCount("HexDecimalWindow", inputs);
 }
 
 TEST_F(AlgebraBadInput, BinaryConverter)
 {
     int inputs = 0;
-    Tbin w;
+    BinaryDecimalWindow w;
     for (const hostile::Text& text : hostile::Texts()) {
         SCOPED_TRACE(text.name);
         // The decimal half takes a number with either separator (an empty
         // box is 0) and shows what that number shows; any other text is
         // refused in the label, with no box.
         if (!hostile::IsWholeNumber(text.text)) {
-            CheckHalf(w.decimal, w.Label4, text.text, Refused(FloatError(text.text), text.text));
+            CheckHalf(w.decimalBox, w.binaryResultLabel, text.text, Refused(FloatError(text.text), text.text));
         } else if (text.plain) {
-            Tbin plain;
-            plain.decimal->setText(QString::fromLatin1(text.plain));
-            CheckHalf(w.decimal, w.Label4, text.text, Result(plain.Label4->text()));
+            BinaryDecimalWindow plain;
+            plain.decimalBox->setText(QString::fromLatin1(text.plain));
+            CheckHalf(w.decimalBox, w.binaryResultLabel, text.text, Result(plain.binaryResultLabel->text()));
         } else {
             RecordingDialogs dialogs;
             ScopedDialogs scope{dialogs};
-            w.decimal->setText(text.text);
+            w.decimalBox->setText(text.text);
             EXPECT_TRUE(hostile::UnknownReports(dialogs).isEmpty());
             EXPECT_TRUE(dialogs.Texts(ShownDialog::Warning).isEmpty());
             // A number past the extended range is refused in the label.
-            if (dialogs.shown.empty() && w.Label4->text() != FloatError(text.text).chopped(1)) {
+            if (dialogs.shown.empty() && w.binaryResultLabel->text() != FloatError(text.text).chopped(1)) {
                 static const QRegularExpression binary(QStringLiteral("^1[01]*$"));
-                EXPECT_TRUE(binary.match(w.Label4->text()).hasMatch());
+                EXPECT_TRUE(binary.match(w.binaryResultLabel->text()).hasMatch());
             }
         }
         const std::optional<int> sum = SumFor(BinarySums(), text);
-        CheckHalf(w.binaire, w.Label8, text.text,
+        CheckHalf(w.binaryBox, w.decimalResultLabel, text.text,
                   !DigitsOnly(text.text, 2) ? Refused(IntegerError(text.text), text.text)
                   : sum                      ? Result(QString::number(*sum))
                                              : Expected{Expected::TooLarge, {}});
         inputs += 2;
     }
-    w.decimal->setText(QStringLiteral("6"));
-    w.binaire->setText(QStringLiteral("101"));
-    EXPECT_EQ(w.Label4->text(), QStringLiteral("110"));
-    EXPECT_EQ(w.Label8->text(), QStringLiteral("5"));
-    ReportCount("Tbin", inputs);
+    w.decimalBox->setText(QStringLiteral("6"));
+    w.binaryBox->setText(QStringLiteral("101"));
+    EXPECT_EQ(w.binaryResultLabel->text(), QStringLiteral("110"));
+    EXPECT_EQ(w.decimalResultLabel->text(), QStringLiteral("5"));
+    ReportCount("BinaryDecimalWindow", inputs);
 }
 
 TEST_F(AlgebraBadInput, BinaryHexadecimalConverter)
 {
     int inputs = 0;
-    Tbinhex w;
+    BinaryHexWindow w;
     for (const hostile::Text& text : hostile::Texts()) {
         SCOPED_TRACE(text.name);
         const std::optional<int> hexSum = SumFor(HexSums(), text);
-        CheckHalf(w.hexadecimal, w.Label4, text.text,
+        CheckHalf(w.hexBox, w.binaryResultLabel, text.text,
                   !DigitsOnly(text.text, 16) ? Refused(IntegerError(text.text), text.text)
                   : hexSum                    ? Result(Binary(*hexSum))
                                               : Expected{Expected::TooLarge, {}});
         // A one beyond place 30 makes a value above the 32-bit range.
         const std::optional<int> binarySum = SumFor(BinarySums(), text);
-        CheckHalf(w.binaire, w.Label8, text.text,
+        CheckHalf(w.binaryBox, w.hexResultLabel, text.text,
                   !DigitsOnly(text.text, 2) ? Refused(IntegerError(text.text), text.text)
                   : binarySum                ? Result(Hex6(*binarySum))
                                              : Expected{Expected::TooLarge, {}});
         inputs += 2;
     }
-    w.hexadecimal->setText(QStringLiteral("1a"));
-    w.binaire->setText(QStringLiteral("11111111"));
-    EXPECT_EQ(w.Label4->text(), QStringLiteral("11010"));
-    EXPECT_EQ(w.Label8->text(), QStringLiteral("0000FF"));
-    ReportCount("Tbinhex", inputs);
+    w.hexBox->setText(QStringLiteral("1a"));
+    w.binaryBox->setText(QStringLiteral("11111111"));
+    EXPECT_EQ(w.binaryResultLabel->text(), QStringLiteral("11010"));
+    EXPECT_EQ(w.hexResultLabel->text(), QStringLiteral("0000FF"));
+    ReportCount("BinaryHexWindow", inputs);
 }
 
 // ---- The calculation zone ----
@@ -596,7 +596,7 @@ TEST_F(AlgebraBadInput, CalculationZone)
         {"ten thousand characters", {QStringLiteral("5000"), {}}},
     };
     int inputs = 0;
-    TZonecalcul w;
+    CalculationZoneWindow w;
     for (const hostile::Text& text : hostile::Texts()) {
         SCOPED_TRACE(text.name);
         const auto found = expression.find(text.name);
@@ -605,9 +605,9 @@ TEST_F(AlgebraBadInput, CalculationZone)
         {
             RecordingDialogs dialogs;
             ScopedDialogs scope{dialogs};
-            w.enter->setText(text.text);
-            w.Button1->click();
-            EXPECT_EQ(w.result->text(), answer.result);
+            w.expressionBox->setText(text.text);
+            w.calculateButton->click();
+            EXPECT_EQ(w.resultBox->text(), answer.result);
             const QStringList errors = dialogs.Texts(ShownDialog::Error);
             if (answer.parseMessage.isEmpty()) {
                 EXPECT_TRUE(dialogs.shown.empty());
@@ -629,27 +629,27 @@ TEST_F(AlgebraBadInput, CalculationZone)
         {
             RecordingDialogs dialogs;
             ScopedDialogs scope{dialogs};
-            w.enter->setText(QStringLiteral("X"));
-            w.vx->setText(QStringLiteral("2.5"));
-            w.Button1->click();
-            ASSERT_EQ(w.result->text(), QStringLiteral("2,5"));
-            w.vx->setText(text.text);
+            w.expressionBox->setText(QStringLiteral("X"));
+            w.xBox->setText(QStringLiteral("2.5"));
+            w.calculateButton->click();
+            ASSERT_EQ(w.resultBox->text(), QStringLiteral("2,5"));
+            w.xBox->setText(text.text);
             EXPECT_TRUE(dialogs.shown.empty()) << "no box while typing";
-            w.Button1->click();
+            w.calculateButton->click();
             if (hostile::TakenAsNumber(text.text) && text.plain) {
-                const QString typedResult = w.result->text();
-                w.vx->setText(QString::fromLatin1(text.plain));
-                w.Button1->click();
-                EXPECT_EQ(typedResult, w.result->text());
+                const QString typedResult = w.resultBox->text();
+                w.xBox->setText(QString::fromLatin1(text.plain));
+                w.calculateButton->click();
+                EXPECT_EQ(typedResult, w.resultBox->text());
                 EXPECT_TRUE(dialogs.shown.empty());
             } else if (hostile::TakenAsNumber(text.text)) {
                 // At the edge of the range: X itself, as a number.
                 EXPECT_TRUE(dialogs.shown.empty());
-                EXPECT_TRUE(hostile::IsGeneralNumber(w.result->text())) << w.result->text().toStdString();
+                EXPECT_TRUE(hostile::IsGeneralNumber(w.resultBox->text())) << w.resultBox->text().toStdString();
             } else {
                 EXPECT_EQ(dialogs.Texts(ShownDialog::ErrorReport),
                           QStringList{hostile::FloatRefusalReport(text.text)});
-                EXPECT_EQ(w.result->text(), QStringLiteral("2,5"));
+                EXPECT_EQ(w.resultBox->text(), QStringLiteral("2,5"));
             }
         }
         ++inputs;
@@ -658,19 +658,19 @@ TEST_F(AlgebraBadInput, CalculationZone)
         {
             RecordingDialogs dialogs;
             ScopedDialogs scope{dialogs};
-            w.vx->setText(QStringLiteral("2.5"));
-            w.enter->setText(QStringLiteral("X+1"));
-            for (QLineEdit* row : {w.Edit1, w.Edit2, w.Edit3, w.Edit4, w.Edit5, w.Edit6, w.Edit7,
-                                   w.Edit8, w.Edit9}) {
+            w.xBox->setText(QStringLiteral("2.5"));
+            w.expressionBox->setText(QStringLiteral("X+1"));
+            for (QLineEdit* row : {w.extraRow1Box, w.extraRow2Box, w.extraRow3Box, w.extraRow4Box, w.extraRow5Box, w.extraRow6Box, w.extraRow7Box,
+                                   w.extraRow8Box, w.extraRow9Box}) {
                 row->setText(text.text);
-                w.Button1->click();
-                EXPECT_EQ(w.result->text(), QStringLiteral("3,5"));
+                w.calculateButton->click();
+                EXPECT_EQ(w.resultBox->text(), QStringLiteral("3,5"));
                 ++inputs;
             }
             EXPECT_TRUE(dialogs.shown.empty());
         }
     }
-    ReportCount("TZonecalcul", inputs);
+    ReportCount("CalculationZoneWindow", inputs);
 }
 
 } // namespace

@@ -199,35 +199,35 @@ protected:
 
 TEST_F(ConverterWindow, CaptionsOfTheThreeWindows)
 {
-    Thexa hexa;
-    Tbin bin;
-    Tbinhex binhex;
+    HexDecimalWindow hexa;
+    BinaryDecimalWindow bin;
+    BinaryHexWindow binaryHex;
     EXPECT_EQ(hexa.windowTitle(), QStringLiteral("Héxadécimal"));
     EXPECT_EQ(bin.windowTitle(), QStringLiteral("binaire"));
-    EXPECT_EQ(binhex.windowTitle(), QStringLiteral("binaire et héxadécimal"));
-    EXPECT_EQ(hexa.Label5->text(), QStringLiteral("Convertion du nombre héxadécimal en nombre decimal :"));
-    EXPECT_EQ(binhex.Label1->text(), QStringLiteral("Convertion du nombre héxadécimal en nombre binaire :"));
-    EXPECT_FALSE(hexa.Button1->isVisibleTo(&hexa));
-    EXPECT_FALSE(bin.Button2->isVisibleTo(&bin));
+    EXPECT_EQ(binaryHex.windowTitle(), QStringLiteral("binaire et héxadécimal"));
+    EXPECT_EQ(hexa.hexToDecimalHeadingLabel->text(), QStringLiteral("Convertion du nombre héxadécimal en nombre decimal :"));
+    EXPECT_EQ(binaryHex.hexToBinaryHeadingLabel->text(), QStringLiteral("Convertion du nombre héxadécimal en nombre binaire :"));
+    EXPECT_FALSE(hexa.toHexButton->isVisibleTo(&hexa));
+    EXPECT_FALSE(bin.toDecimalButton->isVisibleTo(&bin));
 }
 
-TEST_F(ConverterWindow, HexaConvertsBothHalvesAsTheUserTypes)
+TEST_F(ConverterWindow, HexDecimalConvertsBothHalvesAsTheUserTypes)
 {
-    Thexa w;
+    HexDecimalWindow w;
     const struct {
         const char* decimal;
-        const char* label4;
-        const char* hexa;
-        const char* label8;
+        const char* hexResult;
+        const char* hexText;
+        const char* decimalResult;
     } cases[] = {{"255", "0000FF", "ff", "255"},
                  {"-1", "FFFFFFFF", "FF", "255"},
                  {"2147483647", "7FFFFFFF", "80000000", "-2147483648"},
                  {"16777216", "1000000", "000000001", "1"}};
     for (const auto& c : cases) {
-        w.decimal->setText(QString::fromUtf8(c.decimal));
-        w.hexa->setText(QString::fromUtf8(c.hexa));
-        EXPECT_EQ(w.Label4->text(), QString::fromUtf8(c.label4)) << c.decimal;
-        EXPECT_EQ(w.Label8->text(), QString::fromUtf8(c.label8)) << c.hexa;
+        w.decimalBox->setText(QString::fromUtf8(c.decimal));
+        w.hexBox->setText(QString::fromUtf8(c.hexText));
+        EXPECT_EQ(w.hexResultLabel->text(), QString::fromUtf8(c.hexResult)) << c.decimal;
+        EXPECT_EQ(w.decimalResultLabel->text(), QString::fromUtf8(c.decimalResult)) << c.hexText;
     }
     EXPECT_TRUE(dialogs.shown.empty());
 }
@@ -237,55 +237,55 @@ TEST_F(ConverterWindow, HexaConvertsBothHalvesAsTheUserTypes)
 // is a number again, and an emptied box empties the result.
 TEST_F(ConverterWindow, HexaRefusedTextIsShownInPlaceOfTheResult)
 {
-    Thexa w;
-    w.decimal->setText(QStringLiteral("255"));
-    w.decimal->setText(QStringLiteral("2,5"));
-    EXPECT_EQ(w.Label4->text(), QStringLiteral("'2,5' n'est pas une valeur entière correcte"));
-    w.decimal->setText(QStringLiteral("-"));
-    EXPECT_EQ(w.Label4->text(), QStringLiteral("'-' n'est pas une valeur flottante correcte"));
-    w.decimal->setText(QStringLiteral("-2"));
-    EXPECT_EQ(w.Label4->text(), QStringLiteral("FFFFFFFE"));
+    HexDecimalWindow w;
+    w.decimalBox->setText(QStringLiteral("255"));
+    w.decimalBox->setText(QStringLiteral("2,5"));
+    EXPECT_EQ(w.hexResultLabel->text(), QStringLiteral("'2,5' n'est pas une valeur entière correcte"));
+    w.decimalBox->setText(QStringLiteral("-"));
+    EXPECT_EQ(w.hexResultLabel->text(), QStringLiteral("'-' n'est pas une valeur flottante correcte"));
+    w.decimalBox->setText(QStringLiteral("-2"));
+    EXPECT_EQ(w.hexResultLabel->text(), QStringLiteral("FFFFFFFE"));
 
-    w.decimal->setText(QString());
-    EXPECT_TRUE(w.Label4->text().isEmpty());
+    w.decimalBox->setText(QString());
+    EXPECT_TRUE(w.hexResultLabel->text().isEmpty());
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
-TEST_F(ConverterWindow, BinConvertsBothHalves)
+TEST_F(ConverterWindow, BinaryDecimalConvertsBothHalves)
 {
-    Tbin w;
+    BinaryDecimalWindow w;
     const struct {
         const char* decimal;
-        const char* label4;
-        const char* binaire;
-        const char* label8;
+        const char* binaryResult;
+        const char* binaryText;
+        const char* decimalResult;
     } cases[] = {{"6", "110", "101", "5"}, {"0", "0", " 101 ", "5"}, {"-3", "", "11111111", "255"},
                  {"2.9", "10", "", "0"}, {"1e3", "1111101000", "1", "1"}};
     for (const auto& c : cases) {
-        w.decimal->setText(QString::fromUtf8(c.decimal));
-        w.binaire->setText(QString::fromUtf8(c.binaire));
-        EXPECT_EQ(w.Label4->text(), QString::fromUtf8(c.label4)) << c.decimal;
-        EXPECT_EQ(w.Label8->text(), QString::fromUtf8(c.label8)) << c.binaire;
+        w.decimalBox->setText(QString::fromUtf8(c.decimal));
+        w.binaryBox->setText(QString::fromUtf8(c.binaryText));
+        EXPECT_EQ(w.binaryResultLabel->text(), QString::fromUtf8(c.binaryResult)) << c.decimal;
+        EXPECT_EQ(w.decimalResultLabel->text(), QString::fromUtf8(c.decimalResult)) << c.binaryText;
     }
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
-TEST_F(ConverterWindow, BinhexConvertsBothHalves)
+TEST_F(ConverterWindow, BinaryHexConvertsBothHalves)
 {
-    Tbinhex w;
+    BinaryHexWindow w;
     const struct {
         const char* hexadecimal;
-        const char* label4;
-        const char* binaire;
-        const char* label8;
+        const char* binaryResult;
+        const char* binaryText;
+        const char* hexResult;
     } cases[] = {{"1a", "11010", "11111111", "0000FF"},
                  {"1A", "11010", "1010", "00000A"},
                  {"80000000", "", "", "000000"}};
     for (const auto& c : cases) {
-        w.hexadecimal->setText(QString::fromUtf8(c.hexadecimal));
-        w.binaire->setText(QString::fromUtf8(c.binaire));
-        EXPECT_EQ(w.Label4->text(), QString::fromUtf8(c.label4)) << c.hexadecimal;
-        EXPECT_EQ(w.Label8->text(), QString::fromUtf8(c.label8)) << c.binaire;
+        w.hexBox->setText(QString::fromUtf8(c.hexadecimal));
+        w.binaryBox->setText(QString::fromUtf8(c.binaryText));
+        EXPECT_EQ(w.binaryResultLabel->text(), QString::fromUtf8(c.binaryResult)) << c.hexadecimal;
+        EXPECT_EQ(w.hexResultLabel->text(), QString::fromUtf8(c.hexResult)) << c.binaryText;
     }
     EXPECT_TRUE(dialogs.shown.empty());
 }
@@ -333,31 +333,31 @@ TEST_P(TooLargeNumbers, AreSaidInPlaceOfTheResultWithNoBox)
 INSTANTIATE_TEST_SUITE_P(
     Cases, TooLargeNumbers,
     testing::Values(
-        TooLargeCase{"HexaDecimalToHex", Open<Thexa>, BoxOf<Thexa, &Thexa::decimal>, ResultOf<Thexa, &Thexa::Label4>,
+        TooLargeCase{"HexaDecimalToHex", Open<HexDecimalWindow>, BoxOf<HexDecimalWindow, &HexDecimalWindow::decimalBox>, ResultOf<HexDecimalWindow, &HexDecimalWindow::hexResultLabel>,
                      "2147483647", "7FFFFFFF", "2147483648"},
-        TooLargeCase{"HexaHexToDecimal", Open<Thexa>, BoxOf<Thexa, &Thexa::hexa>, ResultOf<Thexa, &Thexa::Label8>,
+        TooLargeCase{"HexaHexToDecimal", Open<HexDecimalWindow>, BoxOf<HexDecimalWindow, &HexDecimalWindow::hexBox>, ResultOf<HexDecimalWindow, &HexDecimalWindow::decimalResultLabel>,
                      "ffffffff", "-1", "100000000"},
         // zeros to the left take no place: ten places, still 1
-        TooLargeCase{"HexaLeadingZeros", Open<Thexa>, BoxOf<Thexa, &Thexa::hexa>, ResultOf<Thexa, &Thexa::Label8>,
+        TooLargeCase{"HexaLeadingZeros", Open<HexDecimalWindow>, BoxOf<HexDecimalWindow, &HexDecimalWindow::hexBox>, ResultOf<HexDecimalWindow, &HexDecimalWindow::decimalResultLabel>,
                      "0000000001", "1", "1000000001"},
-        TooLargeCase{"BinBinaryToDecimal", Open<Tbin>, BoxOf<Tbin, &Tbin::binaire>, ResultOf<Tbin, &Tbin::Label8>,
+        TooLargeCase{"BinBinaryToDecimal", Open<BinaryDecimalWindow>, BoxOf<BinaryDecimalWindow, &BinaryDecimalWindow::binaryBox>, ResultOf<BinaryDecimalWindow, &BinaryDecimalWindow::decimalResultLabel>,
                      "0" + std::string(31, '1'), "2147483647", "1" + std::string(31, '0')},
-        TooLargeCase{"BinhexHexToBinary", Open<Tbinhex>, BoxOf<Tbinhex, &Tbinhex::hexadecimal>,
-                     ResultOf<Tbinhex, &Tbinhex::Label4>, "7fffffff", std::string(31, '1'), "f00000000"},
-        TooLargeCase{"BinhexBinaryToHex", Open<Tbinhex>, BoxOf<Tbinhex, &Tbinhex::binaire>,
-                     ResultOf<Tbinhex, &Tbinhex::Label8>, std::string(31, '1'), "7FFFFFFF",
+        TooLargeCase{"BinaryHexHexToBinary", Open<BinaryHexWindow>, BoxOf<BinaryHexWindow, &BinaryHexWindow::hexBox>,
+                     ResultOf<BinaryHexWindow, &BinaryHexWindow::binaryResultLabel>, "7fffffff", std::string(31, '1'), "f00000000"},
+        TooLargeCase{"BinaryHexBinaryToHex", Open<BinaryHexWindow>, BoxOf<BinaryHexWindow, &BinaryHexWindow::binaryBox>,
+                     ResultOf<BinaryHexWindow, &BinaryHexWindow::hexResultLabel>, std::string(31, '1'), "7FFFFFFF",
                      "1" + std::string(31, '0')}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConverterWindow, HiddenButtonsRunTheSameRoutines)
 {
-    Tbin w;
-    w.decimal->blockSignals(true);
-    w.decimal->setText(QStringLiteral("5"));
-    w.decimal->blockSignals(false);
-    EXPECT_EQ(w.Label4->text(), QString());
-    w.Button1->click();
-    EXPECT_EQ(w.Label4->text(), QStringLiteral("101"));
+    BinaryDecimalWindow w;
+    w.decimalBox->blockSignals(true);
+    w.decimalBox->setText(QStringLiteral("5"));
+    w.decimalBox->blockSignals(false);
+    EXPECT_EQ(w.binaryResultLabel->text(), QString());
+    w.toBinaryButton->click();
+    EXPECT_EQ(w.binaryResultLabel->text(), QStringLiteral("101"));
 }
 
 }  // namespace

@@ -23,25 +23,25 @@ protected:
 
     QString Compute(const char* expression)
     {
-        w.enter->setText(QString::fromUtf8(expression));
-        w.Button1->click();
-        return w.result->text();
+        w.expressionBox->setText(QString::fromUtf8(expression));
+        w.calculateButton->click();
+        return w.resultBox->text();
     }
 
     RecordingDialogs dialogs;
     ScopedDialogs scope{dialogs};
-    TZonecalcul w;
+    CalculationZoneWindow w;
 };
 
 TEST_F(CalculationZone, FixedTexts)
 {
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Zone de calcul"));
-    EXPECT_EQ(w.Label1->text(), QStringLiteral("Zone de calcul"));
-    EXPECT_EQ(w.Button1->text(), QStringLiteral("Calculer"));
-    EXPECT_EQ(w.Label2->text(), QStringLiteral("Label2"));
-    EXPECT_EQ(w.Label3->text(), QStringLiteral("Label3"));
-    EXPECT_EQ(w.Label11->text(), QStringLiteral("Label11"));
-    EXPECT_EQ(w.calculateur.Angles, 0);
+    EXPECT_EQ(w.expressionLabel->text(), QStringLiteral("Zone de calcul"));
+    EXPECT_EQ(w.calculateButton->text(), QStringLiteral("Calculer"));
+    EXPECT_EQ(w.xLabel->text(), QStringLiteral("Label2"));
+    EXPECT_EQ(w.extraRow1Label->text(), QStringLiteral("Label3"));
+    EXPECT_EQ(w.extraRow9Label->text(), QStringLiteral("Label11"));
+    EXPECT_EQ(w.parser.Angles, 0);
 }
 
 struct ValueCase {
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ValueCase{"0.0001", "0,0001"}, ValueCase{"0.00001", "1E-5"},
                     // radians whatever else is set elsewhere
                     ValueCase{"SIN(PI/2)", "1"}, ValueCase{"COS(PI)", "-1"},
-                    // X is 0 until vx is typed into
+                    // X is 0 until xBox is typed into
                     ValueCase{"X+1", "1"}, ValueCase{"x*5", "0"},
                     // calculation errors: no dialog
                     ValueCase{"sqrt(-1)", "Error"}, ValueCase{"1/0", "Error"}, ValueCase{"ln(0)", "Error"}));
@@ -79,7 +79,7 @@ TEST_F(CalculationZone, SyntaxErrorsShowTheirMessageThenError)
     } cases[] = {{"", "Expected expression."}, {"Y", "Expected expression."}, {"2+", "Expected expression."}};
     for (const auto& c : cases) {
         dialogs.shown.clear();
-        w.result->setText(QStringLiteral("before"));
+        w.resultBox->setText(QStringLiteral("before"));
         EXPECT_EQ(Compute(c.expression), QStringLiteral("Error")) << c.expression;
         EXPECT_EQ(dialogs.Texts(ShownDialog::Error), QStringList{QString::fromUtf8(c.message)}) << c.expression;
         EXPECT_EQ(dialogs.shown.size(), 1u);
@@ -93,18 +93,18 @@ TEST_F(CalculationZone, XFollowsTheValueBox)
         const char* result;  // of X+1
     } cases[] = {{"2.5", "3,5"}, {"-4", "-3"}, {"1e3", "1001"}, {"  7", "8"}, {"", "1"}};
     for (const auto& c : cases) {
-        w.vx->setText(QString::fromUtf8(c.vx));
+        w.xBox->setText(QString::fromUtf8(c.vx));
         EXPECT_EQ(Compute("X+1"), QString::fromUtf8(c.result)) << "vx = '" << c.vx << "'";
     }
 }
 
 TEST_F(CalculationZone, XStaysFromOneUseToTheNext)
 {
-    w.vx->setText(QStringLiteral("2"));
-    TZonecalcul other;  // the value is process-wide, not the window's
-    other.enter->setText(QStringLiteral("X*X"));
-    other.Button1->click();
-    EXPECT_EQ(other.result->text(), QStringLiteral("4"));
+    w.xBox->setText(QStringLiteral("2"));
+    CalculationZoneWindow other;  // the value is process-wide, not the window's
+    other.expressionBox->setText(QStringLiteral("X*X"));
+    other.calculateButton->click();
+    EXPECT_EQ(other.resultBox->text(), QStringLiteral("4"));
 }
 
 // X is read at every keystroke: a text not (yet) a number shows nothing
@@ -115,22 +115,22 @@ TEST_F(CalculationZone, HalfTypedValuesShowNoMessageUntilCalculer)
     for (const char* text : {"-", "1e", "abc", "+", ".", "2x", "1E5000"}) {
         SCOPED_TRACE(text);
         dialogs.shown.clear();
-        w.vx->setText(QStringLiteral("2"));
+        w.xBox->setText(QStringLiteral("2"));
         EXPECT_EQ(Compute("X"), QStringLiteral("2"));
-        w.vx->setText(QString::fromUtf8(text));
+        w.xBox->setText(QString::fromUtf8(text));
         EXPECT_TRUE(dialogs.shown.empty());
         EXPECT_EQ(Zone.ZoneX, 2.0L);
-        w.Button1->click();
+        w.calculateButton->click();
         EXPECT_EQ(dialogs.Texts(ShownDialog::ErrorReport),
                   QStringList{QStringLiteral("'%1' n'est pas une valeur flottante correcte.").arg(QString::fromUtf8(text))});
-        EXPECT_EQ(w.result->text(), QStringLiteral("2"));
+        EXPECT_EQ(w.resultBox->text(), QStringLiteral("2"));
     }
 }
 
 TEST_F(CalculationZone, FurtherValueRowsChangeNothing)
 {
-    w.vx->setText(QStringLiteral("3"));
-    for (QLineEdit* edit : {w.Edit1, w.Edit5, w.Edit9})
+    w.xBox->setText(QStringLiteral("3"));
+    for (QLineEdit* edit : {w.extraRow1Box, w.extraRow5Box, w.extraRow9Box})
         edit->setText(QStringLiteral("100"));
     EXPECT_EQ(Compute("X*2"), QStringLiteral("6"));
 }
@@ -143,11 +143,11 @@ TEST_F(CalculationZone, OnlyXAndPiAreKnown)
         long double value;
     } cases[] = {{"X", true, 2.5L}, {"x", true, 2.5L}, {"PI", true, 3.14159265358979323851L},
                  {"Pi", true, 3.14159265358979323851L}, {"Y", false, 0.0L}, {"XX", false, 0.0L}};
-    w.vx->setText(QStringLiteral("2.5"));
+    w.xBox->setText(QStringLiteral("2.5"));
     for (const auto& c : cases) {
         long double value = 0.0L;
         bool found = false;
-        w.calcule_var(w.calculateur, c.name, value, found);
+        w.onParserVariable(w.parser, c.name, value, found);
         EXPECT_EQ(found, c.found) << c.name;
         if (c.found) {
             EXPECT_EQ(value, c.value) << c.name;
@@ -157,7 +157,7 @@ TEST_F(CalculationZone, OnlyXAndPiAreKnown)
 
 TEST_F(CalculationZone, ErrorNumbersOutsideTheTableShowAnEmptyMessage)
 {
-    w.calcule_error(w.calculateur, 99);
+    w.onParserError(w.parser, 99);
     EXPECT_EQ(dialogs.Texts(ShownDialog::Error), QStringList{QString()});
 }
 

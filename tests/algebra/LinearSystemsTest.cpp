@@ -220,11 +220,11 @@ protected:
 
 TEST_F(SystemDialogs, TwoEquationsShowTheSolutionOrTheFailure)
 {
-    TSys1 w;
+    TwoEquationSystemWindow w;
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Système à deux équations"));
-    EXPECT_EQ(w.calcul->text(), QStringLiteral("calcul"));
+    EXPECT_EQ(w.solveButton->text(), QStringLiteral("calcul"));
     const struct {
-        std::array<const char*, 6> edits;  // A_1 B_1 C_1 A_2 B_2 C_2
+        std::array<const char*, 6> edits;  // a1Box b1Box c1Box a2Box b2Box c2Box
         const char* x;
         const char* y;
         const char* message;
@@ -239,61 +239,61 @@ TEST_F(SystemDialogs, TwoEquationsShowTheSolutionOrTheFailure)
         {{"2", "3", "1", "1", "-1", "1"}, "0,8", "-0,2", ""},
     };
     for (const auto& c : cases) {
-        Fill({w.A_1, w.B_1, w.C_1, w.A_2, w.B_2, w.C_2},
+        Fill({w.a1Box, w.b1Box, w.c1Box, w.a2Box, w.b2Box, w.c2Box},
              {c.edits[0], c.edits[1], c.edits[2], c.edits[3], c.edits[4], c.edits[5]});
-        w.calcul->click();
-        EXPECT_EQ(w.Label10->text(), QString::fromUtf8(c.x)) << c.edits[0] << " " << c.edits[1];
-        EXPECT_EQ(w.Label11->text(), QString::fromUtf8(c.y));
-        EXPECT_EQ(w.Label7->text(), QString::fromUtf8(c.message));
+        w.solveButton->click();
+        EXPECT_EQ(w.xLabel->text(), QString::fromUtf8(c.x)) << c.edits[0] << " " << c.edits[1];
+        EXPECT_EQ(w.yLabel->text(), QString::fromUtf8(c.y));
+        EXPECT_EQ(w.messageLabel->text(), QString::fromUtf8(c.message));
     }
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(SystemDialogs, ThreeEquationsKeepThePreviousSolutionOnFailure)
 {
-    Tsys3 w;
+    ThreeEquationSystemWindow w;
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Système à trois équations"));
-    Fill({w.A_1, w.B_1, w.C_1, w.D_1, w.A_2, w.B_2, w.C_2, w.D_2, w.A_3, w.B_3, w.C_3, w.D_3},
+    Fill({w.a1Box, w.b1Box, w.c1Box, w.d1Box, w.a2Box, w.b2Box, w.c2Box, w.d2Box, w.a3Box, w.b3Box, w.c3Box, w.d3Box},
          {"1", "1", "1", "6", "1", "-1", "1", "2", "1", "1", "-1", "0"});
-    w.calcul->click();
-    EXPECT_EQ(w.Label10->text(), QStringLiteral("1"));
-    EXPECT_EQ(w.Label11->text(), QStringLiteral("2"));
-    EXPECT_EQ(w.Label15->text(), QStringLiteral("3"));
-    EXPECT_EQ(w.Label16->text(), QStringLiteral("Résultats"));
+    w.solveButton->click();
+    EXPECT_EQ(w.xLabel->text(), QStringLiteral("1"));
+    EXPECT_EQ(w.yLabel->text(), QStringLiteral("2"));
+    EXPECT_EQ(w.zLabel->text(), QStringLiteral("3"));
+    EXPECT_EQ(w.messageLabel->text(), QStringLiteral("Résultats"));
 
-    Fill({w.A_2, w.B_2, w.C_2, w.D_2}, {"1", "1", "1", "6"});
-    w.calcul->click();
-    EXPECT_EQ(w.Label16->text(), QStringLiteral("impossible de calculer ce système"));
-    EXPECT_EQ(w.Label10->text(), QStringLiteral("1"));
-    EXPECT_EQ(w.Label11->text(), QStringLiteral("2"));
-    EXPECT_EQ(w.Label15->text(), QStringLiteral("3"));
+    Fill({w.a2Box, w.b2Box, w.c2Box, w.d2Box}, {"1", "1", "1", "6"});
+    w.solveButton->click();
+    EXPECT_EQ(w.messageLabel->text(), QStringLiteral("impossible de calculer ce système"));
+    EXPECT_EQ(w.xLabel->text(), QStringLiteral("1"));
+    EXPECT_EQ(w.yLabel->text(), QStringLiteral("2"));
+    EXPECT_EQ(w.zLabel->text(), QStringLiteral("3"));
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(SystemDialogs, ThreeEquationsWithAZeroFirstPivotAreSolved)
 {
-    Tsys3 w;
+    ThreeEquationSystemWindow w;
     // X + Y + Z = 6, X - Y + Z = 2, X + Y = 3: no Z in the pivot row.
-    Fill({w.A_1, w.B_1, w.C_1, w.D_1, w.A_2, w.B_2, w.C_2, w.D_2, w.A_3, w.B_3, w.C_3, w.D_3},
+    Fill({w.a1Box, w.b1Box, w.c1Box, w.d1Box, w.a2Box, w.b2Box, w.c2Box, w.d2Box, w.a3Box, w.b3Box, w.c3Box, w.d3Box},
          {"1", "1", "1", "6", "1", "-1", "1", "2", "1", "1", "", "3"});
-    w.calcul->click();
-    EXPECT_EQ(w.Label10->text(), QStringLiteral("1"));
-    EXPECT_EQ(w.Label11->text(), QStringLiteral("2"));
-    EXPECT_EQ(w.Label15->text(), QStringLiteral("3"));
-    EXPECT_EQ(w.Label16->text(), QStringLiteral("Résultats"));
+    w.solveButton->click();
+    EXPECT_EQ(w.xLabel->text(), QStringLiteral("1"));
+    EXPECT_EQ(w.yLabel->text(), QStringLiteral("2"));
+    EXPECT_EQ(w.zLabel->text(), QStringLiteral("3"));
+    EXPECT_EQ(w.messageLabel->text(), QStringLiteral("Résultats"));
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(SystemDialogs, FourEquationsReadEachRowsOwnConstant)
 {
-    TSys4 w;
+    FourEquationSystemWindow w;
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Système à quatre équations"));
-    EXPECT_EQ(w.BitBtn1->text(), QStringLiteral("Annuler"));
-    EXPECT_EQ(w.BitBtn2->text(), QStringLiteral("&Aide"));
-    Fill({w.A_1, w.B_1, w.C_1, w.E_1, w.D_1, w.A_2, w.B_2, w.C_2, w.E_2, w.D_2,
-          w.A_3, w.B_3, w.C_3, w.E_3, w.D_3, w.A_4, w.B_4, w.C_4, w.E_4, w.D_4},
+    EXPECT_EQ(w.cancelButton->text(), QStringLiteral("Annuler"));
+    EXPECT_EQ(w.helpButton->text(), QStringLiteral("&Aide"));
+    Fill({w.a1Box, w.b1Box, w.c1Box, w.e1Box, w.d1Box, w.a2Box, w.b2Box, w.c2Box, w.e2Box, w.d2Box,
+          w.a3Box, w.b3Box, w.c3Box, w.e3Box, w.d3Box, w.a4Box, w.b4Box, w.c4Box, w.e4Box, w.d4Box},
          {"1", "1", "1", "1", "10", "2", "1", "1", "1", "11", "1", "2", "1", "1", "12", "1", "1", "2", "1", "13"});
-    // X = D_2 - D_1, Y = D_3 - D_1, Z = D_4 - D_1, T = D_1 - X - Y - Z
+    // X = d2Box - d1Box, Y = d3Box - d1Box, Z = d4Box - d1Box, T = d1Box - X - Y - Z
     const struct {
         const char* d3;
         const char* x;
@@ -302,42 +302,42 @@ TEST_F(SystemDialogs, FourEquationsReadEachRowsOwnConstant)
         const char* t;
     } cases[] = {{"12", "1", "2", "3", "4"}, {"14", "1", "4", "3", "2"}, {"10.5", "1", "0,5", "3", "5,5"}};
     for (const auto& c : cases) {
-        w.D_3->setText(QString::fromUtf8(c.d3));
-        w.calcul->click();
-        EXPECT_EQ(w.Label10->text(), QString::fromUtf8(c.x)) << c.d3;
-        EXPECT_EQ(w.Label11->text(), QString::fromUtf8(c.y)) << c.d3;
-        EXPECT_EQ(w.Label15->text(), QString::fromUtf8(c.z)) << c.d3;
-        EXPECT_EQ(w.Label24->text(), QString::fromUtf8(c.t)) << c.d3;
-        EXPECT_EQ(w.Label25->text(), QStringLiteral("résultats"));
+        w.d3Box->setText(QString::fromUtf8(c.d3));
+        w.solveButton->click();
+        EXPECT_EQ(w.xLabel->text(), QString::fromUtf8(c.x)) << c.d3;
+        EXPECT_EQ(w.yLabel->text(), QString::fromUtf8(c.y)) << c.d3;
+        EXPECT_EQ(w.zLabel->text(), QString::fromUtf8(c.z)) << c.d3;
+        EXPECT_EQ(w.tLabel->text(), QString::fromUtf8(c.t)) << c.d3;
+        EXPECT_EQ(w.messageLabel->text(), QStringLiteral("résultats"));
     }
 
-    Fill({w.A_2, w.B_2, w.C_2, w.E_2, w.D_2}, {"1", "1", "1", "1", "10"});
-    w.calcul->click();
-    EXPECT_EQ(w.Label25->text(), QStringLiteral("impossible de calculer ce système"));
-    EXPECT_EQ(w.Label24->text(), QStringLiteral("5,5"));
+    Fill({w.a2Box, w.b2Box, w.c2Box, w.e2Box, w.d2Box}, {"1", "1", "1", "1", "10"});
+    w.solveButton->click();
+    EXPECT_EQ(w.messageLabel->text(), QStringLiteral("impossible de calculer ce système"));
+    EXPECT_EQ(w.tLabel->text(), QStringLiteral("5,5"));
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(SystemDialogs, EmptyDialogsFailWithoutAReport)
 {
-    TSys1 two;
-    Tsys3 three;
-    TSys4 four;
-    two.calcul->click();
-    three.calcul->click();
-    four.calcul->click();
-    EXPECT_EQ(two.Label7->text(), QStringLiteral("résolution de système impossible"));
-    EXPECT_EQ(three.Label16->text(), QStringLiteral("impossible de calculer ce système"));
-    EXPECT_EQ(four.Label25->text(), QStringLiteral("impossible de calculer ce système"));
+    TwoEquationSystemWindow two;
+    ThreeEquationSystemWindow three;
+    FourEquationSystemWindow four;
+    two.solveButton->click();
+    three.solveButton->click();
+    four.solveButton->click();
+    EXPECT_EQ(two.messageLabel->text(), QStringLiteral("résolution de système impossible"));
+    EXPECT_EQ(three.messageLabel->text(), QStringLiteral("impossible de calculer ce système"));
+    EXPECT_EQ(four.messageLabel->text(), QStringLiteral("impossible de calculer ce système"));
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(SystemDialogs, ResultsTooLargeForADoubleAreAnOverflow)
 {
-    TSys1 w;
+    TwoEquationSystemWindow w;
     // 1e-300 X = 1e300: X would be 1e600.
-    Fill({w.A_1, w.B_1, w.C_1, w.A_2, w.B_2, w.C_2}, {"1e-300", "", "1e300", "", "1", "1"});
-    w.calcul->click();
+    Fill({w.a1Box, w.b1Box, w.c1Box, w.a2Box, w.b2Box, w.c2Box}, {"1e-300", "", "1e300", "", "1", "1"});
+    w.solveButton->click();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].kind, ShownDialog::ErrorReport);
     EXPECT_TRUE(dialogs.shown[0].text.startsWith(QStringLiteral("Débordement flottant")));

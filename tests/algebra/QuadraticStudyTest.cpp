@@ -72,38 +72,38 @@ TEST(QuadraticStudyRoutineSeparator, UsesTheGivenSeparator)
     EXPECT_EQ(study->derivative, "2X + 1");
 }
 
-class QuadraticStudyWindow : public testing::Test {
+class QuadraticStudyWindowTest : public testing::Test {
 protected:
     void SetUp() override { SetDecimalSeparator(','); }
 
     void Type(const char* a, const char* b, const char* c)
     {
-        w.valeur_A->setText(QString::fromUtf8(a));
-        w.Valeur_B->setText(QString::fromUtf8(b));
-        w.Valeur_C->setText(QString::fromUtf8(c));
+        w.aBox->setText(QString::fromUtf8(a));
+        w.bBox->setText(QString::fromUtf8(b));
+        w.cBox->setText(QString::fromUtf8(c));
     }
     QStringList Results() const
     {
-        return {w.Label6->text(), w.Label7->text(), w.Label13->text(), w.Label14->text(), w.Label12->text()};
+        return {w.discriminantLabel->text(), w.sentenceLabel->text(), w.firstRootLabel->text(), w.secondRootLabel->text(), w.derivativeLabel->text()};
     }
 
     RecordingDialogs dialogs;
     ScopedDialogs scope{dialogs};
-    Tetudep w;
+    QuadraticStudyWindow w;
 };
 
-TEST_F(QuadraticStudyWindow, FixedTexts)
+TEST_F(QuadraticStudyWindowTest, FixedTexts)
 {
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Etude d'un polynôme du seconde degré"));
-    EXPECT_EQ(w.Label1->text(), QStringLiteral("Le polynôme est de la forme   Ax² +Bx +C =0"));
-    EXPECT_EQ(w.Label5->text(), QStringLiteral("Le discriminant de ce polynôme est égale à :  "));
-    EXPECT_EQ(w.Label9->text(), QStringLiteral("X'= "));
-    EXPECT_EQ(w.Label10->text(), QStringLiteral("X'' = "));
-    EXPECT_EQ(w.CancelBtn->text(), QStringLiteral("Annuler"));
-    EXPECT_EQ(w.Aide->text(), QStringLiteral("&Aide"));
+    EXPECT_EQ(w.headingLabel->text(), QStringLiteral("Le polynôme est de la forme   Ax² +Bx +C =0"));
+    EXPECT_EQ(w.discriminantCaptionLabel->text(), QStringLiteral("Le discriminant de ce polynôme est égale à :  "));
+    EXPECT_EQ(w.firstRootCaptionLabel->text(), QStringLiteral("X'= "));
+    EXPECT_EQ(w.secondRootCaptionLabel->text(), QStringLiteral("X'' = "));
+    EXPECT_EQ(w.cancelButton->text(), QStringLiteral("Annuler"));
+    EXPECT_EQ(w.helpButton->text(), QStringLiteral("&Aide"));
 }
 
-TEST_F(QuadraticStudyWindow, FollowsTheTypingWithTheUsersSeparator)
+TEST_F(QuadraticStudyWindowTest, FollowsTheTypingWithTheUsersSeparator)
 {
     Type("1", "1", "-1");
     EXPECT_EQ(Results(), (QStringList{"5", QString::fromStdString(kTwoRoots), "0,618033988749895",
@@ -114,22 +114,22 @@ TEST_F(QuadraticStudyWindow, FollowsTheTypingWithTheUsersSeparator)
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
-TEST_F(QuadraticStudyWindow, AAloneGivesADoubleRootAtZero)
+TEST_F(QuadraticStudyWindowTest, AAloneGivesADoubleRootAtZero)
 {
-    w.valeur_A->setText(QStringLiteral("1"));
+    w.aBox->setText(QStringLiteral("1"));
     EXPECT_EQ(Results(), (QStringList{"0", QString::fromStdString(kOneRoot), "0", "0", "2X + 0"}));
 }
 
-TEST_F(QuadraticStudyWindow, AReadingAsZeroLeavesTheResults)
+TEST_F(QuadraticStudyWindowTest, AReadingAsZeroLeavesTheResults)
 {
     Type("1", "2", "5");
     const QStringList before = Results();
     ASSERT_EQ(before[2], QStringLiteral("-1 + 2i"));
     for (const char* a : {"0", "", "0.0", "0,0", "-0", " 0 "}) {
-        w.valeur_A->setText(QString::fromUtf8(a));
-        w.Valeur_C->setText(QStringLiteral("7"));
+        w.aBox->setText(QString::fromUtf8(a));
+        w.cBox->setText(QStringLiteral("7"));
         EXPECT_EQ(Results(), before) << "A = '" << a << "'";
-        w.Valeur_C->setText(QStringLiteral("5"));
+        w.cBox->setText(QStringLiteral("5"));
     }
     EXPECT_TRUE(dialogs.shown.empty());
 }
@@ -137,7 +137,7 @@ TEST_F(QuadraticStudyWindow, AReadingAsZeroLeavesTheResults)
 // A coefficient that is not wholly a number was read as 0 or as its first
 // digits; the study follows the typing, so the refusal goes on the sentence
 // line, never in a box, and no result of other coefficients stays beside it.
-TEST_F(QuadraticStudyWindow, ACoefficientNotANumberIsNamedOnTheSentenceLine)
+TEST_F(QuadraticStudyWindowTest, ACoefficientNotANumberIsNamedOnTheSentenceLine)
 {
     struct Case {
         int box;
@@ -146,8 +146,8 @@ TEST_F(QuadraticStudyWindow, ACoefficientNotANumberIsNamedOnTheSentenceLine)
     for (const Case c : {Case{0, "abc"}, Case{0, "-"}, Case{1, "2x"}, Case{2, "1.2.3"}, Case{2, "pi"},
                          Case{1, "1 5"}}) {
         Type("1", "2", "5");
-        ASSERT_EQ(w.Label13->text(), QStringLiteral("-1 + 2i"));
-        QLineEdit* boxes[] = {w.valeur_A, w.Valeur_B, w.Valeur_C};
+        ASSERT_EQ(w.firstRootLabel->text(), QStringLiteral("-1 + 2i"));
+        QLineEdit* boxes[] = {w.aBox, w.bBox, w.cBox};
         boxes[c.box]->setText(QString::fromUtf8(c.typed));
         EXPECT_EQ(Results(), (QStringList{QString(),
                                           QStringLiteral("'%1' n'est pas une valeur flottante correcte")
@@ -156,32 +156,32 @@ TEST_F(QuadraticStudyWindow, ACoefficientNotANumberIsNamedOnTheSentenceLine)
             << c.typed;
         // Once the text is a number again, the study comes back.
         boxes[c.box]->setText(QStringLiteral(" 1,0 "));
-        EXPECT_FALSE(w.Label6->text().isEmpty()) << c.typed;
-        EXPECT_FALSE(w.Label7->text().contains(QStringLiteral("correcte"))) << c.typed;
+        EXPECT_FALSE(w.discriminantLabel->text().isEmpty()) << c.typed;
+        EXPECT_FALSE(w.sentenceLabel->text().contains(QStringLiteral("correcte"))) << c.typed;
     }
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
-TEST_F(QuadraticStudyWindow, EveryCoefficientEditRecomputes)
+TEST_F(QuadraticStudyWindowTest, EveryCoefficientEditRecomputes)
 {
     Type("1", "0", "-4");
-    EXPECT_EQ(w.Label13->text(), QStringLiteral("2"));
-    w.Valeur_C->setText(QStringLiteral("-9"));
-    EXPECT_EQ(w.Label13->text(), QStringLiteral("3"));
-    w.Valeur_B->setText(QStringLiteral("8"));  // x² + 8x - 9 = (x + 9)(x - 1)
-    EXPECT_EQ(w.Label13->text(), QStringLiteral("1"));
-    EXPECT_EQ(w.Label14->text(), QStringLiteral("-9"));
-    w.valeur_A->setText(QStringLiteral("-1"));  // -x² + 8x - 9: (-8 ± √28) / -2
-    EXPECT_EQ(w.Label6->text(), QStringLiteral("28"));
-    EXPECT_EQ(w.Label13->text(), QStringLiteral("1,35424868893541"));
-    EXPECT_EQ(w.Label14->text(), QStringLiteral("6,64575131106459"));
+    EXPECT_EQ(w.firstRootLabel->text(), QStringLiteral("2"));
+    w.cBox->setText(QStringLiteral("-9"));
+    EXPECT_EQ(w.firstRootLabel->text(), QStringLiteral("3"));
+    w.bBox->setText(QStringLiteral("8"));  // x² + 8x - 9 = (x + 9)(x - 1)
+    EXPECT_EQ(w.firstRootLabel->text(), QStringLiteral("1"));
+    EXPECT_EQ(w.secondRootLabel->text(), QStringLiteral("-9"));
+    w.aBox->setText(QStringLiteral("-1"));  // -x² + 8x - 9: (-8 ± √28) / -2
+    EXPECT_EQ(w.discriminantLabel->text(), QStringLiteral("28"));
+    EXPECT_EQ(w.firstRootLabel->text(), QStringLiteral("1,35424868893541"));
+    EXPECT_EQ(w.secondRootLabel->text(), QStringLiteral("6,64575131106459"));
 }
 
-TEST_F(QuadraticStudyWindow, OverflowingDiscriminantIsReported)
+TEST_F(QuadraticStudyWindowTest, OverflowingDiscriminantIsReported)
 {
     Type("1", "1", "1");
     const QStringList before = Results();
-    w.Valeur_B->setText(QStringLiteral("1e300"));
+    w.bBox->setText(QStringLiteral("1e300"));
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].kind, ShownDialog::ErrorReport);
     EXPECT_TRUE(dialogs.shown[0].text.startsWith(QStringLiteral("Débordement flottant")));

@@ -77,19 +77,19 @@ TEST_P(ConverterRefusals, ShowTheMessageInPlaceOfTheResult)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConverterRefusals,
     ::testing::Values(
-        ConverterCase{"HexadecimalLetterG", Typing(&Thexa::hexa, &Thexa::Label8), "G1", IntegerRefusal("G1")},
-        ConverterCase{"HexadecimalBlanksAround", Typing(&Thexa::hexa, &Thexa::Label8), " fF ", "255"},
-        ConverterCase{"DecimalToHexHalfTyped", Typing(&Thexa::decimal, &Thexa::Label4), "-", FloatRefusal("-")},
-        ConverterCase{"DecimalToHexFraction", Typing(&Thexa::decimal, &Thexa::Label4), "2,5", IntegerRefusal("2,5")},
-        ConverterCase{"DecimalToHexEmptied", Typing(&Thexa::decimal, &Thexa::Label4), "", ""},
-        ConverterCase{"BinaryDigitTwo", Typing(&Tbin::binaire, &Tbin::Label8), "10201", IntegerRefusal("10201")},
-        ConverterCase{"BinaryValid", Typing(&Tbin::binaire, &Tbin::Label8), "10101", "21"},
-        ConverterCase{"DecimalToBinaryLetters", Typing(&Tbin::decimal, &Tbin::Label4), "12abc", FloatRefusal("12abc")},
-        ConverterCase{"DecimalToBinaryPoint", Typing(&Tbin::decimal, &Tbin::Label4), "5.9", "101"},
-        ConverterCase{"BinaryToHexLetterZ", Typing(&Tbinhex::binaire, &Tbinhex::Label8), "1Z", IntegerRefusal("1Z")},
-        ConverterCase{"HexToBinaryLetterX", Typing(&Tbinhex::hexadecimal, &Tbinhex::Label4), "0x1F",
+        ConverterCase{"HexadecimalLetterG", Typing(&HexDecimalWindow::hexBox, &HexDecimalWindow::decimalResultLabel), "G1", IntegerRefusal("G1")},
+        ConverterCase{"HexadecimalBlanksAround", Typing(&HexDecimalWindow::hexBox, &HexDecimalWindow::decimalResultLabel), " fF ", "255"},
+        ConverterCase{"DecimalToHexHalfTyped", Typing(&HexDecimalWindow::decimalBox, &HexDecimalWindow::hexResultLabel), "-", FloatRefusal("-")},
+        ConverterCase{"DecimalToHexFraction", Typing(&HexDecimalWindow::decimalBox, &HexDecimalWindow::hexResultLabel), "2,5", IntegerRefusal("2,5")},
+        ConverterCase{"DecimalToHexEmptied", Typing(&HexDecimalWindow::decimalBox, &HexDecimalWindow::hexResultLabel), "", ""},
+        ConverterCase{"BinaryDigitTwo", Typing(&BinaryDecimalWindow::binaryBox, &BinaryDecimalWindow::decimalResultLabel), "10201", IntegerRefusal("10201")},
+        ConverterCase{"BinaryValid", Typing(&BinaryDecimalWindow::binaryBox, &BinaryDecimalWindow::decimalResultLabel), "10101", "21"},
+        ConverterCase{"DecimalToBinaryLetters", Typing(&BinaryDecimalWindow::decimalBox, &BinaryDecimalWindow::binaryResultLabel), "12abc", FloatRefusal("12abc")},
+        ConverterCase{"DecimalToBinaryPoint", Typing(&BinaryDecimalWindow::decimalBox, &BinaryDecimalWindow::binaryResultLabel), "5.9", "101"},
+        ConverterCase{"BinaryToHexLetterZ", Typing(&BinaryHexWindow::binaryBox, &BinaryHexWindow::hexResultLabel), "1Z", IntegerRefusal("1Z")},
+        ConverterCase{"HexToBinaryLetterX", Typing(&BinaryHexWindow::hexBox, &BinaryHexWindow::binaryResultLabel), "0x1F",
                       IntegerRefusal("0x1F")},
-        ConverterCase{"HexToBinaryValid", Typing(&Tbinhex::hexadecimal, &Tbinhex::Label4), "1F", "11111"}),
+        ConverterCase{"HexToBinaryValid", Typing(&BinaryHexWindow::hexBox, &BinaryHexWindow::binaryResultLabel), "1F", "11111"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The systems are solved on "calcul": a coefficient that is not a number is
@@ -118,43 +118,43 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SystemRefusals,
     ::testing::Values(SystemCase{"TwoEquations",
                                  [](const char* garbage, QStringList& before, QStringList& after) {
-                                     TSys1 w;
-                                     for (auto [box, text] : {std::pair{w.A_1, "1"}, {w.B_1, "1"}, {w.C_1, "3"},
-                                                              {w.A_2, "1"}, {w.B_2, "-1"}, {w.C_2, "1"}})
+                                     TwoEquationSystemWindow w;
+                                     for (auto [box, text] : {std::pair{w.a1Box, "1"}, {w.b1Box, "1"}, {w.c1Box, "3"},
+                                                              {w.a2Box, "1"}, {w.b2Box, "-1"}, {w.c2Box, "1"}})
                                          box->setText(QString::fromUtf8(text));
-                                     w.calcul->click();
-                                     before = {w.Label10->text(), w.Label11->text()};
-                                     w.B_2->setText(QString::fromUtf8(garbage));
-                                     w.calcul->click();
-                                     after = {w.Label10->text(), w.Label11->text()};
+                                     w.solveButton->click();
+                                     before = {w.xLabel->text(), w.yLabel->text()};
+                                     w.b2Box->setText(QString::fromUtf8(garbage));
+                                     w.solveButton->click();
+                                     after = {w.xLabel->text(), w.yLabel->text()};
                                  }},
                       SystemCase{"ThreeEquations",
                                  [](const char* garbage, QStringList& before, QStringList& after) {
-                                     Tsys3 w;
-                                     for (QLineEdit* box : {w.A_1, w.B_2, w.C_3})
+                                     ThreeEquationSystemWindow w;
+                                     for (QLineEdit* box : {w.a1Box, w.b2Box, w.c3Box})
                                          box->setText(QStringLiteral("1"));
-                                     for (QLineEdit* box : {w.D_1, w.D_2, w.D_3})
+                                     for (QLineEdit* box : {w.d1Box, w.d2Box, w.d3Box})
                                          box->setText(QStringLiteral("2"));
-                                     w.calcul->click();
-                                     before = {w.Label10->text(), w.Label11->text(), w.Label15->text()};
-                                     w.D_3->setText(QString::fromUtf8(garbage));
-                                     w.calcul->click();
-                                     after = {w.Label10->text(), w.Label11->text(), w.Label15->text()};
+                                     w.solveButton->click();
+                                     before = {w.xLabel->text(), w.yLabel->text(), w.zLabel->text()};
+                                     w.d3Box->setText(QString::fromUtf8(garbage));
+                                     w.solveButton->click();
+                                     after = {w.xLabel->text(), w.yLabel->text(), w.zLabel->text()};
                                  }},
                       SystemCase{"FourEquations",
                                  [](const char* garbage, QStringList& before, QStringList& after) {
-                                     TSys4 w;
-                                     for (QLineEdit* box : {w.A_1, w.B_2, w.C_3, w.E_4})
+                                     FourEquationSystemWindow w;
+                                     for (QLineEdit* box : {w.a1Box, w.b2Box, w.c3Box, w.e4Box})
                                          box->setText(QStringLiteral("1"));
-                                     for (QLineEdit* box : {w.D_1, w.D_2, w.D_3, w.D_4})
+                                     for (QLineEdit* box : {w.d1Box, w.d2Box, w.d3Box, w.d4Box})
                                          box->setText(QStringLiteral("3"));
-                                     w.calcul->click();
-                                     before = {w.Label10->text(), w.Label11->text(), w.Label15->text(),
-                                               w.Label24->text()};
-                                     w.A_1->setText(QString::fromUtf8(garbage));
-                                     w.calcul->click();
-                                     after = {w.Label10->text(), w.Label11->text(), w.Label15->text(),
-                                              w.Label24->text()};
+                                     w.solveButton->click();
+                                     before = {w.xLabel->text(), w.yLabel->text(), w.zLabel->text(),
+                                               w.tLabel->text()};
+                                     w.a1Box->setText(QString::fromUtf8(garbage));
+                                     w.solveButton->click();
+                                     after = {w.xLabel->text(), w.yLabel->text(), w.zLabel->text(),
+                                              w.tLabel->text()};
                                  }}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -116,18 +116,18 @@ TEST(CommandLine, TheFileIsOpenedAfterStartUpAndAMissingOneIsReported)
         StartupOptions options{.waitForSplash = false};
         options.equationFile = QStringLiteral("cours.CBX");
         std::unique_ptr<Application> app = CreateApplication(options);
-        EXPECT_EQ(Items(*app->forms.MainForm->Liste_equation), (QStringList{"X", "2*X"}));
-        EXPECT_FALSE(app->forms.MainForm->EquationsChanged());
+        EXPECT_EQ(Items(*app->forms.mainWindow->equationList), (QStringList{"X", "2*X"}));
+        EXPECT_FALSE(app->forms.mainWindow->EquationsChanged());
         EXPECT_TRUE(dialogs.shown.empty());
     }
     {
         StartupOptions options{.waitForSplash = false};
         options.equationFile = QStringLiteral("absent.CBX");
         std::unique_ptr<Application> app = CreateApplication(options);
-        EXPECT_EQ(app->forms.MainForm->Liste_equation->count(), 0);
+        EXPECT_EQ(app->forms.mainWindow->equationList->count(), 0);
         EXPECT_EQ(dialogs.Texts(ShownDialog::ErrorReport),
                   QStringList{QStringLiteral("Ne peut ouvrir le fichier %1.").arg(folder.filePath("absent.CBX"))});
-        EXPECT_TRUE(app->forms.MainForm->isVisible());
+        EXPECT_TRUE(app->forms.mainWindow->isVisible());
     }
 }
 

@@ -83,243 +83,243 @@ QString IntegerRefusal(const char* typed)
     return QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(QString::fromUtf8(typed));
 }
 
-QStringList TwoEquationsResults(Forms& f) { return {f.Sys1->Label10->text(), f.Sys1->Label11->text()}; }
+QStringList TwoEquationsResults(Forms& f) { return {f.twoEquationSystem->xLabel->text(), f.twoEquationSystem->yLabel->text()}; }
 
 const KeyCase kCases[] = {
-    {"MainEquationBox", [](Forms& f) -> QWidget* { return f.MainForm; },
-     [](Forms& f) -> QWidget* { return f.MainForm->Liste_equation; }, nullptr, "x^2",
+    {"MainEquationBox", [](Forms& f) -> QWidget* { return f.mainWindow; },
+     [](Forms& f) -> QWidget* { return f.mainWindow->equationList; }, nullptr, "x^2",
      [](Forms& f, const RecordingDialogs&) {
-         ASSERT_EQ(f.MainForm->Liste_equation->count(), 1);
-         EXPECT_EQ(f.MainForm->Liste_equation->itemText(0), QStringLiteral("X^2"));
+         ASSERT_EQ(f.mainWindow->equationList->count(), 1);
+         EXPECT_EQ(f.mainWindow->equationList->itemText(0), QStringLiteral("X^2"));
      }},
-    {"TableEquationBox", [](Forms& f) -> QWidget* { return f.tab_val; },
-     [](Forms& f) -> QWidget* { return f.tab_val->liste_equa; }, nullptr, "x^2-3",
+    {"TableEquationBox", [](Forms& f) -> QWidget* { return f.tableOfValues; },
+     [](Forms& f) -> QWidget* { return f.tableOfValues->equationList; }, nullptr, "x^2-3",
      [](Forms& f, const RecordingDialogs&) {
-         ASSERT_EQ(f.tab_val->liste_equa->count(), 1);
-         EXPECT_EQ(f.tab_val->liste_equa->itemText(0), QStringLiteral("x^2-3"));
-         EXPECT_EQ(f.tab_val->StringGrid1->Cells(1, 1), QStringLiteral("-3"));
-         EXPECT_EQ(f.tab_val->StringGrid1->Cells(1, 3), QStringLiteral("1"));
+         ASSERT_EQ(f.tableOfValues->equationList->count(), 1);
+         EXPECT_EQ(f.tableOfValues->equationList->itemText(0), QStringLiteral("x^2-3"));
+         EXPECT_EQ(f.tableOfValues->tableGrid->Cells(1, 1), QStringLiteral("-3"));
+         EXPECT_EQ(f.tableOfValues->tableGrid->Cells(1, 3), QStringLiteral("1"));
      }},
-    {"TableStepBox", [](Forms& f) -> QWidget* { return f.tab_val; },
-     [](Forms& f) -> QWidget* { return f.tab_val->Edit4; }, nullptr, "0",
+    {"TableStepBox", [](Forms& f) -> QWidget* { return f.tableOfValues; },
+     [](Forms& f) -> QWidget* { return f.tableOfValues->stepBox; }, nullptr, "0",
      [](Forms& f, const RecordingDialogs& dialogs) {
          EXPECT_EQ(dialogs.Texts(ShownDialog::Warning),
                    QStringList{QStringLiteral("Ce nombre doit être supérieur à zéro.")});
-         EXPECT_TRUE(f.tab_val->Edit4->text().isEmpty());
+         EXPECT_TRUE(f.tableOfValues->stepBox->text().isEmpty());
      }},
-    {"PanelXMinimum", [](Forms& f) -> QWidget* { return f.Page_dimension; },
-     [](Forms& f) -> QWidget* { return f.Page_dimension->Edit1; }, nullptr, "-5",
+    {"PanelXMinimum", [](Forms& f) -> QWidget* { return f.settingsPanel; },
+     [](Forms& f) -> QWidget* { return f.settingsPanel->xMinBox; }, nullptr, "-5",
      [](Forms&, const RecordingDialogs&) { EXPECT_EQ(Viewport.XMin, -5.0L); }},
-    {"PanelXMaximum", [](Forms& f) -> QWidget* { return f.Page_dimension; },
-     [](Forms& f) -> QWidget* { return f.Page_dimension->Edit2; }, nullptr, "7",
+    {"PanelXMaximum", [](Forms& f) -> QWidget* { return f.settingsPanel; },
+     [](Forms& f) -> QWidget* { return f.settingsPanel->xMaxBox; }, nullptr, "7",
      [](Forms&, const RecordingDialogs&) { EXPECT_EQ(Viewport.XMax, 7.0L); }},
-    {"PanelXGraduation", [](Forms& f) -> QWidget* { return f.Page_dimension; },
-     [](Forms& f) -> QWidget* { return f.Page_dimension->Edit3; }, nullptr, "2",
+    {"PanelXGraduation", [](Forms& f) -> QWidget* { return f.settingsPanel; },
+     [](Forms& f) -> QWidget* { return f.settingsPanel->xGraduationBox; }, nullptr, "2",
      [](Forms&, const RecordingDialogs&) { EXPECT_EQ(Viewport.XGraduation, 2.0); }},
-    {"PanelYMinimum", [](Forms& f) -> QWidget* { return f.Page_dimension; },
-     [](Forms& f) -> QWidget* { return f.Page_dimension->Edit4; }, nullptr, "-3",
+    {"PanelYMinimum", [](Forms& f) -> QWidget* { return f.settingsPanel; },
+     [](Forms& f) -> QWidget* { return f.settingsPanel->yMinBox; }, nullptr, "-3",
      [](Forms&, const RecordingDialogs&) { EXPECT_EQ(Viewport.YMin, -3.0L); }},
-    {"PanelYMaximum", [](Forms& f) -> QWidget* { return f.Page_dimension; },
-     [](Forms& f) -> QWidget* { return f.Page_dimension->Edit5; }, nullptr, "4",
+    {"PanelYMaximum", [](Forms& f) -> QWidget* { return f.settingsPanel; },
+     [](Forms& f) -> QWidget* { return f.settingsPanel->yMaxBox; }, nullptr, "4",
      [](Forms&, const RecordingDialogs&) { EXPECT_EQ(Viewport.YMax, 4.0L); }},
-    {"PanelYGraduation", [](Forms& f) -> QWidget* { return f.Page_dimension; },
-     [](Forms& f) -> QWidget* { return f.Page_dimension->Edit6; }, nullptr, "0.5",
+    {"PanelYGraduation", [](Forms& f) -> QWidget* { return f.settingsPanel; },
+     [](Forms& f) -> QWidget* { return f.settingsPanel->yGraduationBox; }, nullptr, "0.5",
      [](Forms&, const RecordingDialogs&) { EXPECT_EQ(Viewport.YGraduation, 0.5); }},
-    {"PanelTStart", [](Forms& f) -> QWidget* { return f.Page_dimension; },
-     [](Forms& f) -> QWidget* { return f.Page_dimension->Edit9; }, nullptr, "1",
+    {"PanelTStart", [](Forms& f) -> QWidget* { return f.settingsPanel; },
+     [](Forms& f) -> QWidget* { return f.settingsPanel->tStartBox; }, nullptr, "1",
      [](Forms&, const RecordingDialogs&) { EXPECT_EQ(Viewport.TStart, 1.0L); }},
-    {"PanelTEnd", [](Forms& f) -> QWidget* { return f.Page_dimension; },
-     [](Forms& f) -> QWidget* { return f.Page_dimension->Edit10; }, nullptr, "3",
+    {"PanelTEnd", [](Forms& f) -> QWidget* { return f.settingsPanel; },
+     [](Forms& f) -> QWidget* { return f.settingsPanel->tEndBox; }, nullptr, "3",
      [](Forms&, const RecordingDialogs&) { EXPECT_EQ(Viewport.TEnd, 3.0L); }},
-    {"PanelStepTakesNoEnter", [](Forms& f) -> QWidget* { return f.Page_dimension; },
-     [](Forms& f) -> QWidget* { return f.Page_dimension->Edit11; }, nullptr, "0.5",
+    {"PanelStepTakesNoEnter", [](Forms& f) -> QWidget* { return f.settingsPanel; },
+     [](Forms& f) -> QWidget* { return f.settingsPanel->tStepBox; }, nullptr, "0.5",
      [](Forms&, const RecordingDialogs&) { EXPECT_NE(Viewport.TStep, 0.5L); }},
-    {"DerivativeEnterPressesCalculer", [](Forms& f) -> QWidget* { return f.Nb_dev; },
-     [](Forms& f) -> QWidget* { return f.Nb_dev->pointx; },
-     [](Forms& f) { f.Nb_dev->enter->setText(QStringLiteral("x^2")); }, "3",
-     [](Forms& f, const RecordingDialogs&) { EXPECT_EQ(f.Nb_dev->Result->text(), QStringLiteral("6")); }},
-    {"IntegralEnterPressesCalcule", [](Forms& f) -> QWidget* { return f.integrateur; },
-     [](Forms& f) -> QWidget* { return f.integrateur->PointHaut; },
+    {"DerivativeEnterPressesCalculer", [](Forms& f) -> QWidget* { return f.derivative; },
+     [](Forms& f) -> QWidget* { return f.derivative->pointBox; },
+     [](Forms& f) { f.derivative->equationBox->setText(QStringLiteral("x^2")); }, "3",
+     [](Forms& f, const RecordingDialogs&) { EXPECT_EQ(f.derivative->resultBox->text(), QStringLiteral("6")); }},
+    {"IntegralEnterPressesCalcule", [](Forms& f) -> QWidget* { return f.integral; },
+     [](Forms& f) -> QWidget* { return f.integral->highBox; },
      [](Forms& f) {
-         f.integrateur->Equation->setText(QStringLiteral("2"));
-         f.integrateur->PointBas->setText(QStringLiteral("0"));
+         f.integral->equationBox->setText(QStringLiteral("2"));
+         f.integral->lowBox->setText(QStringLiteral("0"));
      },
-     "3", [](Forms& f, const RecordingDialogs&) { EXPECT_TRUE(f.integrateur->Resultat->text().startsWith('6')); }},
-    {"TangentEnterDoesNothing", [](Forms& f) -> QWidget* { return f.tangente; },
-     [](Forms& f) -> QWidget* { return f.tangente->pointx; },
-     [](Forms& f) { f.tangente->equation->setText(QStringLiteral("X^2")); }, "1",
-     [](Forms& f, const RecordingDialogs&) { EXPECT_TRUE(f.tangente->result->text().isEmpty()); }},
-    {"IntersectionEnterDoesNothing", [](Forms& f) -> QWidget* { return f.Intersection; },
-     [](Forms& f) -> QWidget* { return f.Intersection->vxmaxi; }, nullptr, "1", NoMessage},
-    {"RootEnterDoesNothing", [](Forms& f) -> QWidget* { return f.racine; },
-     [](Forms& f) -> QWidget* { return f.racine->vxmaxi; }, nullptr, "1", NoMessage},
-    {"QuadraticEnterKeepsTheStudyOpen", [](Forms& f) -> QWidget* { return f.etudep; },
-     [](Forms& f) -> QWidget* { return f.etudep->valeur_A; }, nullptr, "1", NoMessage},
-    {"TwoEquationsEnterDoesNotSolve", [](Forms& f) -> QWidget* { return f.Sys1; },
-     [](Forms& f) -> QWidget* { return f.Sys1->A_1; }, nullptr, "1",
-     [](Forms& f, const RecordingDialogs&) { EXPECT_TRUE(f.Sys1->Label10->text().isEmpty()); }},
-    {"ThreeEquationsEnterDoesNotSolve", [](Forms& f) -> QWidget* { return f.sys3; },
-     [](Forms& f) -> QWidget* { return f.sys3->A_1; }, nullptr, "1",
-     [](Forms& f, const RecordingDialogs&) { EXPECT_TRUE(f.sys3->Label10->text().isEmpty()); }},
-    {"FourEquationsEnterDoesNotSolve", [](Forms& f) -> QWidget* { return f.Sys4; },
-     [](Forms& f) -> QWidget* { return f.Sys4->A_1; }, nullptr, "1",
-     [](Forms& f, const RecordingDialogs&) { EXPECT_TRUE(f.Sys4->Label10->text().isEmpty()); }},
-    {"DecimalToHexadecimalConvertsAsTyped", [](Forms& f) -> QWidget* { return f.hexa; },
-     [](Forms& f) -> QWidget* { return f.hexa->decimal; }, nullptr, "255",
+     "3", [](Forms& f, const RecordingDialogs&) { EXPECT_TRUE(f.integral->resultBox->text().startsWith('6')); }},
+    {"TangentEnterDoesNothing", [](Forms& f) -> QWidget* { return f.tangent; },
+     [](Forms& f) -> QWidget* { return f.tangent->pointBox; },
+     [](Forms& f) { f.tangent->equationBox->setText(QStringLiteral("X^2")); }, "1",
+     [](Forms& f, const RecordingDialogs&) { EXPECT_TRUE(f.tangent->resultBox->text().isEmpty()); }},
+    {"IntersectionEnterDoesNothing", [](Forms& f) -> QWidget* { return f.intersection; },
+     [](Forms& f) -> QWidget* { return f.intersection->highBox; }, nullptr, "1", NoMessage},
+    {"RootEnterDoesNothing", [](Forms& f) -> QWidget* { return f.root; },
+     [](Forms& f) -> QWidget* { return f.root->highBox; }, nullptr, "1", NoMessage},
+    {"QuadraticEnterKeepsTheStudyOpen", [](Forms& f) -> QWidget* { return f.quadraticStudy; },
+     [](Forms& f) -> QWidget* { return f.quadraticStudy->aBox; }, nullptr, "1", NoMessage},
+    {"TwoEquationsEnterDoesNotSolve", [](Forms& f) -> QWidget* { return f.twoEquationSystem; },
+     [](Forms& f) -> QWidget* { return f.twoEquationSystem->a1Box; }, nullptr, "1",
+     [](Forms& f, const RecordingDialogs&) { EXPECT_TRUE(f.twoEquationSystem->xLabel->text().isEmpty()); }},
+    {"ThreeEquationsEnterDoesNotSolve", [](Forms& f) -> QWidget* { return f.threeEquationSystem; },
+     [](Forms& f) -> QWidget* { return f.threeEquationSystem->a1Box; }, nullptr, "1",
+     [](Forms& f, const RecordingDialogs&) { EXPECT_TRUE(f.threeEquationSystem->xLabel->text().isEmpty()); }},
+    {"FourEquationsEnterDoesNotSolve", [](Forms& f) -> QWidget* { return f.fourEquationSystem; },
+     [](Forms& f) -> QWidget* { return f.fourEquationSystem->a1Box; }, nullptr, "1",
+     [](Forms& f, const RecordingDialogs&) { EXPECT_TRUE(f.fourEquationSystem->xLabel->text().isEmpty()); }},
+    {"DecimalToHexadecimalConvertsAsTyped", [](Forms& f) -> QWidget* { return f.hexDecimal; },
+     [](Forms& f) -> QWidget* { return f.hexDecimal->decimalBox; }, nullptr, "255",
      [](Forms& f, const RecordingDialogs& dialogs) {
-         EXPECT_EQ(f.hexa->Label4->text(), QStringLiteral("0000FF"));
+         EXPECT_EQ(f.hexDecimal->hexResultLabel->text(), QStringLiteral("0000FF"));
          NoMessage(f, dialogs);
      }},
-    {"DecimalToBinaryConvertsAsTyped", [](Forms& f) -> QWidget* { return f.bin; },
-     [](Forms& f) -> QWidget* { return f.bin->decimal; }, nullptr, "5",
+    {"DecimalToBinaryConvertsAsTyped", [](Forms& f) -> QWidget* { return f.binaryDecimal; },
+     [](Forms& f) -> QWidget* { return f.binaryDecimal->decimalBox; }, nullptr, "5",
      [](Forms& f, const RecordingDialogs& dialogs) {
-         EXPECT_EQ(f.bin->Label4->text(), QStringLiteral("101"));
+         EXPECT_EQ(f.binaryDecimal->binaryResultLabel->text(), QStringLiteral("101"));
          NoMessage(f, dialogs);
      }},
-    {"BinaryToHexadecimalConvertsAsTyped", [](Forms& f) -> QWidget* { return f.binhex; },
-     [](Forms& f) -> QWidget* { return f.binhex->binaire; }, nullptr, "1111",
+    {"BinaryToHexadecimalConvertsAsTyped", [](Forms& f) -> QWidget* { return f.binaryHex; },
+     [](Forms& f) -> QWidget* { return f.binaryHex->binaryBox; }, nullptr, "1111",
      [](Forms& f, const RecordingDialogs& dialogs) {
-         EXPECT_EQ(f.binhex->Label8->text(), QStringLiteral("00000F"));
+         EXPECT_EQ(f.binaryHex->hexResultLabel->text(), QStringLiteral("00000F"));
          NoMessage(f, dialogs);
      }},
-    {"CalculationZoneEnterDoesNotCalculate", [](Forms& f) -> QWidget* { return f.Zonecalcul; },
-     [](Forms& f) -> QWidget* { return f.Zonecalcul->enter; }, nullptr, "1+2",
-     [](Forms& f, const RecordingDialogs&) { EXPECT_TRUE(f.Zonecalcul->result->text().isEmpty()); }},
+    {"CalculationZoneEnterDoesNotCalculate", [](Forms& f) -> QWidget* { return f.calculationZone; },
+     [](Forms& f) -> QWidget* { return f.calculationZone->expressionBox; }, nullptr, "1+2",
+     [](Forms& f, const RecordingDialogs&) { EXPECT_TRUE(f.calculationZone->resultBox->text().isEmpty()); }},
     // A text that is not wholly a number is named in the conversion message
     // and changes nothing; the converters put it where the result goes.
-    {"PanelXMinimumRefusesLetters", [](Forms& f) -> QWidget* { return f.Page_dimension; },
-     [](Forms& f) -> QWidget* { return f.Page_dimension->Edit1; },
+    {"PanelXMinimumRefusesLetters", [](Forms& f) -> QWidget* { return f.settingsPanel; },
+     [](Forms& f) -> QWidget* { return f.settingsPanel->xMinBox; },
      [](Forms&) { gXMinimumBefore = Viewport.XMin; }, "abc",
      [](Forms&, const RecordingDialogs& dialogs) {
          EXPECT_EQ(dialogs.Texts(ShownDialog::ErrorReport), FloatRefusalReport("abc"));
          EXPECT_EQ(Viewport.XMin, gXMinimumBefore);
      }},
-    {"PanelXMinimumRefusesTrailingLetters", [](Forms& f) -> QWidget* { return f.Page_dimension; },
-     [](Forms& f) -> QWidget* { return f.Page_dimension->Edit1; },
+    {"PanelXMinimumRefusesTrailingLetters", [](Forms& f) -> QWidget* { return f.settingsPanel; },
+     [](Forms& f) -> QWidget* { return f.settingsPanel->xMinBox; },
      [](Forms&) { gXMinimumBefore = Viewport.XMin; }, "-4x",
      [](Forms&, const RecordingDialogs& dialogs) {
          EXPECT_EQ(dialogs.Texts(ShownDialog::ErrorReport), FloatRefusalReport("-4x"));
          EXPECT_EQ(Viewport.XMin, gXMinimumBefore);
      }},
-    {"IntegralBoundRefusesPi", [](Forms& f) -> QWidget* { return f.integrateur; },
-     [](Forms& f) -> QWidget* { return f.integrateur->PointHaut; },
+    {"IntegralBoundRefusesPi", [](Forms& f) -> QWidget* { return f.integral; },
+     [](Forms& f) -> QWidget* { return f.integral->highBox; },
      [](Forms& f) {
-         f.integrateur->Equation->setText(QStringLiteral("2"));
-         f.integrateur->PointBas->setText(QStringLiteral("0"));
-         f.integrateur->PointHaut->setText(QStringLiteral("3"));
-         QTest::mouseClick(f.integrateur->BitBtn1, Qt::LeftButton);
-         gShownBefore = {f.integrateur->Resultat->text()};
+         f.integral->equationBox->setText(QStringLiteral("2"));
+         f.integral->lowBox->setText(QStringLiteral("0"));
+         f.integral->highBox->setText(QStringLiteral("3"));
+         QTest::mouseClick(f.integral->calculateButton, Qt::LeftButton);
+         gShownBefore = {f.integral->resultBox->text()};
      },
      "pi",
      [](Forms& f, const RecordingDialogs& dialogs) {
          ASSERT_TRUE(gShownBefore.front().startsWith('6'));
          EXPECT_EQ(dialogs.Texts(ShownDialog::ErrorReport), FloatRefusalReport("pi"));
-         EXPECT_EQ(f.integrateur->Resultat->text(), gShownBefore.front());
+         EXPECT_EQ(f.integral->resultBox->text(), gShownBefore.front());
      }},
-    {"TwoEquationsCoefficientRefusesLetters", [](Forms& f) -> QWidget* { return f.Sys1; },
-     [](Forms& f) -> QWidget* { return f.Sys1->B_2; },
+    {"TwoEquationsCoefficientRefusesLetters", [](Forms& f) -> QWidget* { return f.twoEquationSystem; },
+     [](Forms& f) -> QWidget* { return f.twoEquationSystem->b2Box; },
      [](Forms& f) {
-         for (auto [box, text] : {std::pair{f.Sys1->A_1, "1"}, {f.Sys1->B_1, "1"}, {f.Sys1->C_1, "3"},
-                                  {f.Sys1->A_2, "1"}, {f.Sys1->B_2, "-1"}, {f.Sys1->C_2, "1"}})
+         for (auto [box, text] : {std::pair{f.twoEquationSystem->a1Box, "1"}, {f.twoEquationSystem->b1Box, "1"}, {f.twoEquationSystem->c1Box, "3"},
+                                  {f.twoEquationSystem->a2Box, "1"}, {f.twoEquationSystem->b2Box, "-1"}, {f.twoEquationSystem->c2Box, "1"}})
              box->setText(QString::fromUtf8(text));
-         QTest::mouseClick(f.Sys1->calcul, Qt::LeftButton);
+         QTest::mouseClick(f.twoEquationSystem->solveButton, Qt::LeftButton);
          gShownBefore = TwoEquationsResults(f);
      },
      "abc",
      [](Forms& f, const RecordingDialogs& dialogs) {
          ASSERT_FALSE(gShownBefore.join(QString()).isEmpty());
          EXPECT_TRUE(dialogs.shown.empty());  // Enter does not solve
-         QTest::mouseClick(f.Sys1->calcul, Qt::LeftButton);
+         QTest::mouseClick(f.twoEquationSystem->solveButton, Qt::LeftButton);
          EXPECT_EQ(dialogs.Texts(ShownDialog::ErrorReport), FloatRefusalReport("abc"));
          EXPECT_EQ(TwoEquationsResults(f), gShownBefore);
      }},
-    {"HexadecimalRefusesTheLetterG", [](Forms& f) -> QWidget* { return f.hexa; },
-     [](Forms& f) -> QWidget* { return f.hexa->hexa; }, nullptr, "G1",
+    {"HexadecimalRefusesTheLetterG", [](Forms& f) -> QWidget* { return f.hexDecimal; },
+     [](Forms& f) -> QWidget* { return f.hexDecimal->hexBox; }, nullptr, "G1",
      [](Forms& f, const RecordingDialogs& dialogs) {
-         EXPECT_EQ(f.hexa->Label8->text(), IntegerRefusal("G1"));
+         EXPECT_EQ(f.hexDecimal->decimalResultLabel->text(), IntegerRefusal("G1"));
          NoMessage(f, dialogs);
      }},
-    {"BinaryRefusesTheDigitTwo", [](Forms& f) -> QWidget* { return f.bin; },
-     [](Forms& f) -> QWidget* { return f.bin->binaire; }, nullptr, "10201",
+    {"BinaryRefusesTheDigitTwo", [](Forms& f) -> QWidget* { return f.binaryDecimal; },
+     [](Forms& f) -> QWidget* { return f.binaryDecimal->binaryBox; }, nullptr, "10201",
      [](Forms& f, const RecordingDialogs& dialogs) {
-         EXPECT_EQ(f.bin->Label8->text(), IntegerRefusal("10201"));
+         EXPECT_EQ(f.binaryDecimal->decimalResultLabel->text(), IntegerRefusal("10201"));
          NoMessage(f, dialogs);
      }},
-    {"BinaryToHexadecimalRefusesTheLetterZ", [](Forms& f) -> QWidget* { return f.binhex; },
-     [](Forms& f) -> QWidget* { return f.binhex->binaire; }, nullptr, "1Z",
+    {"BinaryToHexadecimalRefusesTheLetterZ", [](Forms& f) -> QWidget* { return f.binaryHex; },
+     [](Forms& f) -> QWidget* { return f.binaryHex->binaryBox; }, nullptr, "1Z",
      [](Forms& f, const RecordingDialogs& dialogs) {
-         EXPECT_EQ(f.binhex->Label8->text(), IntegerRefusal("1Z"));
+         EXPECT_EQ(f.binaryHex->hexResultLabel->text(), IntegerRefusal("1Z"));
          NoMessage(f, dialogs);
      }},
     // The table's start, end and step recompute at every keystroke: a text
     // not (yet) a number changes nothing and is named on the line under the
     // boxes, with no box; the line empties once the text is a number again.
-    {"TableStartRefusesLettersOnTheMessageLine", [](Forms& f) -> QWidget* { return f.tab_val; },
-     [](Forms& f) -> QWidget* { return f.tab_val->Edit1; }, nullptr, "2x",
+    {"TableStartRefusesLettersOnTheMessageLine", [](Forms& f) -> QWidget* { return f.tableOfValues; },
+     [](Forms& f) -> QWidget* { return f.tableOfValues->startBox; }, nullptr, "2x",
      [](Forms& f, const RecordingDialogs& dialogs) {
          NoMessage(f, dialogs);
-         EXPECT_EQ(f.tab_val->Label6->text(), QStringLiteral("'2x' n'est pas une valeur flottante correcte"));
+         EXPECT_EQ(f.tableOfValues->messageLabel->text(), QStringLiteral("'2x' n'est pas une valeur flottante correcte"));
          // "2" was a number on the way: the table starts there.
-         EXPECT_EQ(f.tab_val->StringGrid1->RowCount(), 5);
-         EXPECT_EQ(f.tab_val->StringGrid1->Cells(0, 1), QStringLiteral("2"));
+         EXPECT_EQ(f.tableOfValues->tableGrid->RowCount(), 5);
+         EXPECT_EQ(f.tableOfValues->tableGrid->Cells(0, 1), QStringLiteral("2"));
          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
-         EXPECT_TRUE(f.tab_val->Label6->text().isEmpty());
-         EXPECT_EQ(f.tab_val->StringGrid1->RowCount(), 5);
+         EXPECT_TRUE(f.tableOfValues->messageLabel->text().isEmpty());
+         EXPECT_EQ(f.tableOfValues->tableGrid->RowCount(), 5);
      }},
-    {"TableStepRefusesHalfANumber", [](Forms& f) -> QWidget* { return f.tab_val; },
-     [](Forms& f) -> QWidget* { return f.tab_val->Edit4; }, nullptr, "0.5e",
+    {"TableStepRefusesHalfANumber", [](Forms& f) -> QWidget* { return f.tableOfValues; },
+     [](Forms& f) -> QWidget* { return f.tableOfValues->stepBox; }, nullptr, "0.5e",
      [](Forms& f, const RecordingDialogs& dialogs) {
          NoMessage(f, dialogs);
-         EXPECT_EQ(f.tab_val->Label6->text(), QStringLiteral("'0.5e' n'est pas une valeur flottante correcte"));
-         EXPECT_EQ(f.tab_val->StringGrid1->RowCount(), 12);  // 0 to 5 by 0.5
-         EXPECT_EQ(f.tab_val->Edit4->text(), QStringLiteral("0.5e"));
+         EXPECT_EQ(f.tableOfValues->messageLabel->text(), QStringLiteral("'0.5e' n'est pas une valeur flottante correcte"));
+         EXPECT_EQ(f.tableOfValues->tableGrid->RowCount(), 12);  // 0 to 5 by 0.5
+         EXPECT_EQ(f.tableOfValues->stepBox->text(), QStringLiteral("0.5e"));
      }},
-    {"DerivativePointRefusedWhenEnterCalculates", [](Forms& f) -> QWidget* { return f.Nb_dev; },
-     [](Forms& f) -> QWidget* { return f.Nb_dev->pointx; },
-     [](Forms& f) { f.Nb_dev->enter->setText(QStringLiteral("x^2")); }, "1/2",
+    {"DerivativePointRefusedWhenEnterCalculates", [](Forms& f) -> QWidget* { return f.derivative; },
+     [](Forms& f) -> QWidget* { return f.derivative->pointBox; },
+     [](Forms& f) { f.derivative->equationBox->setText(QStringLiteral("x^2")); }, "1/2",
      [](Forms& f, const RecordingDialogs& dialogs) {
          EXPECT_EQ(dialogs.Texts(ShownDialog::ErrorReport), FloatRefusalReport("1/2"));
          EXPECT_EQ(dialogs.shown.size(), 1u);
-         EXPECT_TRUE(f.Nb_dev->Result->text().isEmpty());
+         EXPECT_TRUE(f.derivative->resultBox->text().isEmpty());
      }},
-    {"CalculationZoneXRefusedByCalculer", [](Forms& f) -> QWidget* { return f.Zonecalcul; },
-     [](Forms& f) -> QWidget* { return f.Zonecalcul->vx; },
-     [](Forms& f) { f.Zonecalcul->enter->setText(QStringLiteral("X+1")); }, "pi",
+    {"CalculationZoneXRefusedByCalculer", [](Forms& f) -> QWidget* { return f.calculationZone; },
+     [](Forms& f) -> QWidget* { return f.calculationZone->xBox; },
+     [](Forms& f) { f.calculationZone->expressionBox->setText(QStringLiteral("X+1")); }, "pi",
      [](Forms& f, const RecordingDialogs& dialogs) {
          NoMessage(f, dialogs);  // typing shows nothing
-         QTest::mouseClick(f.Zonecalcul->Button1, Qt::LeftButton);
+         QTest::mouseClick(f.calculationZone->calculateButton, Qt::LeftButton);
          EXPECT_EQ(dialogs.Texts(ShownDialog::ErrorReport), FloatRefusalReport("pi"));
-         EXPECT_TRUE(f.Zonecalcul->result->text().isEmpty());
+         EXPECT_TRUE(f.calculationZone->resultBox->text().isEmpty());
      }},
     // Too large for the converter: said where the result goes, the typing kept.
-    {"HexadecimalNinePlacesAreTooLarge", [](Forms& f) -> QWidget* { return f.hexa; },
-     [](Forms& f) -> QWidget* { return f.hexa->hexa; }, nullptr, "100000000",
+    {"HexadecimalNinePlacesAreTooLarge", [](Forms& f) -> QWidget* { return f.hexDecimal; },
+     [](Forms& f) -> QWidget* { return f.hexDecimal->hexBox; }, nullptr, "100000000",
      [](Forms& f, const RecordingDialogs& dialogs) {
-         EXPECT_EQ(f.hexa->Label8->text(), QStringLiteral("Ce nombre est trop grand "));
+         EXPECT_EQ(f.hexDecimal->decimalResultLabel->text(), QStringLiteral("Ce nombre est trop grand "));
          NoMessage(f, dialogs);
      }},
-    {"DecimalToHexadecimalTooLargeKeepsTheTyping", [](Forms& f) -> QWidget* { return f.hexa; },
-     [](Forms& f) -> QWidget* { return f.hexa->decimal; }, nullptr, "2147483648",
+    {"DecimalToHexadecimalTooLargeKeepsTheTyping", [](Forms& f) -> QWidget* { return f.hexDecimal; },
+     [](Forms& f) -> QWidget* { return f.hexDecimal->decimalBox; }, nullptr, "2147483648",
      [](Forms& f, const RecordingDialogs& dialogs) {
-         EXPECT_EQ(f.hexa->Label4->text(), QStringLiteral("Ce nombre est trop grand "));
-         EXPECT_EQ(f.hexa->decimal->text(), QStringLiteral("2147483648"));
+         EXPECT_EQ(f.hexDecimal->hexResultLabel->text(), QStringLiteral("Ce nombre est trop grand "));
+         EXPECT_EQ(f.hexDecimal->decimalBox->text(), QStringLiteral("2147483648"));
          NoMessage(f, dialogs);
      }},
-    {"DeletionEnterDeletesNothing", [](Forms& f) -> QWidget* { return f.suppr; },
-     [](Forms& f) -> QWidget* { return f.suppr; },
+    {"DeletionEnterDeletesNothing", [](Forms& f) -> QWidget* { return f.deletion; },
+     [](Forms& f) -> QWidget* { return f.deletion; },
      [](Forms& f) {
-         f.MainForm->Liste_equation->addItem(QStringLiteral("X"));
-         f.suppr->close();
-         f.suppr->show();
+         f.mainWindow->equationList->addItem(QStringLiteral("X"));
+         f.deletion->close();
+         f.deletion->show();
      },
-     "", [](Forms& f, const RecordingDialogs&) { EXPECT_EQ(f.MainForm->Liste_equation->count(), 1); }},
-    {"AboutBoxEnterPressesOk", [](Forms& f) -> QWidget* { return f.AboutBox1; },
-     [](Forms& f) -> QWidget* { return f.AboutBox1; }, nullptr, "", nullptr, false},
-    {"QuadraticEscapeCancels", [](Forms& f) -> QWidget* { return f.etudep; },
-     [](Forms& f) -> QWidget* { return f.etudep->valeur_A; }, nullptr, "1", nullptr, false, Qt::Key_Escape},
-    {"FourEquationsEscapeCancels", [](Forms& f) -> QWidget* { return f.Sys4; },
-     [](Forms& f) -> QWidget* { return f.Sys4->A_1; }, nullptr, "1", nullptr, false, Qt::Key_Escape},
-    {"GraphEscapeRestoresTheWindow", [](Forms& f) -> QWidget* { return f.MainForm; },
+     "", [](Forms& f, const RecordingDialogs&) { EXPECT_EQ(f.mainWindow->equationList->count(), 1); }},
+    {"AboutBoxEnterPressesOk", [](Forms& f) -> QWidget* { return f.about; },
+     [](Forms& f) -> QWidget* { return f.about; }, nullptr, "", nullptr, false},
+    {"QuadraticEscapeCancels", [](Forms& f) -> QWidget* { return f.quadraticStudy; },
+     [](Forms& f) -> QWidget* { return f.quadraticStudy->aBox; }, nullptr, "1", nullptr, false, Qt::Key_Escape},
+    {"FourEquationsEscapeCancels", [](Forms& f) -> QWidget* { return f.fourEquationSystem; },
+     [](Forms& f) -> QWidget* { return f.fourEquationSystem->a1Box; }, nullptr, "1", nullptr, false, Qt::Key_Escape},
+    {"GraphEscapeRestoresTheWindow", [](Forms& f) -> QWidget* { return f.mainWindow; },
      [](Forms& f) -> QWidget* { return f.graph; }, nullptr, "",
      [](Forms& f, const RecordingDialogs&) {
          auto* document = qobject_cast<QMdiSubWindow*>(f.graph->parentWidget());

@@ -105,11 +105,11 @@ protected:
 TEST_F(StartupPlacement, PanelAndTangentLeaveTheMenusTheToolbarAndTheBarsFree)
 {
     Forms& f = app->forms;
-    const QRect panel = f.Page_dimension->frameGeometry();
-    const QRect tangent = f.tangente->frameGeometry();
-    const QRect area = OnScreen(f.MainForm->ClientArea);
-    const QRect screen = f.MainForm->screen()->availableGeometry();
-    const QWidget* bars[] = {f.MainForm->menuBar(), f.MainForm->SpeedPanel, f.MainForm->Rsolve};
+    const QRect panel = f.settingsPanel->frameGeometry();
+    const QRect tangent = f.tangent->frameGeometry();
+    const QRect area = OnScreen(f.mainWindow->clientArea);
+    const QRect screen = f.mainWindow->screen()->availableGeometry();
+    const QWidget* bars[] = {f.mainWindow->menuBar(), f.mainWindow->toolbarPanel, f.mainWindow->functionBarPanel};
     for (const QWidget* bar : bars) {
         EXPECT_FALSE(panel.intersects(OnScreen(bar))) << bar->metaObject()->className();
         EXPECT_FALSE(tangent.intersects(OnScreen(bar))) << bar->metaObject()->className();
@@ -125,16 +125,16 @@ TEST_F(StartupPlacement, PanelAndTangentLeaveTheMenusTheToolbarAndTheBarsFree)
 TEST_F(StartupPlacement, AModalWindowOpensBesideThePanel)
 {
     Forms& f = app->forms;
-    ASSERT_TRUE(f.Page_dimension->isVisible());
+    ASSERT_TRUE(f.settingsPanel->isVisible());
     // Shown without its own event loop; Qt centres it over the main window,
     // where the panel stands on a small screen.
-    f.Sys1->show();
+    f.twoEquationSystem->show();
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
-    EXPECT_FALSE(f.Sys1->frameGeometry().intersects(f.Page_dimension->frameGeometry()))
-        << f.Sys1->frameGeometry().x() << "," << f.Sys1->frameGeometry().width() << " panel "
-        << f.Page_dimension->frameGeometry().x() << " screen " << f.MainForm->screen()->availableGeometry().width();
-    f.Sys1->hide();
+    EXPECT_FALSE(f.twoEquationSystem->frameGeometry().intersects(f.settingsPanel->frameGeometry()))
+        << f.twoEquationSystem->frameGeometry().x() << "," << f.twoEquationSystem->frameGeometry().width() << " panel "
+        << f.settingsPanel->frameGeometry().x() << " screen " << f.mainWindow->screen()->availableGeometry().width();
+    f.twoEquationSystem->hide();
 }
 
 }  // namespace

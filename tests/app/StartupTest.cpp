@@ -64,38 +64,38 @@ protected:
 
     std::unique_ptr<Application> app;
     Forms& forms() { return app->forms; }
-    TMainForm& main() { return *app->forms.MainForm; }
+    MainWindow& main() { return *app->forms.mainWindow; }
 };
 
-TEST_F(Startup, EveryWindowExistsOnceAndTheSecondBinhexIsTheOneKept)
+TEST_F(Startup, EveryWindowExistsOnceAndTheSecondBinaryHexWindowIsTheOneKept)
 {
     const Forms& f = forms();
-    const QList<const void*> windows = {f.MainForm, f.AboutBox1, f.Presentation, f.Intersection, f.racine, f.suppr,
-                                        f.graph,    f.binhex,    f.Page_dimension, f.etudep,   f.tab_val, f.Nb_dev,
-                                        f.integrateur, f.calcul, f.hexa,           f.sys3,     f.bin,     f.Sys1,
-                                        f.Sys4,     f.calculateur_para, f.Zonecalcul, f.tangente};
+    const QList<const void*> windows = {f.mainWindow, f.about, f.splash, f.intersection, f.root, f.deletion,
+                                        f.graph,    f.binaryHex,    f.settingsPanel, f.quadraticStudy,   f.tableOfValues, f.derivative,
+                                        f.integral, f.curveEvaluator, f.hexDecimal,           f.threeEquationSystem,     f.binaryDecimal,     f.twoEquationSystem,
+                                        f.fourEquationSystem,     f.parametricEvaluator, f.calculationZone, f.tangent};
     for (qsizetype i = 0; i < windows.size(); ++i)
         EXPECT_NE(windows[i], nullptr) << "window " << i;
-    ASSERT_NE(app->firstBinhex, nullptr);
-    EXPECT_NE(static_cast<QWidget*>(f.binhex), app->firstBinhex);
-    EXPECT_FALSE(app->firstBinhex->isVisible());
+    ASSERT_NE(app->firstBinaryHex, nullptr);
+    EXPECT_NE(static_cast<QWidget*>(f.binaryHex), app->firstBinaryHex);
+    EXPECT_FALSE(app->firstBinaryHex->isVisible());
 }
 
 TEST_F(Startup, TheStudentFindsTheFunctionBarAnEmptyBoxAndAnEmptyStatusLine)
 {
-    TMainForm& m = main();
+    MainWindow& m = main();
     // A maximised document adds its name to the frame's title, as the old
     // multiple-document frames did: "Courbix 1.0 - [Graphique]".
     EXPECT_TRUE(m.windowTitle().startsWith(QStringLiteral("Courbix 1.0"))) << m.windowTitle().toStdString();
     EXPECT_TRUE(m.isVisible());
     EXPECT_TRUE(m.isMaximized() || m.geometry().size() == m.screen()->availableGeometry().size());
-    EXPECT_TRUE(m.Rsolve->isVisible());
-    EXPECT_FALSE(m.traceparametrique->isVisible());
-    EXPECT_EQ(BoxText(*m.Liste_equation), QString());
-    EXPECT_EQ(m.Liste_equation->count(), 0);
-    EXPECT_EQ(m.ListeX->count(), 0);
-    EXPECT_EQ(m.StatusLine->text(), QString());
-    EXPECT_TRUE(m.CheckBox1->isChecked());
+    EXPECT_TRUE(m.functionBarPanel->isVisible());
+    EXPECT_FALSE(m.parametricBarPanel->isVisible());
+    EXPECT_EQ(BoxText(*m.equationList), QString());
+    EXPECT_EQ(m.equationList->count(), 0);
+    EXPECT_EQ(m.xList->count(), 0);
+    EXPECT_EQ(m.statusLabel->text(), QString());
+    EXPECT_TRUE(m.settingsPanelCheck->isChecked());
     EXPECT_FALSE(EquationFiles.HasFileName);
 }
 
@@ -103,31 +103,31 @@ TEST_F(Startup, OnlyTheMainGraphPanelAndTangentWindowsAreVisible)
 {
     const Forms& f = forms();
     EXPECT_TRUE(f.graph->isVisible());
-    EXPECT_TRUE(f.Page_dimension->isVisible());
-    EXPECT_TRUE(f.tangente->isVisible());
-    const QList<QWidget*> hidden = {f.AboutBox1, f.Presentation, f.Intersection, f.racine,  f.suppr,
-                                    f.binhex,    f.etudep,       f.tab_val,      f.Nb_dev,  f.integrateur,
-                                    f.calcul,    f.hexa,         f.sys3,         f.bin,     f.Sys1,
-                                    f.Sys4,      f.calculateur_para, f.Zonecalcul};
+    EXPECT_TRUE(f.settingsPanel->isVisible());
+    EXPECT_TRUE(f.tangent->isVisible());
+    const QList<QWidget*> hidden = {f.about, f.splash, f.intersection, f.root,  f.deletion,
+                                    f.binaryHex,    f.quadraticStudy,       f.tableOfValues,      f.derivative,  f.integral,
+                                    f.curveEvaluator,    f.hexDecimal,         f.threeEquationSystem,         f.binaryDecimal,     f.twoEquationSystem,
+                                    f.fourEquationSystem,      f.parametricEvaluator, f.calculationZone};
     for (QWidget* window : hidden)
         EXPECT_FALSE(window->isVisible()) << window->metaObject()->className();
 }
 
 TEST_F(Startup, TheGraphWindowIsTheOneDocumentOfTheFrameAndTheMenuFollows)
 {
-    TMainForm& m = main();
-    const QList<QMdiSubWindow*> documents = m.ClientArea->subWindowList();
+    MainWindow& m = main();
+    const QList<QMdiSubWindow*> documents = m.clientArea->subWindowList();
     ASSERT_EQ(documents.size(), 1);
     EXPECT_EQ(documents[0]->widget(), static_cast<QWidget*>(forms().graph));
     EXPECT_EQ(forms().graph->windowTitle(), QStringLiteral("Graphique"));
-    EXPECT_TRUE(m.FileSaveItem->isEnabled());
-    EXPECT_TRUE(m.SaveBtn->isEnabled());
+    EXPECT_TRUE(m.saveFileAction->isEnabled());
+    EXPECT_TRUE(m.saveFileButton->isEnabled());
 
     // "Affichage" lists the documents when it opens.
-    emit m.Window1->aboutToShow();
-    EXPECT_EQ(m.Window1->actions().last()->text(), QStringLiteral("&1 Graphique"));
-    emit m.Window1->aboutToShow();
-    EXPECT_EQ(m.Window1->actions().size(), 14);  // twelve items (with "Graduations numérotées" and "Quadrillage"), the separator, one document
+    emit m.viewMenu->aboutToShow();
+    EXPECT_EQ(m.viewMenu->actions().last()->text(), QStringLiteral("&1 Graphique"));
+    emit m.viewMenu->aboutToShow();
+    EXPECT_EQ(m.viewMenu->actions().size(), 14);  // twelve items (with "Graduations numérotées" and "Quadrillage"), the separator, one document
 }
 
 long double Nearest(long double value)
@@ -197,25 +197,25 @@ TEST_F(Startup, ThePanelStartsWithTheStandardViewAndTheParameterRange)
 
 TEST_F(Startup, TheCheckBoxShowsAndHidesTheSettingsPanel)
 {
-    TMainForm& m = main();
-    m.CheckBox1->click();
-    EXPECT_FALSE(m.CheckBox1->isChecked());
-    EXPECT_FALSE(forms().Page_dimension->isVisible());
-    m.CheckBox1->click();
-    EXPECT_TRUE(forms().Page_dimension->isVisible());
+    MainWindow& m = main();
+    m.settingsPanelCheck->click();
+    EXPECT_FALSE(m.settingsPanelCheck->isChecked());
+    EXPECT_FALSE(forms().settingsPanel->isVisible());
+    m.settingsPanelCheck->click();
+    EXPECT_TRUE(forms().settingsPanel->isVisible());
 }
 
 TEST_F(Startup, TheTangentButtonBringsTheClosedTangentWindowBack)
 {
-    forms().tangente->close();
-    ASSERT_FALSE(forms().tangente->isVisible());
-    main().SpeedButton3->click();
-    EXPECT_TRUE(forms().tangente->isVisible());
+    forms().tangent->close();
+    ASSERT_FALSE(forms().tangent->isVisible());
+    main().tangentButton->click();
+    EXPECT_TRUE(forms().tangent->isVisible());
 }
 
 TEST_F(Startup, TheExitCommandClosesTheMainWindow)
 {
-    main().FileExitItem->trigger();
+    main().exitAction->trigger();
     EXPECT_FALSE(main().isVisible());
 }
 
@@ -257,60 +257,60 @@ TEST_P(ToolCommands, CommandShowsItsWindowModally)
 INSTANTIATE_TEST_SUITE_P(
     Windows, ToolCommands,
     ::testing::Values(
-        ToolRow{"Systmededeuxquationsdeuxinconnues1", [](const Forms& f) -> QWidget* { return f.Sys1; }},
-        ToolRow{"Systmedetroisquationstroisinconnues1", [](const Forms& f) -> QWidget* { return f.sys3; }},
-        ToolRow{"Systmedequatrequationsquatreinconnues1", [](const Forms& f) -> QWidget* { return f.Sys4; }},
-        ToolRow{"Plynomedeseconddegr1", [](const Forms& f) -> QWidget* { return f.etudep; }},
-        ToolRow{"Tableaudevaleurs1", [](const Forms& f) -> QWidget* { return f.tab_val; }},
-        ToolRow{"Nombredriv1", [](const Forms& f) -> QWidget* { return f.Nb_dev; }},
-        ToolRow{"Intgrale1", [](const Forms& f) -> QWidget* { return f.integrateur; }},
-        ToolRow{"Hexadcimaledcimale1", [](const Forms& f) -> QWidget* { return f.hexa; }},
-        ToolRow{"BinaireDcimale1", [](const Forms& f) -> QWidget* { return f.bin; }},
-        ToolRow{"BinaireHexadcimale1", [](const Forms& f) -> QWidget* { return f.binhex; }},
-        ToolRow{"Zonedecalcul1", [](const Forms& f) -> QWidget* { return f.Zonecalcul; }},
-        ToolRow{"SpeedButton6", [](const Forms& f) -> QWidget* { return f.Intersection; }},
-        ToolRow{"SpeedButton8", [](const Forms& f) -> QWidget* { return f.racine; }},
-        ToolRow{"SpeedButton2", [](const Forms& f) -> QWidget* { return f.suppr; }},
-        ToolRow{"HelpAboutItem", [](const Forms& f) -> QWidget* { return f.AboutBox1; }}),
+        ToolRow{"systemOfTwoAction", [](const Forms& f) -> QWidget* { return f.twoEquationSystem; }},
+        ToolRow{"systemOfThreeAction", [](const Forms& f) -> QWidget* { return f.threeEquationSystem; }},
+        ToolRow{"systemOfFourAction", [](const Forms& f) -> QWidget* { return f.fourEquationSystem; }},
+        ToolRow{"quadraticStudyAction", [](const Forms& f) -> QWidget* { return f.quadraticStudy; }},
+        ToolRow{"tableOfValuesAction", [](const Forms& f) -> QWidget* { return f.tableOfValues; }},
+        ToolRow{"derivativeAction", [](const Forms& f) -> QWidget* { return f.derivative; }},
+        ToolRow{"integralAction", [](const Forms& f) -> QWidget* { return f.integral; }},
+        ToolRow{"hexDecimalAction", [](const Forms& f) -> QWidget* { return f.hexDecimal; }},
+        ToolRow{"binaryDecimalAction", [](const Forms& f) -> QWidget* { return f.binaryDecimal; }},
+        ToolRow{"binaryHexAction", [](const Forms& f) -> QWidget* { return f.binaryHex; }},
+        ToolRow{"calculationZoneAction", [](const Forms& f) -> QWidget* { return f.calculationZone; }},
+        ToolRow{"intersectionButton", [](const Forms& f) -> QWidget* { return f.intersection; }},
+        ToolRow{"rootButton", [](const Forms& f) -> QWidget* { return f.root; }},
+        ToolRow{"deleteCurvesButton", [](const Forms& f) -> QWidget* { return f.deletion; }},
+        ToolRow{"aboutAction", [](const Forms& f) -> QWidget* { return f.about; }}),
     [](const auto& info) { return std::string(info.param.command); });
 
 // ---------------------------------------------------------------------------
 TEST(Splash, CoversItsPictureAndClosesItselfAfterTwoSeconds)
 {
     PrepareApplication(*qApp);
-    TPresentation splash;
+    SplashWindow splash;
     EXPECT_EQ(splash.size(), QSize(356, 249));
     EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_EQ(splash.Timer1->interval(), 2000);
-    EXPECT_TRUE(splash.Timer1->isActive());
+    EXPECT_EQ(splash.closeTimer->interval(), 2000);
+    EXPECT_TRUE(splash.closeTimer->isActive());
     EXPECT_EQ(splash.cursor().shape(), Qt::WaitCursor);
-    ASSERT_NE(splash.Image1->pixmap().isNull(), true) << "the splash picture is missing";
-    EXPECT_EQ(splash.Image1->geometry(), QRect(0, 0, 356, 249));
+    ASSERT_NE(splash.pictureLabel->pixmap().isNull(), true) << "the splash picture is missing";
+    EXPECT_EQ(splash.pictureLabel->geometry(), QRect(0, 0, 356, 249));
 
     // The modal showing ends when the timer fires (made quick here).
-    splash.Timer1->start(10);
+    splash.closeTimer->start(10);
     EXPECT_EQ(splash.exec(), QDialog::Accepted);
     EXPECT_FALSE(splash.isVisible());
-    EXPECT_FALSE(splash.Timer1->isActive());
+    EXPECT_FALSE(splash.closeTimer->isActive());
 }
 
 TEST(AboutBox, ShowsTheProductAndItsOkButtonEndsTheShowing)
 {
     PrepareApplication(*qApp);
-    TAboutBox1 box;
+    AboutDialog box;
     EXPECT_EQ(box.windowTitle(), QStringLiteral("A propos de Courbix v. 1.0"));
-    EXPECT_EQ(box.ProductName->text(), QStringLiteral("Courbix"));
-    EXPECT_TRUE(box.ProductName->font().bold());
-    EXPECT_EQ(box.Version->text(), QStringLiteral("Version 1.0"));
-    EXPECT_FALSE(box.Copyright->text().isEmpty());
-    EXPECT_TRUE(box.Comments->wordWrap());
-    EXPECT_FALSE(box.ProgramIcon->pixmap().isNull());
-    EXPECT_FALSE(box.Image1->pixmap().isNull());
+    EXPECT_EQ(box.productNameLabel->text(), QStringLiteral("Courbix"));
+    EXPECT_TRUE(box.productNameLabel->font().bold());
+    EXPECT_EQ(box.versionLabel->text(), QStringLiteral("Version 1.0"));
+    EXPECT_FALSE(box.copyrightLabel->text().isEmpty());
+    EXPECT_TRUE(box.commentsLabel->wordWrap());
+    EXPECT_FALSE(box.programIconLabel->pixmap().isNull());
+    EXPECT_FALSE(box.curvesPictureLabel->pixmap().isNull());
 
     bool visibleDuringShowing = false;
     QTimer::singleShot(0, [&] {
         visibleDuringShowing = box.isVisible();
-        box.OKButton->click();
+        box.okButton->click();
     });
     EXPECT_EQ(box.exec(), QDialog::Accepted);
     EXPECT_TRUE(visibleDuringShowing);
@@ -320,7 +320,7 @@ TEST(AboutBox, ShowsTheProductAndItsOkButtonEndsTheShowing)
 TEST(DeletionDialog, IsADialogWithItsCaption)
 {
     Forms forms;
-    Tsuppr dialog(forms);
+    DeletionDialog dialog(forms);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Suppression de courbes"));
 }
 

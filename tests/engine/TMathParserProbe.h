@@ -10,19 +10,19 @@ struct TMathParserProbe {
     // and parses it, rather than replaying the steps it has just recorded.
     static void ForgetCompiledTexts(TMathParser& parser)
     {
-        parser.Programs = engine::ProgramCache{};
-        parser.Current.Clear();
-        parser.ReplayFirstSight = false;
+        parser.programs_ = engine::ProgramCache{};
+        parser.current_.Clear();
+        parser.replayFirstSight_ = false;
     }
 
     // Records ParseString now, as a first evaluation would, without evaluating
     // it: the next Evaluate replays the record when the text allows it.
     static void CompileParseString(TMathParser& parser)
     {
-        if (parser.Programs.Find(parser.ParseString) != nullptr) return;
-        parser.Current.Clear();  // the slot taken may hold the code it calls
+        if (parser.programs_.Find(parser.ParseString) != nullptr) return;
+        parser.current_.Clear();  // the slot taken may hold the code it calls
         const std::uint16_t position = parser.Position;
-        parser.Compile(parser.Programs.Replace(parser.ParseString));
+        parser.Compile(parser.programs_.Replace(parser.ParseString));
         parser.Position = position;
     }
 
@@ -30,7 +30,7 @@ struct TMathParserProbe {
     static std::vector<engine::OpCode> CompiledSteps(TMathParser& parser)
     {
         std::vector<engine::OpCode> steps;
-        const engine::Program* program = parser.Programs.Find(parser.ParseString);
+        const engine::Program* program = parser.programs_.Find(parser.ParseString);
         if (program != nullptr)
             for (const engine::Instruction& step : program->Code) steps.push_back(step.Code);
         return steps;
@@ -41,18 +41,18 @@ struct TMathParserProbe {
     static bool GenerateMachineCode(TMathParser& parser)
     {
         CompileParseString(parser);
-        engine::Program* program = parser.Programs.Find(parser.ParseString);
+        engine::Program* program = parser.programs_.Find(parser.ParseString);
         if (program == nullptr || !program->Runnable) return false;
-        parser.Current.Clear();  // the code it calls may be this one's, about to be remade
-        if (program->LinkedTo != parser.BindingsVersion) parser.Link(*program);
+        parser.current_.Clear();  // the code it calls may be this one's, about to be remade
+        if (program->LinkedTo != parser.bindingsVersion_) parser.Link(*program);
         return program->Machine.Generate(*program, parser.Angles, parser.MachineCodeOutputs());
     }
 
     // Whether the next Evaluate of ParseString runs machine code.
     static bool RunsMachineCode(TMathParser& parser)
     {
-        const engine::Program* program = parser.Programs.Find(parser.ParseString);
-        return program != nullptr && program->Runnable && program->LinkedTo == parser.BindingsVersion &&
+        const engine::Program* program = parser.programs_.Find(parser.ParseString);
+        return program != nullptr && program->Runnable && program->LinkedTo == parser.bindingsVersion_ &&
                program->Machine.Code() != nullptr && program->Machine.Angles() == parser.Angles;
     }
 
@@ -64,7 +64,7 @@ struct TMathParserProbe {
     {
         if (!RunsMachineCode(parser)) return -1;
         parser.ResultValue = result;
-        void* const gaveUp = parser.Programs.Find(parser.ParseString)->Machine.Code()(&parser);
+        void* const gaveUp = parser.programs_.Find(parser.ParseString)->Machine.Code()(&parser);
         result = parser.ResultValue;
         if (gaveUp != nullptr && gaveUp != &parser) return -2;  // not a valid answer
         return gaveUp != nullptr;
@@ -73,17 +73,17 @@ struct TMathParserProbe {
     // The replay alone, never machine code.
     static void AllowMachineCode(TMathParser& parser, bool allowed)
     {
-        parser.MachineCodeAllowed = allowed;
-        parser.Current.Clear();
-        parser.ReplayFirstSight = true;
-        engine::Program* program = parser.Programs.Find(parser.ParseString);
+        parser.machineCodeAllowed_ = allowed;
+        parser.current_.Clear();
+        parser.replayFirstSight_ = true;
+        engine::Program* program = parser.programs_.Find(parser.ParseString);
         if (!allowed && program != nullptr) program->Machine.Release();
     }
 
     // Whether the next Evaluate of ParseString replays a record.
     static bool RunsCompiledForm(TMathParser& parser)
     {
-        const engine::Program* program = parser.Programs.Find(parser.ParseString);
+        const engine::Program* program = parser.programs_.Find(parser.ParseString);
         return program != nullptr && program->Runnable;
     }
 };

@@ -209,7 +209,7 @@ void ExpectIntervalOutcome(const QString& text, bool lowEnd, const RecordingDial
 
 TEST_F(ToolsBadInput, RootFinder)
 {
-    Trracine& w = *app->forms.racine;
+    RootWindow& w = *app->forms.root;
     int inputs = 0;
     for (const hostile::Text& text : hostile::Texts()) {
         SCOPED_TRACE(text.name);
@@ -217,39 +217,39 @@ TEST_F(ToolsBadInput, RootFinder)
         {
             RecordingDialogs dialogs;
             ScopedDialogs scope{dialogs};
-            w.courbe1->setText(text.text);
-            w.vxmini->setText(QStringLiteral("0"));
-            w.vxmaxi->setText(QStringLiteral("2"));
-            w.Label9->setText(kPrevious);
-            w.Button1->click();
-            ExpectSearchOutcome(hostile::Judge(text.text, 0.0L), dialogs, w.Label9);
+            w.curveBox->setText(text.text);
+            w.lowBox->setText(QStringLiteral("0"));
+            w.highBox->setText(QStringLiteral("2"));
+            w.resultLabel->setText(kPrevious);
+            w.calculateButton->click();
+            ExpectSearchOutcome(hostile::Judge(text.text, 0.0L), dialogs, w.resultLabel);
         }
-        for (QLineEdit* end : {w.vxmini, w.vxmaxi}) {
+        for (QLineEdit* end : {w.lowBox, w.highBox}) {
             RecordingDialogs dialogs;
             ScopedDialogs scope{dialogs};
-            w.courbe1->setText(QStringLiteral("X*X-2"));
-            w.vxmini->setText(QStringLiteral("0"));
-            w.vxmaxi->setText(QStringLiteral("2"));
+            w.curveBox->setText(QStringLiteral("X*X-2"));
+            w.lowBox->setText(QStringLiteral("0"));
+            w.highBox->setText(QStringLiteral("2"));
             end->setText(text.text);
-            w.Label9->setText(kPrevious);
-            w.Button1->click();
-            ExpectIntervalOutcome(text.text, end == w.vxmini, dialogs, w.Label9);
+            w.resultLabel->setText(kPrevious);
+            w.calculateButton->click();
+            ExpectIntervalOutcome(text.text, end == w.lowBox, dialogs, w.resultLabel);
         }
         inputs += 3;
     }
     RecordingDialogs dialogs;
     ScopedDialogs scope{dialogs};
-    w.courbe1->setText(QStringLiteral("0.5-X"));
-    w.vxmini->setText(QStringLiteral("0"));
-    w.vxmaxi->setText(QStringLiteral("1"));
-    w.Button1->click();
-    EXPECT_EQ(w.Label9->text(), QStringLiteral("0.5"));
-    ReportCount("Trracine", inputs);
+    w.curveBox->setText(QStringLiteral("0.5-X"));
+    w.lowBox->setText(QStringLiteral("0"));
+    w.highBox->setText(QStringLiteral("1"));
+    w.calculateButton->click();
+    EXPECT_EQ(w.resultLabel->text(), QStringLiteral("0.5"));
+    ReportCount("RootWindow", inputs);
 }
 
 TEST_F(ToolsBadInput, Intersection)
 {
-    TIntersection& w = *app->forms.Intersection;
+    IntersectionWindow& w = *app->forms.intersection;
     int inputs = 0;
     for (const hostile::Text& text : hostile::Texts()) {
         SCOPED_TRACE(text.name);
@@ -258,37 +258,37 @@ TEST_F(ToolsBadInput, Intersection)
         for (int curve = 0; curve < 2; ++curve) {
             RecordingDialogs dialogs;
             ScopedDialogs scope{dialogs};
-            w.courbe1->setText(curve == 0 ? text.text : QStringLiteral("0"));
-            w.courbe2->setText(curve == 1 ? text.text : QStringLiteral("0"));
-            w.vxmini->setText(QStringLiteral("0"));
-            w.vxmaxi->setText(QStringLiteral("2"));
-            w.Label9->setText(kPrevious);
-            w.Button1->click();
-            ExpectSearchOutcome(hostile::Judge(text.text, 0.0L), dialogs, w.Label9);
+            w.firstCurveBox->setText(curve == 0 ? text.text : QStringLiteral("0"));
+            w.secondCurveBox->setText(curve == 1 ? text.text : QStringLiteral("0"));
+            w.lowBox->setText(QStringLiteral("0"));
+            w.highBox->setText(QStringLiteral("2"));
+            w.resultLabel->setText(kPrevious);
+            w.calculateButton->click();
+            ExpectSearchOutcome(hostile::Judge(text.text, 0.0L), dialogs, w.resultLabel);
         }
-        for (QLineEdit* end : {w.vxmini, w.vxmaxi}) {
+        for (QLineEdit* end : {w.lowBox, w.highBox}) {
             RecordingDialogs dialogs;
             ScopedDialogs scope{dialogs};
-            w.courbe1->setText(QStringLiteral("X*X"));
-            w.courbe2->setText(QStringLiteral("2"));
-            w.vxmini->setText(QStringLiteral("0"));
-            w.vxmaxi->setText(QStringLiteral("2"));
+            w.firstCurveBox->setText(QStringLiteral("X*X"));
+            w.secondCurveBox->setText(QStringLiteral("2"));
+            w.lowBox->setText(QStringLiteral("0"));
+            w.highBox->setText(QStringLiteral("2"));
             end->setText(text.text);
-            w.Label9->setText(kPrevious);
-            w.Button1->click();
-            ExpectIntervalOutcome(text.text, end == w.vxmini, dialogs, w.Label9);
+            w.resultLabel->setText(kPrevious);
+            w.calculateButton->click();
+            ExpectIntervalOutcome(text.text, end == w.lowBox, dialogs, w.resultLabel);
         }
         inputs += 4;
     }
     RecordingDialogs dialogs;
     ScopedDialogs scope{dialogs};
-    w.courbe1->setText(QStringLiteral("X"));
-    w.courbe2->setText(QStringLiteral("2-X"));
-    w.vxmini->setText(QStringLiteral("0"));
-    w.vxmaxi->setText(QStringLiteral("3"));
-    w.Button1->click();
-    EXPECT_EQ(w.Label9->text(), QStringLiteral("1"));
-    ReportCount("TIntersection", inputs);
+    w.firstCurveBox->setText(QStringLiteral("X"));
+    w.secondCurveBox->setText(QStringLiteral("2-X"));
+    w.lowBox->setText(QStringLiteral("0"));
+    w.highBox->setText(QStringLiteral("3"));
+    w.calculateButton->click();
+    EXPECT_EQ(w.resultLabel->text(), QStringLiteral("1"));
+    ReportCount("IntersectionWindow", inputs);
 }
 
 // ---- Derivative, integral, tangent ----
@@ -300,28 +300,28 @@ TEST_F(ToolsBadInput, Derivative)
         SCOPED_TRACE(text.name);
         ExpectConstant(text.text);
         {
-            TNb_dev w(app->forms);
+            DerivativeWindow w(app->forms);
             RecordingDialogs dialogs;
             ScopedDialogs scope{dialogs};
-            w.enter->setText(text.text);
-            w.pointx->setText(QStringLiteral("2"));
-            w.pointx->setText(QStringLiteral("1"));
-            w.Result->setText(kPrevious);
-            w.calcule->click();
+            w.equationBox->setText(text.text);
+            w.pointBox->setText(QStringLiteral("2"));
+            w.pointBox->setText(QStringLiteral("1"));
+            w.resultBox->setText(kPrevious);
+            w.calculateButton->click();
             const hostile::Verdict verdict = hostile::Judge(text.text, 1.0L);
             if (verdict.fault) {
                 EXPECT_EQ(Shown(dialogs), FaultReport(*verdict.fault));
-                EXPECT_EQ(w.Result->text(), kPrevious);
+                EXPECT_EQ(w.resultBox->text(), kPrevious);
             } else if (verdict.parseError) {
                 EXPECT_EQ(Shown(dialogs), Boxes(2, Positioned(verdict.parseError, verdict.position)));
-                EXPECT_EQ(w.Result->text(), QStringLiteral("#Error"));
+                EXPECT_EQ(w.resultBox->text(), QStringLiteral("#Error"));
             } else if (verdict.failed) {
                 EXPECT_TRUE(dialogs.shown.empty());
-                EXPECT_EQ(w.Result->text(), QStringLiteral("#Error"));
+                EXPECT_EQ(w.resultBox->text(), QStringLiteral("#Error"));
             } else {
                 EXPECT_TRUE(dialogs.shown.empty());
-                EXPECT_EQ(w.Result->text(), QStringLiteral("0"));  // a constant has no slope
-                EXPECT_TRUE(hostile::IsGeneralNumber(w.Edit1->text())) << w.Edit1->text().toStdString();
+                EXPECT_EQ(w.resultBox->text(), QStringLiteral("0"));  // a constant has no slope
+                EXPECT_TRUE(hostile::IsGeneralNumber(w.firstValueBox->text())) << w.firstValueBox->text().toStdString();
             }
         }
         // The point box takes a number (blanks around, point or comma, an
@@ -329,18 +329,18 @@ TEST_F(ToolsBadInput, Derivative)
         // other text, or a number past the range, is named when Enter
         // presses "&Calculer", and the boxes stay as they were.
         const auto run = [this](const QString& point) {
-            TNb_dev w(app->forms);
+            DerivativeWindow w(app->forms);
             RecordingDialogs dialogs;
             ScopedDialogs scope{dialogs};
-            w.enter->setText(QStringLiteral("X*X"));
-            QWidget* focus = ShowAndFocus(w, w.pointx);
-            EXPECT_EQ(focus, w.pointx);
+            w.equationBox->setText(QStringLiteral("X*X"));
+            QWidget* focus = ShowAndFocus(w, w.pointBox);
+            EXPECT_EQ(focus, w.pointBox);
             PasteOver(focus, QStringLiteral("2"));
             PasteOver(focus, point);
-            EXPECT_EQ(w.pointx->text(), point);
-            w.Result->setText(kPrevious);
+            EXPECT_EQ(w.pointBox->text(), point);
+            w.resultBox->setText(kPrevious);
             QTest::keyClick(focus, Qt::Key_Return);
-            return std::make_pair(QStringList{w.Result->text(), w.Edit1->text(), w.Edit2->text()},
+            return std::make_pair(QStringList{w.resultBox->text(), w.firstValueBox->text(), w.secondValueBox->text()},
                                   Shown(dialogs));
         };
         const auto typed = run(text.text);
@@ -356,12 +356,12 @@ TEST_F(ToolsBadInput, Derivative)
         }
         inputs += 2;
     }
-    TNb_dev w(app->forms);
-    w.enter->setText(QStringLiteral("X^3"));
-    w.pointx->setText(QStringLiteral("2"));
-    w.calcule->click();
-    EXPECT_EQ(w.Result->text(), QStringLiteral("12"));
-    ReportCount("TNb_dev", inputs);
+    DerivativeWindow w(app->forms);
+    w.equationBox->setText(QStringLiteral("X^3"));
+    w.pointBox->setText(QStringLiteral("2"));
+    w.calculateButton->click();
+    EXPECT_EQ(w.resultBox->text(), QStringLiteral("12"));
+    ReportCount("DerivativeWindow", inputs);
 }
 
 TEST_F(ToolsBadInput, Integral)
@@ -380,51 +380,51 @@ TEST_F(ToolsBadInput, Integral)
         SCOPED_TRACE(text.name);
         ExpectConstant(text.text);
         {
-            Tintegrateur w(app->forms);
+            IntegralWindow w(app->forms);
             RecordingDialogs dialogs;
             ScopedDialogs scope{dialogs};
-            w.Equation->setText(text.text);
-            w.PointBas->setText(QStringLiteral("2"));
-            w.PointHaut->setText(QStringLiteral("2"));
-            w.PointBas->setText(QStringLiteral("0"));
-            w.PointHaut->setText(QStringLiteral("1"));
-            w.Resultat->setText(kPrevious);
-            w.BitBtn1->click();
+            w.equationBox->setText(text.text);
+            w.lowBox->setText(QStringLiteral("2"));
+            w.highBox->setText(QStringLiteral("2"));
+            w.lowBox->setText(QStringLiteral("0"));
+            w.highBox->setText(QStringLiteral("1"));
+            w.resultBox->setText(kPrevious);
+            w.calculateButton->click();
             const hostile::Verdict verdict = hostile::Judge(text.text, 0.0L);
             if (verdict.fault) {
                 EXPECT_EQ(Shown(dialogs), FaultReport(*verdict.fault));
-                EXPECT_EQ(w.Resultat->text(), kPrevious);
+                EXPECT_EQ(w.resultBox->text(), kPrevious);
             } else if (verdict.parseError) {
                 EXPECT_EQ(Shown(dialogs), Boxes(1, Positioned(verdict.parseError, verdict.position)));
-                EXPECT_EQ(w.Resultat->text(), QStringLiteral("#Error"));
+                EXPECT_EQ(w.resultBox->text(), QStringLiteral("#Error"));
             } else if (verdict.failed) {
                 EXPECT_TRUE(dialogs.shown.empty());
-                EXPECT_EQ(w.Resultat->text(), QStringLiteral("#Error"));
+                EXPECT_EQ(w.resultBox->text(), QStringLiteral("#Error"));
             } else if (std::isinf(verdict.value + verdict.value)) {
                 // Two neighbouring heights no longer add up: the old run-time
                 // trapped that overflow, and so must we.
                 EXPECT_EQ(Shown(dialogs), FaultReport("Débordement flottant"));
-                EXPECT_EQ(w.Resultat->text(), kPrevious);
+                EXPECT_EQ(w.resultBox->text(), kPrevious);
             } else {
                 // The sum is linear: a constant c gives c times what the
                 // constant 1 gives over the same strips.
                 EXPECT_TRUE(dialogs.shown.empty());
-                EXPECT_EQ(w.Resultat->text(), FixedText(verdict.value * areaOfOne, 5, 3));
+                EXPECT_EQ(w.resultBox->text(), FixedText(verdict.value * areaOfOne, 5, 3));
             }
         }
         for (int end = 0; end < 2; ++end) {
             const auto run = [this, end](const QString& point) {
-                Tintegrateur w(app->forms);
+                IntegralWindow w(app->forms);
                 RecordingDialogs dialogs;
                 ScopedDialogs scope{dialogs};
-                w.Equation->setText(QStringLiteral("X"));
+                w.equationBox->setText(QStringLiteral("X"));
                 // Each box first holds a plain number: a box only reacts to a change.
-                w.PointBas->setText(QStringLiteral("2"));
-                w.PointHaut->setText(QStringLiteral("2"));
-                w.PointBas->setText(end == 0 ? point : QStringLiteral("0"));
-                w.PointHaut->setText(end == 1 ? point : QStringLiteral("1"));
-                w.BitBtn1->click();
-                return std::make_pair(w.Resultat->text(), Shown(dialogs));
+                w.lowBox->setText(QStringLiteral("2"));
+                w.highBox->setText(QStringLiteral("2"));
+                w.lowBox->setText(end == 0 ? point : QStringLiteral("0"));
+                w.highBox->setText(end == 1 ? point : QStringLiteral("1"));
+                w.calculateButton->click();
+                return std::make_pair(w.resultBox->text(), Shown(dialogs));
             };
             const auto typed = run(text.text);
             // A bound is a number, blanks around it, point or comma, or
@@ -446,18 +446,18 @@ TEST_F(ToolsBadInput, Integral)
         }
         inputs += 3;
     }
-    Tintegrateur w(app->forms);
-    w.Equation->setText(QStringLiteral("X*X"));
-    w.PointBas->setText(QStringLiteral("0"));
-    w.PointHaut->setText(QStringLiteral("1"));
-    w.BitBtn1->click();
-    EXPECT_EQ(w.Resultat->text(), QStringLiteral("0.333"));
-    ReportCount("Tintegrateur", inputs);
+    IntegralWindow w(app->forms);
+    w.equationBox->setText(QStringLiteral("X*X"));
+    w.lowBox->setText(QStringLiteral("0"));
+    w.highBox->setText(QStringLiteral("1"));
+    w.calculateButton->click();
+    EXPECT_EQ(w.resultBox->text(), QStringLiteral("0.333"));
+    ReportCount("IntegralWindow", inputs);
 }
 
 TEST_F(ToolsBadInput, Tangent)
 {
-    Ttangente& w = *app->forms.tangente;
+    TangentWindow& w = *app->forms.tangent;
     int inputs = 0;
     for (const hostile::Text& text : hostile::Texts()) {
         SCOPED_TRACE(text.name);
@@ -465,22 +465,22 @@ TEST_F(ToolsBadInput, Tangent)
         {
             RecordingDialogs dialogs;
             ScopedDialogs scope{dialogs};
-            w.equation->setText(text.text);
-            w.pointx->setText(QStringLiteral("1"));
-            w.result->setText(kPrevious);
-            w.Button2->click();
+            w.equationBox->setText(text.text);
+            w.pointBox->setText(QStringLiteral("1"));
+            w.resultBox->setText(kPrevious);
+            w.calculateButton->click();
             const hostile::Verdict verdict = hostile::Judge(text.text, 1.0L);
             if (verdict.fault) {
                 EXPECT_EQ(Shown(dialogs), FaultReport(*verdict.fault));
-                EXPECT_EQ(w.result->text(), kPrevious);
+                EXPECT_EQ(w.resultBox->text(), kPrevious);
             } else if (verdict.parseError) {
                 EXPECT_EQ(Shown(dialogs), Boxes(2, Positioned(verdict.parseError, verdict.position)));
-                EXPECT_EQ(w.result->text(), QStringLiteral("Error"));
-                EXPECT_EQ(w.Edit1->text(), QStringLiteral("#Error"));
-                EXPECT_EQ(w.Edit2->text(), QStringLiteral("#Error"));
+                EXPECT_EQ(w.resultBox->text(), QStringLiteral("Error"));
+                EXPECT_EQ(w.firstValueBox->text(), QStringLiteral("#Error"));
+                EXPECT_EQ(w.secondValueBox->text(), QStringLiteral("#Error"));
             } else if (verdict.failed) {
                 EXPECT_TRUE(dialogs.shown.empty());
-                EXPECT_EQ(w.result->text(), QStringLiteral("Error"));
+                EXPECT_EQ(w.resultBox->text(), QStringLiteral("Error"));
             } else {
                 // A constant c: slope 0, intercept c.
                 EXPECT_TRUE(dialogs.shown.empty());
@@ -488,14 +488,14 @@ TEST_F(ToolsBadInput, Tangent)
                     verdict.value == 0.0L
                         ? QStringLiteral("0.000000*x")
                         : QStringLiteral("0.000000 * x + ") + FixedText(verdict.value, 8, 6);
-                EXPECT_EQ(w.result->text(), expected);
+                EXPECT_EQ(w.resultBox->text(), expected);
             }
         }
         {
             // "&Tracer" hands whatever the result is to the main window.
             RecordingDialogs dialogs;
             ScopedDialogs scope{dialogs};
-            w.Button1->click();
+            w.drawButton->click();
             // The tangent is computed again first, so its own positioned
             // messages may show before the main window's plain ones.
             static const QRegularExpression position(QStringLiteral(" Position in string: \\d+$"));
@@ -508,15 +508,15 @@ TEST_F(ToolsBadInput, Tangent)
         {
             RecordingDialogs dialogs;
             ScopedDialogs scope{dialogs};
-            w.equation->setText(QStringLiteral("X*X"));
-            w.pointx->setText(text.text);
-            w.result->setText(kPrevious);
-            w.Button2->click();
+            w.equationBox->setText(QStringLiteral("X*X"));
+            w.pointBox->setText(text.text);
+            w.resultBox->setText(kPrevious);
+            w.calculateButton->click();
             const LocaleReading reading = ReadLocale(text.text);
             if (!reading.value) {
                 EXPECT_EQ(Shown(dialogs), (std::vector<std::pair<int, QString>>{
                                               {ShownDialog::ErrorReport, reading.refusal.left(300)}}));
-                EXPECT_EQ(w.result->text(), kPrevious);
+                EXPECT_EQ(w.resultBox->text(), kPrevious);
             } else {
                 const hostile::Verdict square = hostile::Judge(QStringLiteral("X*X"), *reading.value);
                 if (square.fault) {
@@ -525,7 +525,7 @@ TEST_F(ToolsBadInput, Tangent)
                     EXPECT_TRUE(dialogs.shown.empty());
                     static const QRegularExpression line(QStringLiteral(
                         "^-?\\d+(\\.\\d{6}|E-?\\d+)( \\* x [+-] \\d+(\\.\\d{6}|E-?\\d+)|\\*x)$"));
-                    EXPECT_TRUE(line.match(w.result->text()).hasMatch()) << w.result->text().toStdString();
+                    EXPECT_TRUE(line.match(w.resultBox->text()).hasMatch()) << w.resultBox->text().toStdString();
                 }
             }
         }
@@ -533,11 +533,11 @@ TEST_F(ToolsBadInput, Tangent)
     }
     RecordingDialogs dialogs;
     ScopedDialogs scope{dialogs};
-    w.equation->setText(QStringLiteral("X^2"));
-    w.pointx->setText(QStringLiteral("1"));
-    w.Button2->click();
-    EXPECT_EQ(w.result->text(), QStringLiteral("2.000000 * x - 1.000000"));
-    ReportCount("Ttangente", inputs);
+    w.equationBox->setText(QStringLiteral("X^2"));
+    w.pointBox->setText(QStringLiteral("1"));
+    w.calculateButton->click();
+    EXPECT_EQ(w.resultBox->text(), QStringLiteral("2.000000 * x - 1.000000"));
+    ReportCount("TangentWindow", inputs);
 }
 
 // ---- Table of values ----
@@ -555,12 +555,12 @@ const QStringList& TableWarnings()
     return warnings;
 }
 
-QStringList GridTexts(const Ttab_val& w)
+QStringList GridTexts(const TableOfValuesWindow& w)
 {
     QStringList cells;
-    for (int row = 0; row < w.StringGrid1->RowCount(); ++row)
-        for (int column = 0; column < w.StringGrid1->ColCount(); ++column)
-            cells << w.StringGrid1->Cells(column, row).left(300);
+    for (int row = 0; row < w.tableGrid->RowCount(); ++row)
+        for (int column = 0; column < w.tableGrid->ColCount(); ++column)
+            cells << w.tableGrid->Cells(column, row).left(300);
     return cells;
 }
 
@@ -572,29 +572,29 @@ TEST_F(ToolsBadInput, TableOfValues)
         ExpectConstant(text.text);
         {
             // An equation typed and confirmed with Enter; rows x = 0 to 5.
-            Ttab_val w(app->forms);
+            TableOfValuesWindow w(app->forms);
             RecordingDialogs dialogs;
             ScopedDialogs scope{dialogs};
-            guarded([&w] { w.FormActivate(); })();
-            w.liste_equa->setEditText(text.text);
-            PressEnter(w.liste_equa->lineEdit());
+            guarded([&w] { w.onActivated(); })();
+            w.equationList->setEditText(text.text);
+            PressEnter(w.equationList->lineEdit());
             const hostile::Verdict verdict = hostile::Judge(text.text, 0.0L);
             const int rows = 6;
             if (verdict.fault) {
                 EXPECT_EQ(Shown(dialogs), FaultReport(*verdict.fault));
             } else if (verdict.parseError == 3) {
                 EXPECT_TRUE(dialogs.shown.empty());
-                EXPECT_EQ(w.liste_equa->count(), 0) << "the empty equation is taken out again";
-                EXPECT_EQ(w.StringGrid1->Cells(1, 1), QStringLiteral("#Error"));
+                EXPECT_EQ(w.equationList->count(), 0) << "the empty equation is taken out again";
+                EXPECT_EQ(w.tableGrid->Cells(1, 1), QStringLiteral("#Error"));
             } else if (verdict.parseError) {
                 EXPECT_EQ(Shown(dialogs), Boxes(rows, Positioned(verdict.parseError, verdict.position)));
                 for (int row = 1; row <= rows; ++row)
-                    EXPECT_EQ(w.StringGrid1->Cells(1, row), QStringLiteral("#Error")) << row;
+                    EXPECT_EQ(w.tableGrid->Cells(1, row), QStringLiteral("#Error")) << row;
             } else {
                 EXPECT_TRUE(dialogs.shown.empty());
                 const QString cell = verdict.failed ? QStringLiteral("#Error") : GeneralText(verdict.value, 15);
                 for (int row = 1; row <= rows; ++row)
-                    EXPECT_EQ(w.StringGrid1->Cells(1, row), cell) << row;
+                    EXPECT_EQ(w.tableGrid->Cells(1, row), cell) << row;
             }
             ++inputs;
         }
@@ -612,31 +612,31 @@ TEST_F(ToolsBadInput, TableOfValues)
             QString insertedX;
         };
         const auto run = [this](int box, const QString& typed) {
-            Ttab_val w(app->forms);
+            TableOfValuesWindow w(app->forms);
             RecordingDialogs dialogs;
             ScopedDialogs scope{dialogs};
-            QLineEdit* boxes[] = {w.Edit1, w.Edit3, w.Edit4, w.Edit2};
+            QLineEdit* boxes[] = {w.startBox, w.endBox, w.stepBox, w.insertXBox};
             QWidget* focus = ShowAndFocus(w, boxes[box]);  // activation fills the boxes
             EXPECT_EQ(focus, boxes[box]);
-            w.liste_equa->setEditText(QStringLiteral("X*2"));
-            PressEnter(w.liste_equa->lineEdit());
+            w.equationList->setEditText(QStringLiteral("X*2"));
+            PressEnter(w.equationList->lineEdit());
             Outcome outcome;
             outcome.before = GridTexts(w);
-            const int rows = w.StringGrid1->RowCount();
+            const int rows = w.tableGrid->RowCount();
             PasteOver(focus, typed);
             EXPECT_EQ(boxes[box]->text(), typed);
             if (box == 2)
                 QTest::keyClick(focus, Qt::Key_Return);
             if (box == 3)
-                QTest::mouseClick(w.Inserer, Qt::LeftButton);
-            if (box == 3 && w.StringGrid1->RowCount() == rows + 1) {
+                QTest::mouseClick(w.insertButton, Qt::LeftButton);
+            if (box == 3 && w.tableGrid->RowCount() == rows + 1) {
                 // The inserted row shows the text as typed.
-                outcome.insertedX = w.StringGrid1->Cells(0, rows);
-                w.StringGrid1->SetCells(0, rows, QString());
+                outcome.insertedX = w.tableGrid->Cells(0, rows);
+                w.tableGrid->SetCells(0, rows, QString());
             }
             outcome.after = GridTexts(w);
             outcome.shown = Shown(dialogs);
-            outcome.messageLine = w.Label6->text();
+            outcome.messageLine = w.messageLabel->text();
             return outcome;
         };
         for (int box = 0; box < 4; ++box) {
@@ -667,12 +667,12 @@ TEST_F(ToolsBadInput, TableOfValues)
             ++inputs;
         }
     }
-    Ttab_val w(app->forms);
-    guarded([&w] { w.FormActivate(); })();
-    w.Edit3->setText(QStringLiteral("1"));
-    w.Edit4->setText(QStringLiteral("0.25"));
-    EXPECT_EQ(w.StringGrid1->Cells(0, 5), QStringLiteral("1"));
-    ReportCount("Ttab_val", inputs);
+    TableOfValuesWindow w(app->forms);
+    guarded([&w] { w.onActivated(); })();
+    w.endBox->setText(QStringLiteral("1"));
+    w.stepBox->setText(QStringLiteral("0.25"));
+    EXPECT_EQ(w.tableGrid->Cells(0, 5), QStringLiteral("1"));
+    ReportCount("TableOfValuesWindow", inputs);
 }
 
 // ---- Every computation ends ----
@@ -693,24 +693,24 @@ class TableBounds : public ToolsBadInput, public testing::WithParamInterface<Tab
 TEST_P(TableBounds, EndsAndSaysWhy)
 {
     const TableBound& bound = GetParam();
-    Ttab_val w(app->forms);
+    TableOfValuesWindow w(app->forms);
     RecordingDialogs dialogs;
     ScopedDialogs scope{dialogs};
-    guarded([&w] { w.FormActivate(); })();
-    w.liste_equa->setEditText(QStringLiteral("X"));
-    PressEnter(w.liste_equa->lineEdit());
+    guarded([&w] { w.onActivated(); })();
+    w.equationList->setEditText(QStringLiteral("X"));
+    PressEnter(w.equationList->lineEdit());
     dialogs.shown.clear();
     // The step first, so that no intermediate range is a runaway of its own.
-    w.Edit4->setText(QString::fromLatin1(bound.step));
-    w.Edit1->setText(QString::fromLatin1(bound.start));
+    w.stepBox->setText(QString::fromLatin1(bound.step));
+    w.startBox->setText(QString::fromLatin1(bound.start));
     dialogs.shown.clear();
-    w.Edit3->setText(QString::fromLatin1(bound.end));
+    w.endBox->setText(QString::fromLatin1(bound.end));
     const QStringList expected =
         bound.warning < 0 ? QStringList() : QStringList{TableWarnings().value(bound.warning)};
     EXPECT_EQ(dialogs.Texts(ShownDialog::Warning), expected);
-    EXPECT_EQ(w.StringGrid1->RowCount(), bound.rows + 1);
+    EXPECT_EQ(w.tableGrid->RowCount(), bound.rows + 1);
     // The column of values follows the x column down to its last row.
-    EXPECT_EQ(w.StringGrid1->Cells(1, bound.rows), w.StringGrid1->Cells(0, bound.rows));
+    EXPECT_EQ(w.tableGrid->Cells(1, bound.rows), w.tableGrid->Cells(0, bound.rows));
 }
 
 INSTANTIATE_TEST_SUITE_P(

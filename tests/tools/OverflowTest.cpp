@@ -31,45 +31,45 @@ TEST_P(ToolsReportOverflow, WithTheFaultAndTheResultLeftAsItWas)
 
 QString Derivative(Forms& forms, const char* expression, const char* x)
 {
-    TNb_dev window(forms);
-    window.enter->setText(QString::fromUtf8(expression));
-    window.pointx->setText(QString::fromUtf8(x));
-    window.Result->setText(kEarlierResult);
-    window.calcule->click();
-    return window.Result->text();
+    DerivativeWindow window(forms);
+    window.equationBox->setText(QString::fromUtf8(expression));
+    window.pointBox->setText(QString::fromUtf8(x));
+    window.resultBox->setText(kEarlierResult);
+    window.calculateButton->click();
+    return window.resultBox->text();
 }
 
 QString Tangent(Forms& forms, const char* expression, const char* x)
 {
-    Ttangente window(forms);
-    window.equation->setText(QString::fromUtf8(expression));
-    window.pointx->setText(QString::fromUtf8(x));
-    window.result->setText(kEarlierResult);
-    window.Button2->click();
-    return window.result->text();
+    TangentWindow window(forms);
+    window.equationBox->setText(QString::fromUtf8(expression));
+    window.pointBox->setText(QString::fromUtf8(x));
+    window.resultBox->setText(kEarlierResult);
+    window.calculateButton->click();
+    return window.resultBox->text();
 }
 
 QString Intersection(Forms& forms, const char* first, const char* second, const char* low, const char* high)
 {
-    TIntersection window(forms);
-    window.courbe1->setText(QString::fromUtf8(first));
-    window.courbe2->setText(QString::fromUtf8(second));
-    window.vxmini->setText(QString::fromUtf8(low));
-    window.vxmaxi->setText(QString::fromUtf8(high));
-    window.Label9->setText(kEarlierResult);
-    window.Button1->click();
-    return window.Label9->text();
+    IntersectionWindow window(forms);
+    window.firstCurveBox->setText(QString::fromUtf8(first));
+    window.secondCurveBox->setText(QString::fromUtf8(second));
+    window.lowBox->setText(QString::fromUtf8(low));
+    window.highBox->setText(QString::fromUtf8(high));
+    window.resultLabel->setText(kEarlierResult);
+    window.calculateButton->click();
+    return window.resultLabel->text();
 }
 
 QString Integral(Forms& forms, const char* expression, const char* low, const char* high)
 {
-    Tintegrateur window(forms);
-    window.Equation->setText(QString::fromUtf8(expression));
-    window.PointBas->setText(QString::fromUtf8(low));
-    window.PointHaut->setText(QString::fromUtf8(high));
-    window.Resultat->setText(kEarlierResult);
-    window.BitBtn1->click();
-    return window.Resultat->text();
+    IntegralWindow window(forms);
+    window.equationBox->setText(QString::fromUtf8(expression));
+    window.lowBox->setText(QString::fromUtf8(low));
+    window.highBox->setText(QString::fromUtf8(high));
+    window.resultBox->setText(kEarlierResult);
+    window.calculateButton->click();
+    return window.resultBox->text();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -100,15 +100,15 @@ class TableReportsOverflow : public ToolWindowTest,
 TEST_P(TableReportsOverflow, AfterTheRowsWrittenBeforeIt)
 {
     const TableOverflowCase& c = GetParam();
-    Ttab_val window(forms);
+    TableOfValuesWindow window(forms);
     // The step last: the table is computed only once the step is above zero.
-    window.Edit1->setText(QString::fromUtf8(c.start));
-    window.Edit3->setText(QString::fromUtf8(c.end));
-    window.Edit4->setText(QString::fromUtf8(c.step));
+    window.startBox->setText(QString::fromUtf8(c.start));
+    window.endBox->setText(QString::fromUtf8(c.end));
+    window.stepBox->setText(QString::fromUtf8(c.step));
     EXPECT_EQ(dialogs.Texts(ShownDialog::ErrorReport), QStringList{kOverflowReport});
     QStringList rows;
-    for (int row = 1; row < window.StringGrid1->RowCount(); ++row)
-        rows << window.StringGrid1->Cells(0, row);
+    for (int row = 1; row < window.tableGrid->RowCount(); ++row)
+        rows << window.tableGrid->Cells(0, row);
     EXPECT_EQ(rows, c.rowsKept);
 }
 
@@ -121,18 +121,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, TableReportsOverflow,
 // their values, and so does the row of the faulty cell, with its x.
 TEST_F(ToolWindowTest, TableKeepsTheRowsUpToAFaultyCell)
 {
-    Ttab_val window(forms);
-    window.FormActivate();
-    window.liste_equa->addItem(QStringLiteral("X"));
-    window.liste_equa->addItem(QStringLiteral("1E4931*X"));
-    window.Edit3->setText(QStringLiteral("30"));
+    TableOfValuesWindow window(forms);
+    window.onActivated();
+    window.equationList->addItem(QStringLiteral("X"));
+    window.equationList->addItem(QStringLiteral("1E4931*X"));
+    window.endBox->setText(QStringLiteral("30"));
     EXPECT_EQ(dialogs.Texts(ShownDialog::ErrorReport), QStringList{kOverflowReport});
     // 1E4931 times 12 passes the largest extended value.
-    ASSERT_EQ(window.StringGrid1->RowCount(), 14);
-    EXPECT_EQ(window.StringGrid1->Cells(0, 13), QStringLiteral("12"));
-    EXPECT_EQ(window.StringGrid1->Cells(1, 13), QStringLiteral("12"));
-    EXPECT_EQ(window.StringGrid1->Cells(2, 12), QStringLiteral("1.1E4932"));
-    EXPECT_TRUE(window.StringGrid1->Cells(2, 13).isEmpty());
+    ASSERT_EQ(window.tableGrid->RowCount(), 14);
+    EXPECT_EQ(window.tableGrid->Cells(0, 13), QStringLiteral("12"));
+    EXPECT_EQ(window.tableGrid->Cells(1, 13), QStringLiteral("12"));
+    EXPECT_EQ(window.tableGrid->Cells(2, 12), QStringLiteral("1.1E4932"));
+    EXPECT_TRUE(window.tableGrid->Cells(2, 13).isEmpty());
 }
 
 }  // namespace

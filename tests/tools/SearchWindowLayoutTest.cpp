@@ -83,45 +83,45 @@ std::vector<QWidget*> TabOrder(QDialog& window, QWidget* first, int steps)
 
 TEST_F(ToolWindowTest, RootWindowLayout)
 {
-    Trracine w(forms);
+    RootWindow w(forms);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Racine"));
-    ExpectCells(w, {{"Bevel1", w.Bevel1, 0, 0, 1, 5, nullptr},
-                    {"Label3", w.Label3, 1, 0, 1, 1, "dans l'interval  :"},
-                    {"vxmini", w.vxmini, 1, 1, 1, 1, nullptr},
-                    {"Label4", w.Label4, 1, 2, 1, 1, "à"},
-                    {"vxmaxi", w.vxmaxi, 1, 3, 1, 1, nullptr},
-                    {"Label5", w.Label5, 1, 4, 1, 1, "sur X"},
-                    {"Label6", w.Label6, 2, 0, 1, 5, "nombre entier s.v.p"},
-                    {"Label8", w.Label8, 3, 0, 1, 3, "La première intersection trouvée est :"},
-                    {"Label9", w.Label9, 3, 3, 1, 2, ""},
-                    {"Button1", w.Button1, 4, 0, 1, 1, "calcul"}});
-    ExpectChooser(w.Bevel1, w.Label1, w.ListBox1, w.courbe1, "première courbe");
-    EXPECT_FALSE(w.Button1->autoDefault());
-    const std::vector<QWidget*> expected{w.ListBox1, w.courbe1, w.vxmini, w.vxmaxi, w.Button1, w.ListBox1};
-    EXPECT_EQ(TabOrder(w, w.ListBox1, 5), expected);
+    ExpectCells(w, {{"curveFrame", w.curveFrame, 0, 0, 1, 5, nullptr},
+                    {"intervalLabel", w.intervalLabel, 1, 0, 1, 1, "dans l'interval  :"},
+                    {"lowBox", w.lowBox, 1, 1, 1, 1, nullptr},
+                    {"intervalToLabel", w.intervalToLabel, 1, 2, 1, 1, "à"},
+                    {"highBox", w.highBox, 1, 3, 1, 1, nullptr},
+                    {"xAxisLabel", w.xAxisLabel, 1, 4, 1, 1, "sur X"},
+                    {"hintLabel", w.hintLabel, 2, 0, 1, 5, "nombre entier s.v.p"},
+                    {"resultCaptionLabel", w.resultCaptionLabel, 3, 0, 1, 3, "La première intersection trouvée est :"},
+                    {"resultLabel", w.resultLabel, 3, 3, 1, 2, ""},
+                    {"calculateButton", w.calculateButton, 4, 0, 1, 1, "calcul"}});
+    ExpectChooser(w.curveFrame, w.curveLabel, w.curveList, w.curveBox, "première courbe");
+    EXPECT_FALSE(w.calculateButton->autoDefault());
+    const std::vector<QWidget*> expected{w.curveList, w.curveBox, w.lowBox, w.highBox, w.calculateButton, w.curveList};
+    EXPECT_EQ(TabOrder(w, w.curveList, 5), expected);
 }
 
 TEST_F(ToolWindowTest, IntersectionWindowLayout)
 {
-    TIntersection w(forms);
+    IntersectionWindow w(forms);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Intersection"));
-    ExpectCells(w, {{"Bevel1", w.Bevel1, 0, 0, 1, 3, nullptr},
-                    {"Bevel2", w.Bevel2, 0, 3, 1, 3, nullptr},
-                    {"Label3", w.Label3, 1, 0, 1, 1, "dans l'interval  :"},
-                    {"vxmini", w.vxmini, 1, 1, 1, 1, nullptr},
-                    {"Label4", w.Label4, 1, 2, 1, 1, "à"},
-                    {"vxmaxi", w.vxmaxi, 1, 3, 1, 1, nullptr},
-                    {"Label5", w.Label5, 1, 4, 1, 1, "sur X"},
-                    {"Label6", w.Label6, 2, 0, 1, 6, "nombre entier s.v.p"},
-                    {"Label8", w.Label8, 3, 0, 1, 3, "La première intersection trouvée est :"},
-                    {"Label9", w.Label9, 3, 3, 1, 3, ""},
-                    {"Button1", w.Button1, 4, 0, 1, 1, "calcul"}});
-    ExpectChooser(w.Bevel1, w.Label1, w.ListBox1, w.courbe1, "première courbe");
-    ExpectChooser(w.Bevel2, w.Label2, w.ListBox2, w.courbe2, "deuxième courbe");
-    EXPECT_FALSE(w.Button1->autoDefault());
-    const std::vector<QWidget*> expected{w.ListBox1, w.courbe1, w.ListBox2, w.courbe2,
-                                         w.vxmini,   w.vxmaxi, w.Button1, w.ListBox1};
-    EXPECT_EQ(TabOrder(w, w.ListBox1, 7), expected);
+    ExpectCells(w, {{"firstCurveFrame", w.firstCurveFrame, 0, 0, 1, 3, nullptr},
+                    {"secondCurveFrame", w.secondCurveFrame, 0, 3, 1, 3, nullptr},
+                    {"intervalLabel", w.intervalLabel, 1, 0, 1, 1, "dans l'interval  :"},
+                    {"lowBox", w.lowBox, 1, 1, 1, 1, nullptr},
+                    {"intervalToLabel", w.intervalToLabel, 1, 2, 1, 1, "à"},
+                    {"highBox", w.highBox, 1, 3, 1, 1, nullptr},
+                    {"xAxisLabel", w.xAxisLabel, 1, 4, 1, 1, "sur X"},
+                    {"hintLabel", w.hintLabel, 2, 0, 1, 6, "nombre entier s.v.p"},
+                    {"resultCaptionLabel", w.resultCaptionLabel, 3, 0, 1, 3, "La première intersection trouvée est :"},
+                    {"resultLabel", w.resultLabel, 3, 3, 1, 3, ""},
+                    {"calculateButton", w.calculateButton, 4, 0, 1, 1, "calcul"}});
+    ExpectChooser(w.firstCurveFrame, w.firstCurveLabel, w.firstCurveList, w.firstCurveBox, "première courbe");
+    ExpectChooser(w.secondCurveFrame, w.secondCurveLabel, w.secondCurveList, w.secondCurveBox, "deuxième courbe");
+    EXPECT_FALSE(w.calculateButton->autoDefault());
+    const std::vector<QWidget*> expected{w.firstCurveList, w.firstCurveBox, w.secondCurveList, w.secondCurveBox,
+                                         w.lowBox,   w.highBox, w.calculateButton, w.firstCurveList};
+    EXPECT_EQ(TabOrder(w, w.firstCurveList, 7), expected);
 }
 
 } // namespace

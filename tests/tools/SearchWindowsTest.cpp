@@ -18,24 +18,24 @@ struct IntersectionCase {
     const char* shown;
 };
 
-class IntersectionWindow : public ToolWindowTest,
+class IntersectionWindowTest : public ToolWindowTest,
                            public ::testing::WithParamInterface<IntersectionCase> {};
 
-TEST_P(IntersectionWindow, ShowsTheFirstCrossingFromTheLeft)
+TEST_P(IntersectionWindowTest, ShowsTheFirstCrossingFromTheLeft)
 {
     const IntersectionCase& c = GetParam();
-    TIntersection window(forms);
-    window.courbe1->setText(QString::fromUtf8(c.first));
-    window.courbe2->setText(QString::fromUtf8(c.second));
-    window.vxmini->setText(QString::fromUtf8(c.low));
-    window.vxmaxi->setText(QString::fromUtf8(c.high));
-    window.Button1->click();
-    EXPECT_EQ(window.Label9->text(), QString::fromUtf8(c.shown));
+    IntersectionWindow window(forms);
+    window.firstCurveBox->setText(QString::fromUtf8(c.first));
+    window.secondCurveBox->setText(QString::fromUtf8(c.second));
+    window.lowBox->setText(QString::fromUtf8(c.low));
+    window.highBox->setText(QString::fromUtf8(c.high));
+    window.calculateButton->click();
+    EXPECT_EQ(window.resultLabel->text(), QString::fromUtf8(c.shown));
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, IntersectionWindow,
+    Cases, IntersectionWindowTest,
     ::testing::Values(IntersectionCase{"X*X", "2", "0", "2", "1.414213562"},
                       IntersectionCase{"X", "2-X", "0", "3", "1"},
                       IntersectionCase{"X", "-2-X", "-3", "0", "-1"},
@@ -56,21 +56,21 @@ struct RootCase {
     const char* shown;
 };
 
-class RootWindow : public ToolWindowTest, public ::testing::WithParamInterface<RootCase> {};
+class RootWindowTest : public ToolWindowTest, public ::testing::WithParamInterface<RootCase> {};
 
-TEST_P(RootWindow, ShowsTheFirstZeroFromTheLeft)
+TEST_P(RootWindowTest, ShowsTheFirstZeroFromTheLeft)
 {
     const RootCase& c = GetParam();
-    Trracine window(forms);
-    window.courbe1->setText(QString::fromUtf8(c.expression));
-    window.vxmini->setText(QString::fromUtf8(c.low));
-    window.vxmaxi->setText(QString::fromUtf8(c.high));
-    window.Button1->click();
-    EXPECT_EQ(window.Label9->text(), QString::fromUtf8(c.shown));
+    RootWindow window(forms);
+    window.curveBox->setText(QString::fromUtf8(c.expression));
+    window.lowBox->setText(QString::fromUtf8(c.low));
+    window.highBox->setText(QString::fromUtf8(c.high));
+    window.calculateButton->click();
+    EXPECT_EQ(window.resultLabel->text(), QString::fromUtf8(c.shown));
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RootWindow,
+INSTANTIATE_TEST_SUITE_P(Cases, RootWindowTest,
                          ::testing::Values(RootCase{"X*X-2", "0", "2", "1.414213562"},
                                            RootCase{"0.5-X", "0", "1", "0.5"},
                                            RootCase{"X*X*X-X", "-2", "2", "-1"},
@@ -87,12 +87,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, RootWindow,
 
 TEST_F(ToolWindowTest, RootOfXNearZeroIsShownAsItIsNotAsZero)
 {
-    Trracine window(forms);
-    window.courbe1->setText(QStringLiteral("X"));
-    window.vxmini->setText(QStringLiteral("-1"));
-    window.vxmaxi->setText(QStringLiteral("1"));
-    window.Button1->click();
-    const QString shown = window.Label9->text();
+    RootWindow window(forms);
+    window.curveBox->setText(QStringLiteral("X"));
+    window.lowBox->setText(QStringLiteral("-1"));
+    window.highBox->setText(QStringLiteral("1"));
+    window.calculateButton->click();
+    const QString shown = window.resultLabel->text();
     EXPECT_TRUE(shown.contains(QStringLiteral("E-"))) << shown.toStdString();
     EXPECT_LT(std::fabs(RootState.RootX), 1e-11L);
     EXPECT_NE(RootState.RootX, 0.0L);
@@ -102,24 +102,24 @@ TEST_F(ToolWindowTest, RootAndIntersectionReportTheOppositeEndsOfTheLastBracket)
 {
     // The same crossing: the root shows the first sample past it, the
     // intersection the last one before it.
-    TIntersection intersection(forms);
-    intersection.courbe1->setText(QStringLiteral("X*X"));
-    intersection.courbe2->setText(QStringLiteral("3"));
-    Trracine root(forms);
-    root.courbe1->setText(QStringLiteral("X*X-3"));
-    for (QLineEdit* box : {intersection.vxmini, root.vxmini})
+    IntersectionWindow intersection(forms);
+    intersection.firstCurveBox->setText(QStringLiteral("X*X"));
+    intersection.secondCurveBox->setText(QStringLiteral("3"));
+    RootWindow root(forms);
+    root.curveBox->setText(QStringLiteral("X*X-3"));
+    for (QLineEdit* box : {intersection.lowBox, root.lowBox})
         box->setText(QStringLiteral("0"));
-    for (QLineEdit* box : {intersection.vxmaxi, root.vxmaxi})
+    for (QLineEdit* box : {intersection.highBox, root.highBox})
         box->setText(QStringLiteral("3"));
-    intersection.Button1->click();
-    root.Button1->click();
+    intersection.calculateButton->click();
+    root.calculateButton->click();
     const long double sqrt3 = std::sqrt(3.0L);
     EXPECT_LE(IntersectionState.IntersectionLow, sqrt3);
     EXPECT_GE(IntersectionState.IntersectionHigh, sqrt3);
     EXPECT_EQ(RootState.RootHigh - RootState.RootLow,
               IntersectionState.IntersectionHigh - IntersectionState.IntersectionLow);
-    EXPECT_EQ(intersection.Label9->text(), QStringLiteral("1.732050808"));
-    EXPECT_EQ(root.Label9->text(), QStringLiteral("1.732050808"));
+    EXPECT_EQ(intersection.resultLabel->text(), QStringLiteral("1.732050808"));
+    EXPECT_EQ(root.resultLabel->text(), QStringLiteral("1.732050808"));
 }
 
 struct SearchFailureCase {
@@ -133,18 +133,18 @@ class SearchWindowsOnSyntaxErrors : public ToolWindowTest,
 TEST_P(SearchWindowsOnSyntaxErrors, OnePlainMessageThenError)
 {
     const SearchFailureCase& c = GetParam();
-    TIntersection intersection(forms);
-    Trracine root(forms);
-    QLabel* shown = c.root ? root.Label9 : intersection.Label9;
-    QLineEdit* curve = c.root ? root.courbe1 : intersection.courbe1;
+    IntersectionWindow intersection(forms);
+    RootWindow root(forms);
+    QLabel* shown = c.root ? root.resultLabel : intersection.resultLabel;
+    QLineEdit* curve = c.root ? root.curveBox : intersection.firstCurveBox;
     curve->setText(QString::fromUtf8(c.expression));
     curve->setCursorPosition(0);
-    intersection.courbe2->setText(QStringLiteral("1"));
-    for (QLineEdit* box : {intersection.vxmini, root.vxmini})
+    intersection.secondCurveBox->setText(QStringLiteral("1"));
+    for (QLineEdit* box : {intersection.lowBox, root.lowBox})
         box->setText(QStringLiteral("0"));
-    for (QLineEdit* box : {intersection.vxmaxi, root.vxmaxi})
+    for (QLineEdit* box : {intersection.highBox, root.highBox})
         box->setText(QStringLiteral("1"));
-    (c.root ? root.Button1 : intersection.Button1)->click();
+    (c.root ? root.calculateButton : intersection.calculateButton)->click();
     EXPECT_EQ(shown->text(), QStringLiteral("Error"));
     ASSERT_EQ(Errors().size(), 1);
     EXPECT_FALSE(Errors().at(0).contains(QStringLiteral("Position")));
@@ -163,12 +163,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, SearchWindowsOnSyntaxErrors,
 
 TEST_F(ToolWindowTest, SearchAFailedValueEndsWithErrorAndNoMessage)
 {
-    Trracine root(forms);
-    root.courbe1->setText(QStringLiteral("LN(X-0.5)"));
-    root.vxmini->setText(QStringLiteral("0"));
-    root.vxmaxi->setText(QStringLiteral("1"));
-    root.Button1->click();
-    EXPECT_EQ(root.Label9->text(), QStringLiteral("Error"));
+    RootWindow root(forms);
+    root.curveBox->setText(QStringLiteral("LN(X-0.5)"));
+    root.lowBox->setText(QStringLiteral("0"));
+    root.highBox->setText(QStringLiteral("1"));
+    root.calculateButton->click();
+    EXPECT_EQ(root.resultLabel->text(), QStringLiteral("Error"));
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
@@ -182,39 +182,39 @@ TEST_F(ToolWindowTest, SearchRefusesAnIntervalTheLocaleReaderRejects)
     for (const Case& c : {Case{"", "1", "'' n'est pas une valeur flottante correcte."},
                           Case{"0", "1,5", "'1,5' n'est pas une valeur flottante correcte."}}) {
         dialogs.shown.clear();
-        TIntersection intersection(forms);
-        intersection.Label9->setText(QStringLiteral("avant"));
-        intersection.courbe1->setText(QStringLiteral("X"));
-        intersection.courbe2->setText(QStringLiteral("0"));
-        intersection.vxmini->setText(QString::fromUtf8(c.low));
-        intersection.vxmaxi->setText(QString::fromUtf8(c.high));
-        intersection.Button1->click();
-        EXPECT_EQ(intersection.Label9->text(), QStringLiteral("avant"));
+        IntersectionWindow intersection(forms);
+        intersection.resultLabel->setText(QStringLiteral("avant"));
+        intersection.firstCurveBox->setText(QStringLiteral("X"));
+        intersection.secondCurveBox->setText(QStringLiteral("0"));
+        intersection.lowBox->setText(QString::fromUtf8(c.low));
+        intersection.highBox->setText(QString::fromUtf8(c.high));
+        intersection.calculateButton->click();
+        EXPECT_EQ(intersection.resultLabel->text(), QStringLiteral("avant"));
         EXPECT_EQ(dialogs.Texts(ShownDialog::ErrorReport), QStringList({QString::fromUtf8(c.report)}));
     }
 }
 
 TEST_F(ToolWindowTest, SearchOverAHugeIntervalEndsAndSaysSo)
 {
-    Trracine root(forms);
-    root.courbe1->setText(QStringLiteral("1"));
-    root.vxmini->setText(QStringLiteral("1E30"));
-    root.vxmaxi->setText(QStringLiteral("2E30"));
-    root.Button1->click();
-    EXPECT_EQ(root.Label9->text(), QStringLiteral("Valeurs trop grandes : recherche interrompue"));
+    RootWindow root(forms);
+    root.curveBox->setText(QStringLiteral("1"));
+    root.lowBox->setText(QStringLiteral("1E30"));
+    root.highBox->setText(QStringLiteral("2E30"));
+    root.calculateButton->click();
+    EXPECT_EQ(root.resultLabel->text(), QStringLiteral("Valeurs trop grandes : recherche interrompue"));
 }
 
 TEST_F(ToolWindowTest, ListsCopyTheMainCurveListOnEveryShowing)
 {
     // No main window: the lists are empty rather than a crash.
-    TIntersection intersection(forms);
-    Trracine root(forms);
-    intersection.FormShow();
-    root.FormShow();
-    EXPECT_EQ(intersection.ListBox1->count(), 0);
-    EXPECT_EQ(root.ListBox1->count(), 0);
-    intersection.ListBox1Click();
-    EXPECT_TRUE(intersection.courbe1->text().isEmpty());
+    IntersectionWindow intersection(forms);
+    RootWindow root(forms);
+    intersection.onShown();
+    root.onShown();
+    EXPECT_EQ(intersection.firstCurveList->count(), 0);
+    EXPECT_EQ(root.curveList->count(), 0);
+    intersection.onFirstCurveListClicked();
+    EXPECT_TRUE(intersection.firstCurveBox->text().isEmpty());
 }
 
 }  // namespace

@@ -21,24 +21,24 @@ namespace {
 
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 
-class SolveurWindowTest : public ToolWindowTest {
+class SolverWindowTest : public ToolWindowTest {
 protected:
     void SetUp() override
     {
         ToolWindowTest::SetUp();
         SetDecimalSeparator(',');
-        windows.forms.solveur = &solveur;
+        windows.forms.solver = &solver;
     }
     void TearDown() override
     {
-        solveur.hide();
+        solver.hide();
         ToolWindowTest::TearDown();
     }
 
     // Enters equations the way the student does: typed in the main box, Entrée.
     void Enter(const char* equation)
     {
-        QLineEdit* box = windows.main.Liste_equation->lineEdit();
+        QLineEdit* box = windows.main.equationList->lineEdit();
         box->clear();
         QTest::keyClicks(box, QString::fromUtf8(equation));
         QTest::keyClick(box, Qt::Key_Return);
@@ -62,24 +62,24 @@ protected:
     static void Press(Qt::Key key) { QTest::keyClick(Focused(), key); }
 
     const std::vector<graph::Mark>& Marks() const { return windows.graph->Scene.marks; }
-    QString Result() const { return solveur.Resultat->text(); }
+    QString Result() const { return solver.resultLabel->text(); }
     std::uint32_t Pixel(int c, int r) const { return windows.graph->Image.Pixel(c, r); }
 
     // A graph image large enough to see marks, on the start-up view.
     MainTestWindows windows{201, 161};
-    TSolveur solveur{windows.forms, SolverGraphOf(windows.forms), &windows.main};
+    SolverWindow solver{windows.forms, SolverGraphOf(windows.forms), &windows.main};
 };
 
-TEST_F(SolveurWindowTest, CalculDeYFromTheToolbar)
+TEST_F(SolverWindowTest, ValueAtXFromTheToolbar)
 {
     Enter("X*X-3");
-    QTest::mouseClick(windows.main.SpeedButton9, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&solveur));
-    ASSERT_TRUE(solveur.isVisible());
-    EXPECT_FALSE(solveur.isModal());
-    EXPECT_EQ(solveur.Tool(), SolverTool::ValueAtX);
-    EXPECT_EQ(solveur.Courbe->text(), QStringLiteral("X*X-3"));
-    ASSERT_EQ(QApplication::focusWidget(), solveur.ValeurX);
+    QTest::mouseClick(windows.main.calculateYButton, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&solver));
+    ASSERT_TRUE(solver.isVisible());
+    EXPECT_FALSE(solver.isModal());
+    EXPECT_EQ(solver.Tool(), SolverTool::ValueAtX);
+    EXPECT_EQ(solver.curveBox->text(), QStringLiteral("X*X-3"));
+    ASSERT_EQ(QApplication::focusWidget(), solver.xBox);
     Type("1,5");
     Press(Qt::Key_Return);
     EXPECT_EQ(Result(), QStringLiteral("Pour x = 1,5 : y = -0,75"));
@@ -88,15 +88,15 @@ TEST_F(SolveurWindowTest, CalculDeYFromTheToolbar)
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
-TEST_F(SolveurWindowTest, CalculDeXListsEverySolution)
+TEST_F(SolverWindowTest, XForValueListsEverySolution)
 {
     Enter("SIN(X)");
-    QTest::mouseClick(windows.main.SpeedButton12, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&solveur));
+    QTest::mouseClick(windows.main.calculateXButton, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&solver));
     // The interval starts as the view's x range.
-    EXPECT_EQ(solveur.BorneA->text(), QStringLiteral("-10"));
-    EXPECT_EQ(solveur.BorneB->text(), QStringLiteral("10"));
-    ASSERT_EQ(QApplication::focusWidget(), solveur.ValeurY);
+    EXPECT_EQ(solver.intervalStartBox->text(), QStringLiteral("-10"));
+    EXPECT_EQ(solver.intervalEndBox->text(), QStringLiteral("10"));
+    ASSERT_EQ(QApplication::focusWidget(), solver.yBox);
     Type("0,5");
     Press(Qt::Key_Tab);
     Type("0");
@@ -109,51 +109,51 @@ TEST_F(SolveurWindowTest, CalculDeXListsEverySolution)
     EXPECT_EQ(Marks().size(), 4u);
 }
 
-TEST_F(SolveurWindowTest, MinimumFromTheMenuOnTheViewRange)
+TEST_F(SolverWindowTest, MinimumFromTheMenuOnTheViewRange)
 {
     Enter("X*X-3");
-    windows.main.Xminimun1->trigger();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&solveur));
-    EXPECT_EQ(solveur.Tool(), SolverTool::Minimum);
-    ASSERT_EQ(QApplication::focusWidget(), solveur.BorneA);
+    windows.main.minimumAction->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&solver));
+    EXPECT_EQ(solver.Tool(), SolverTool::Minimum);
+    ASSERT_EQ(QApplication::focusWidget(), solver.intervalStartBox);
     Press(Qt::Key_Return);
     EXPECT_EQ(Result(), QStringLiteral("Minimum sur [-10 ; 10] : y = -3 en x = 0"));
 }
 
-TEST_F(SolveurWindowTest, MaximumFollowsTheChosenCurveAndDegrees)
+TEST_F(SolverWindowTest, MaximumFollowsTheChosenCurveAndDegrees)
 {
     Enter("X");
     Enter("SIN(X)");
-    QTest::mouseClick(windows.main.SpeedButton10, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&solveur));
-    EXPECT_EQ(solveur.Tool(), SolverTool::Maximum);
-    EXPECT_EQ(solveur.ListeCourbes->currentRow(), 1);
+    QTest::mouseClick(windows.main.maximumButton, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&solver));
+    EXPECT_EQ(solver.Tool(), SolverTool::Maximum);
+    EXPECT_EQ(solver.curveList->currentRow(), 1);
     Type("0");
     Press(Qt::Key_Tab);
     Type("3,2");
     Press(Qt::Key_Return);
     EXPECT_EQ(Result(), QStringLiteral("Maximum sur [0 ; 3,2] : y = 1 en x = 1,570796327"));
 
-    solveur.calculateur.Angles = 1;  // as the settings panel sets "Degrés"
-    QTest::keyClick(solveur.BorneB, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(solveur.BorneB, QStringLiteral("200"));
-    QTest::keyClick(solveur.BorneB, Qt::Key_Return);
+    solver.parser.Angles = 1;  // as the settings panel sets "Degrés"
+    QTest::keyClick(solver.intervalEndBox, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(solver.intervalEndBox, QStringLiteral("200"));
+    QTest::keyClick(solver.intervalEndBox, Qt::Key_Return);
     EXPECT_EQ(Result(), QStringLiteral("Maximum sur [0 ; 200] : y = 1 en x = 90"));
 
     // Choosing the other curve with the mouse.
-    const QRect first = solveur.ListeCourbes->visualItemRect(solveur.ListeCourbes->item(0));
-    QTest::mouseClick(solveur.ListeCourbes->viewport(), Qt::LeftButton, {}, first.center());
-    EXPECT_EQ(solveur.Courbe->text(), QStringLiteral("X"));
-    QTest::mouseClick(solveur.Calculer, Qt::LeftButton);
+    const QRect first = solver.curveList->visualItemRect(solver.curveList->item(0));
+    QTest::mouseClick(solver.curveList->viewport(), Qt::LeftButton, {}, first.center());
+    EXPECT_EQ(solver.curveBox->text(), QStringLiteral("X"));
+    QTest::mouseClick(solver.calculateButton, Qt::LeftButton);
     EXPECT_EQ(Result(), QStringLiteral("Maximum sur [0 ; 200] : y = 200 en x = 200 (atteint en une borne)"));
 }
 
-TEST_F(SolveurWindowTest, InterceptRefusedOutsideTheDomain)
+TEST_F(SolverWindowTest, InterceptRefusedOutsideTheDomain)
 {
     Enter("LN(X)");
-    QTest::mouseClick(windows.main.SpeedButton7, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&solveur));
-    EXPECT_EQ(solveur.Tool(), SolverTool::Intercept);
+    QTest::mouseClick(windows.main.interceptButton, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&solver));
+    EXPECT_EQ(solver.Tool(), SolverTool::Intercept);
     Press(Qt::Key_Return);
     EXPECT_TRUE(Result().startsWith(
         QStringLiteral("Pas d'ordonnée à l'origine : la courbe n'est pas définie en x = 0 (erreur de calcul")))
@@ -161,25 +161,25 @@ TEST_F(SolveurWindowTest, InterceptRefusedOutsideTheDomain)
     EXPECT_TRUE(Marks().empty());
 }
 
-TEST_F(SolveurWindowTest, SyntaxErrorShownWithItsPositionAndCaret)
+TEST_F(SolverWindowTest, SyntaxErrorShownWithItsPositionAndCaret)
 {
     Enter("X");
-    windows.main.calcY1->trigger();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&solveur));
-    QTest::keyClick(solveur.Courbe, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(solveur.Courbe, QStringLiteral("X*(2"));
-    QTest::keyClicks(solveur.ValeurX, QStringLiteral("1"));
-    QTest::keyClick(solveur.ValeurX, Qt::Key_Return);
+    windows.main.calculateYAction->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&solver));
+    QTest::keyClick(solver.curveBox, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(solver.curveBox, QStringLiteral("X*(2"));
+    QTest::keyClicks(solver.xBox, QStringLiteral("1"));
+    QTest::keyClick(solver.xBox, Qt::Key_Return);
     EXPECT_EQ(Errors(), QStringList{QStringLiteral("Expected operator or closing parenthesis. Position in string: 5")});
     EXPECT_EQ(Result(), QStringLiteral("Error"));
-    EXPECT_EQ(solveur.Courbe->cursorPosition(), 4);
+    EXPECT_EQ(solver.curveBox->cursorPosition(), 4);
     EXPECT_TRUE(Marks().empty());
 }
 
-TEST_F(SolveurWindowTest, TheMenuOpensRootAndIntersectionToo)
+TEST_F(SolverWindowTest, TheMenuOpensRootAndIntersectionToo)
 {
     // Both are modal: close them as soon as they show.
-    for (QAction* item : {windows.main.Racine1, windows.main.Intersection1}) {
+    for (QAction* item : {windows.main.rootAction, windows.main.intersectionAction}) {
         bool shown = false;
         QTimer::singleShot(0, [&shown] {
             if (QWidget* modal = QApplication::activeModalWidget()) {
@@ -187,14 +187,14 @@ TEST_F(SolveurWindowTest, TheMenuOpensRootAndIntersectionToo)
                 modal->close();
             }
         });
-        Trracine root(windows.forms, &windows.main);
-        TIntersection intersection(windows.forms, &windows.main);
-        windows.forms.racine = &root;
-        windows.forms.Intersection = &intersection;
+        RootWindow root(windows.forms, &windows.main);
+        IntersectionWindow intersection(windows.forms, &windows.main);
+        windows.forms.root = &root;
+        windows.forms.intersection = &intersection;
         item->trigger();
         EXPECT_TRUE(shown) << item->objectName().toStdString();
-        windows.forms.racine = nullptr;
-        windows.forms.Intersection = nullptr;
+        windows.forms.root = nullptr;
+        windows.forms.intersection = nullptr;
     }
 }
 
@@ -206,7 +206,7 @@ constexpr int kMarkArm = 3;
 // image of the view -10..10: column nearest(12 * 201 / 20) = 121, row
 // 160 - nearest(11 * 160 / 20) = 72. The horizontal arm's ends lie off both curves, and
 // nothing else is drawn where the label goes.
-TEST_F(SolveurWindowTest, MarksAreDrawnUntilTheListChanges)
+TEST_F(SolverWindowTest, MarksAreDrawnUntilTheListChanges)
 {
     Enter("X");
     Enter("X*X-3");
@@ -226,8 +226,8 @@ TEST_F(SolveurWindowTest, MarksAreDrawnUntilTheListChanges)
     };
     ASSERT_EQ(labelPixels(), 0);
 
-    QTest::mouseClick(windows.main.SpeedButton9, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&solveur));
+    QTest::mouseClick(windows.main.calculateYButton, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&solver));
     Type("2");
     Press(Qt::Key_Return);
     ASSERT_EQ(Result(), QStringLiteral("Pour x = 2 : y = 1"));
@@ -237,7 +237,7 @@ TEST_F(SolveurWindowTest, MarksAreDrawnUntilTheListChanges)
     EXPECT_GT(labelPixels(), 10);
 
     // A redraw keeps the marks.
-    windows.main.Retracer1->trigger();
+    windows.main.redrawAction->trigger();
     for (const auto& p : ends)
         EXPECT_EQ(Pixel(p[0], p[1]), red);
     EXPECT_GT(labelPixels(), 10);
@@ -249,28 +249,28 @@ TEST_F(SolveurWindowTest, MarksAreDrawnUntilTheListChanges)
     for (const auto& p : ends)
         EXPECT_EQ(Pixel(p[0], p[1]), kWhite) << p[0] << "," << p[1];
     EXPECT_EQ(labelPixels(), 0);
-    EXPECT_EQ(solveur.ListeCourbes->count(), 3);
+    EXPECT_EQ(solver.curveList->count(), 3);
 }
 
-TEST_F(SolveurWindowTest, EffacerLesReperesClearsTheMarks)
+TEST_F(SolverWindowTest, ClearMarksCommandClearsTheMarks)
 {
     Enter("X*X-3");
     // The graph as the clearing redraws it (the first redraw leaves the axes
     // bare; later ones put the ticks back).
-    windows.main.Retracer1->trigger();
-    windows.main.Effacerlesreperes1->trigger();
+    windows.main.redrawAction->trigger();
+    windows.main.clearMarksAction->trigger();
     std::vector<std::uint32_t> before;
     for (int y = 0; y < 161; ++y)
         for (int x = 0; x < 201; ++x)
             before.push_back(Pixel(x, y));
-    QTest::mouseClick(windows.main.SpeedButton11, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&solveur));
+    QTest::mouseClick(windows.main.minimumButton, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&solver));
     Press(Qt::Key_Return);
     ASSERT_EQ(Marks().size(), 1u);
     // Minimum at (0, -3): column nearest(10 * 201 / 20) = 100 (on the y axis),
     // row 160 - 56 = 104; the upper arm's end covers the axis.
     EXPECT_EQ(Pixel(100, 104 - kMarkArm), CurveColour(0));
-    windows.main.Effacerlesreperes1->trigger();
+    windows.main.clearMarksAction->trigger();
     EXPECT_TRUE(Marks().empty());
     // The graph is back as it was before the search, pixel for pixel.
     std::vector<std::uint32_t> after;

@@ -19,19 +19,19 @@ class IntegralBounds : public ToolWindowTest, public ::testing::WithParamInterfa
 TEST_P(IntegralBounds, ThatAreNotNumbersAreReportedAndTheResultStays)
 {
     const BoundCase& c = GetParam();
-    Tintegrateur window(forms);
-    window.Equation->setText(QStringLiteral("1"));
-    window.PointBas->setText(QStringLiteral("0"));
-    window.PointHaut->setText(QStringLiteral("2"));
-    window.BitBtn1->click();
-    const QString before = window.Resultat->text();
+    IntegralWindow window(forms);
+    window.equationBox->setText(QStringLiteral("1"));
+    window.lowBox->setText(QStringLiteral("0"));
+    window.highBox->setText(QStringLiteral("2"));
+    window.calculateButton->click();
+    const QString before = window.resultBox->text();
     ASSERT_TRUE(before.startsWith('2')) << before.toStdString();
-    window.PointBas->setText(QString::fromUtf8(c.low));
-    window.PointHaut->setText(QString::fromUtf8(c.high));
-    window.BitBtn1->click();
+    window.lowBox->setText(QString::fromUtf8(c.low));
+    window.highBox->setText(QString::fromUtf8(c.high));
+    window.calculateButton->click();
     EXPECT_EQ(dialogs.Texts(ShownDialog::ErrorReport),
               QStringList{QStringLiteral("'%1' n'est pas une valeur flottante correcte.").arg(QString::fromUtf8(c.refused))});
-    EXPECT_EQ(window.Resultat->text(), before);
+    EXPECT_EQ(window.resultBox->text(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, IntegralBounds,
@@ -42,12 +42,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, IntegralBounds,
 
 TEST_F(ToolWindowTest, IntegralBoundsTakeThePointTheCommaAndBlanks)
 {
-    Tintegrateur window(forms);
-    window.Equation->setText(QStringLiteral("1"));
-    window.PointBas->setText(QStringLiteral(" 0,5 "));
-    window.PointHaut->setText(QStringLiteral("2.5"));
-    window.BitBtn1->click();
-    EXPECT_TRUE(window.Resultat->text().startsWith('2')) << window.Resultat->text().toStdString();
+    IntegralWindow window(forms);
+    window.equationBox->setText(QStringLiteral("1"));
+    window.lowBox->setText(QStringLiteral(" 0,5 "));
+    window.highBox->setText(QStringLiteral("2.5"));
+    window.calculateButton->click();
+    EXPECT_TRUE(window.resultBox->text().startsWith('2')) << window.resultBox->text().toStdString();
     EXPECT_TRUE(dialogs.shown.empty());
 }
 

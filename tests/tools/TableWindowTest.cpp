@@ -12,40 +12,40 @@ class TableWindow : public ToolWindowTest {
 protected:
     void Type(const QString& equation)
     {
-        window.liste_equa->setEditText(equation);
+        window.equationList->setEditText(equation);
         char key = 13;
-        window.liste_equaKeyPress(key);
+        window.onEquationListKeyPress(key);
     }
 
     QStringList Column(int column) const
     {
         QStringList texts;
-        for (int row = 1; row < window.StringGrid1->RowCount(); ++row)
-            texts << window.StringGrid1->Cells(column, row);
+        for (int row = 1; row < window.tableGrid->RowCount(); ++row)
+            texts << window.tableGrid->Cells(column, row);
         return texts;
     }
 
     QStringList Headers() const
     {
         QStringList texts;
-        for (int column = 0; column < window.StringGrid1->ColCount(); ++column)
-            texts << window.StringGrid1->Cells(column, 0);
+        for (int column = 0; column < window.tableGrid->ColCount(); ++column)
+            texts << window.tableGrid->Cells(column, 0);
         return texts;
     }
 
-    Ttab_val window{forms};
+    TableOfValuesWindow window{forms};
 };
 
 TEST_F(TableWindow, FirstShowingListsZeroToFiveWithTheHeaders)
 {
-    window.FormActivate();
-    EXPECT_EQ(window.StringGrid1->RowCount(), 7);
+    window.onActivated();
+    EXPECT_EQ(window.tableGrid->RowCount(), 7);
     EXPECT_EQ(Column(0), QStringList({"0", "1", "2", "3", "4", "5"}));
     EXPECT_EQ(Headers(), QStringList({"X", "Y1", "Y2", "Y3", "Y4", "Y5", "Y6", "Y7"}));
     EXPECT_EQ(Column(1), QStringList({"", "", "", "", "", ""}));
-    EXPECT_EQ(window.Edit1->text(), QStringLiteral("0"));
-    EXPECT_EQ(window.Edit3->text(), QStringLiteral("5"));
-    EXPECT_EQ(window.Edit4->text(), QStringLiteral("1"));
+    EXPECT_EQ(window.startBox->text(), QStringLiteral("0"));
+    EXPECT_EQ(window.endBox->text(), QStringLiteral("5"));
+    EXPECT_EQ(window.stepBox->text(), QStringLiteral("1"));
 }
 
 struct RangeCase {
@@ -60,11 +60,11 @@ class TableRanges : public TableWindow, public ::testing::WithParamInterface<Ran
 TEST_P(TableRanges, RowsFollowTheTypedRange)
 {
     const RangeCase& c = GetParam();
-    window.FormActivate();
+    window.onActivated();
     Type(QStringLiteral("X*2"));
-    window.Edit4->setText(QString::fromUtf8(c.step));
-    window.Edit3->setText(QString::fromUtf8(c.end));
-    window.Edit1->setText(QString::fromUtf8(c.start));
+    window.stepBox->setText(QString::fromUtf8(c.step));
+    window.endBox->setText(QString::fromUtf8(c.end));
+    window.startBox->setText(QString::fromUtf8(c.start));
     EXPECT_EQ(Column(0), c.xs);
     QStringList doubled;
     for (const QString& x : c.xs)
@@ -82,61 +82,61 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TableWindow, EachEquationFillsItsOwnColumn)
 {
-    window.FormActivate();
+    window.onActivated();
     Type(QStringLiteral("X*X"));
     Type(QStringLiteral("1/X"));
     Type(QStringLiteral("x+0.5"));
     EXPECT_EQ(Column(1), QStringList({"0", "1", "4", "9", "16", "25"}));
     EXPECT_EQ(Column(2), QStringList({"#Error", "1", "0.5", "0.333333333333333", "0.25", "0.2"}));
     EXPECT_EQ(Column(3), QStringList({"0.5", "1.5", "2.5", "3.5", "4.5", "5.5"}));
-    EXPECT_EQ(window.liste_equa->count(), 3);
+    EXPECT_EQ(window.equationList->count(), 3);
     // The typed text stays in the box after Enter.
-    EXPECT_EQ(window.liste_equa->currentText(), QStringLiteral("x+0.5"));
+    EXPECT_EQ(window.equationList->currentText(), QStringLiteral("x+0.5"));
     EXPECT_TRUE(Errors().isEmpty());
 }
 
 TEST_F(TableWindow, TheEighthEquationBringsColumnY8)
 {
-    window.FormActivate();
+    window.onActivated();
     for (int n = 1; n <= 8; ++n)
         Type(QStringLiteral("X+%1").arg(n));
-    ASSERT_EQ(window.StringGrid1->ColCount(), 9);
-    EXPECT_EQ(window.StringGrid1->Cells(8, 0), QStringLiteral("Y8"));
+    ASSERT_EQ(window.tableGrid->ColCount(), 9);
+    EXPECT_EQ(window.tableGrid->Cells(8, 0), QStringLiteral("Y8"));
     EXPECT_EQ(Column(8), QStringList({"8", "9", "10", "11", "12", "13"}));
     Type(QStringLiteral("X+9"));
-    EXPECT_EQ(window.StringGrid1->ColCount(), 10);
-    EXPECT_EQ(window.StringGrid1->Cells(9, 0), QStringLiteral("Y9"));
+    EXPECT_EQ(window.tableGrid->ColCount(), 10);
+    EXPECT_EQ(window.tableGrid->Cells(9, 0), QStringLiteral("Y9"));
     // Activation rewrites only X to Y7; the added headers keep theirs.
-    window.FormActivate();
+    window.onActivated();
     EXPECT_EQ(Headers().mid(7), QStringList({"Y7", "Y8", "Y9"}));
 }
 
 TEST_F(TableWindow, AnEmptyEquationLeavesSilentlyWithAnErrorCell)
 {
-    window.FormActivate();
+    window.onActivated();
     Type(QStringLiteral("X"));
     Type(QString());
-    EXPECT_EQ(window.liste_equa->count(), 1);
+    EXPECT_EQ(window.equationList->count(), 1);
     EXPECT_TRUE(Errors().isEmpty());
-    EXPECT_EQ(window.StringGrid1->Cells(2, 1), QStringLiteral("#Error"));
+    EXPECT_EQ(window.tableGrid->Cells(2, 1), QStringLiteral("#Error"));
     EXPECT_EQ(Column(1), QStringList({"0", "1", "2", "3", "4", "5"}));
 }
 
 TEST_F(TableWindow, AnEquationRemovedMidRowDoesNotSkipTheNextOne)
 {
-    window.FormActivate();
+    window.onActivated();
     Type(QStringLiteral("X"));
     // Items added straight to the list, as the key handler would, then one recomputation.
-    window.liste_equa->addItem(QString());
-    window.liste_equa->addItem(QStringLiteral("X*10"));
-    window.Button1Click();
-    EXPECT_EQ(window.liste_equa->count(), 2);
+    window.equationList->addItem(QString());
+    window.equationList->addItem(QStringLiteral("X*10"));
+    window.recomputeTable();
+    EXPECT_EQ(window.equationList->count(), 2);
     EXPECT_EQ(Column(2), QStringList({"0", "10", "20", "30", "40", "50"}));
 }
 
 TEST_F(TableWindow, ASyntaxErrorShowsOneMessagePerRow)
 {
-    window.FormActivate();
+    window.onActivated();
     // An unclosed parenthesis is not error 3, so the equation stays and reports.
     Type(QStringLiteral("(X+1"));
     ASSERT_EQ(Errors().size(), 6);
@@ -145,39 +145,39 @@ TEST_F(TableWindow, ASyntaxErrorShowsOneMessagePerRow)
         EXPECT_FALSE(text.startsWith(QStringLiteral("Expected expression.")));
     }
     EXPECT_EQ(Column(1), QStringList({"#Error", "#Error", "#Error", "#Error", "#Error", "#Error"}));
-    EXPECT_EQ(window.liste_equa->count(), 1);
+    EXPECT_EQ(window.equationList->count(), 1);
 }
 
 TEST_F(TableWindow, AStepOfZeroFreezesTheTableAndEnterWarns)
 {
-    window.FormActivate();
+    window.onActivated();
     Type(QStringLiteral("X"));
-    window.Edit4->setText(QStringLiteral("0"));
-    window.Edit1->setText(QStringLiteral("2"));
+    window.stepBox->setText(QStringLiteral("0"));
+    window.startBox->setText(QStringLiteral("2"));
     EXPECT_EQ(Column(0), QStringList({"0", "1", "2", "3", "4", "5"}));
     char key = 13;
-    window.Edit4KeyPress(key);
+    window.onStepBoxKeyPress(key);
     EXPECT_EQ(dialogs.Texts(ShownDialog::Warning),
               QStringList({QStringLiteral("Ce nombre doit être supérieur à zéro.")}));
-    EXPECT_TRUE(window.Edit4->text().isEmpty());
+    EXPECT_TRUE(window.stepBox->text().isEmpty());
     EXPECT_EQ(TableState.TableStep, 0.0L);
 
     // Enter with a valid step warns about nothing.
-    window.Edit4->setText(QStringLiteral("1"));
-    window.Edit4KeyPress(key);
+    window.stepBox->setText(QStringLiteral("1"));
+    window.onStepBoxKeyPress(key);
     EXPECT_EQ(dialogs.Texts(ShownDialog::Warning).size(), 1);
     EXPECT_EQ(Column(0), QStringList({"2", "3", "4", "5"}));
 }
 
-TEST_F(TableWindow, NettoyerRemovesTheEquationsAndKeepsTheirColumns)
+TEST_F(TableWindow, ClearButtonRemovesTheEquationsAndKeepsTheirColumns)
 {
-    window.FormActivate();
+    window.onActivated();
     Type(QStringLiteral("X"));
     Type(QStringLiteral("X*X"));
     Type(QStringLiteral("X*3"));
-    window.Edit3->setText(QStringLiteral("2"));
-    window.Nettoyer->click();
-    EXPECT_EQ(window.liste_equa->count(), 0);
+    window.endBox->setText(QStringLiteral("2"));
+    window.clearButton->click();
+    EXPECT_EQ(window.equationList->count(), 0);
     EXPECT_EQ(Column(0), QStringList({"0", "1", "2"}));
     EXPECT_EQ(Column(2), QStringList({"0", "1", "4"}));
     EXPECT_EQ(Column(3), QStringList({"0", "3", "6"}));
@@ -185,63 +185,63 @@ TEST_F(TableWindow, NettoyerRemovesTheEquationsAndKeepsTheirColumns)
 
 TEST_F(TableWindow, ShrinkingHidesCellsAndGrowingShowsThemAgain)
 {
-    window.FormActivate();
+    window.onActivated();
     Type(QStringLiteral("X*X"));
-    window.Edit3->setText(QStringLiteral("1"));
-    EXPECT_EQ(window.StringGrid1->RowCount(), 3);
+    window.endBox->setText(QStringLiteral("1"));
+    EXPECT_EQ(window.tableGrid->RowCount(), 3);
     // The hidden rows keep the texts of the first, longer table; no equation overwrites them.
-    window.Nettoyer->click();
-    window.Edit3->setText(QStringLiteral("5"));
+    window.clearButton->click();
+    window.endBox->setText(QStringLiteral("5"));
     EXPECT_EQ(Column(1), QStringList({"0", "1", "4", "9", "16", "25"}));
 }
 
-TEST_F(TableWindow, InsererAddsARowWithTheTextAsTyped)
+TEST_F(TableWindow, InsertButtonAddsARowWithTheTextAsTyped)
 {
-    window.FormActivate();
+    window.onActivated();
     Type(QStringLiteral("X+1"));
     struct Case {
         const char* typed;
         const char* value;
     };
     for (const Case& c : {Case{"2.5", "3.5"}, Case{"-4", "-3"}, Case{" 1,5 ", "2.5"}, Case{"", "1"}}) {
-        const int rows = window.StringGrid1->RowCount();
-        window.Edit2->setText(QString::fromUtf8(c.typed));
-        window.Inserer->click();
-        ASSERT_EQ(window.StringGrid1->RowCount(), rows + 1);
-        EXPECT_EQ(window.StringGrid1->Cells(0, rows), QString::fromUtf8(c.typed));
-        EXPECT_EQ(window.StringGrid1->Cells(1, rows), QString::fromUtf8(c.value));
+        const int rows = window.tableGrid->RowCount();
+        window.insertXBox->setText(QString::fromUtf8(c.typed));
+        window.insertButton->click();
+        ASSERT_EQ(window.tableGrid->RowCount(), rows + 1);
+        EXPECT_EQ(window.tableGrid->Cells(0, rows), QString::fromUtf8(c.typed));
+        EXPECT_EQ(window.tableGrid->Cells(1, rows), QString::fromUtf8(c.value));
     }
     EXPECT_TRUE(dialogs.shown.empty());
     // A text that is not a number was a row at x = 0; it is named, and no row is added.
     for (const char* typed : {"abc", "2x", "-"}) {
         dialogs.shown.clear();
-        const int rows = window.StringGrid1->RowCount();
-        window.Edit2->setText(QString::fromUtf8(typed));
-        window.Inserer->click();
-        EXPECT_EQ(window.StringGrid1->RowCount(), rows) << typed;
+        const int rows = window.tableGrid->RowCount();
+        window.insertXBox->setText(QString::fromUtf8(typed));
+        window.insertButton->click();
+        EXPECT_EQ(window.tableGrid->RowCount(), rows) << typed;
         EXPECT_EQ(dialogs.Texts(ShownDialog::ErrorReport),
                   QStringList{QStringLiteral("'%1' n'est pas une valeur flottante correcte.").arg(QString::fromUtf8(typed))});
     }
     // The next recomputation drops the extra rows again.
-    window.Edit3->setText(QStringLiteral("4"));
-    EXPECT_EQ(window.StringGrid1->RowCount(), 6);
+    window.endBox->setText(QStringLiteral("4"));
+    EXPECT_EQ(window.tableGrid->RowCount(), 6);
 }
 
 TEST_F(TableWindow, AHugeRangeStopsAtTheRowBoundAndSaysSo)
 {
-    window.FormActivate();
-    window.Edit3->setText(QStringLiteral("1E9"));
-    EXPECT_EQ(window.StringGrid1->RowCount(), kMaxTableRows + 1);
+    window.onActivated();
+    window.endBox->setText(QStringLiteral("1E9"));
+    EXPECT_EQ(window.tableGrid->RowCount(), kMaxTableRows + 1);
     EXPECT_EQ(dialogs.Texts(ShownDialog::Warning).size(), 1);
     EXPECT_TRUE(dialogs.Texts(ShownDialog::Warning).at(0).contains(QStringLiteral("10000")));
 }
 
 TEST_F(TableWindow, AStepTooSmallForTheStartStopsAndSaysSo)
 {
-    window.FormActivate();
-    window.Edit3->setText(QStringLiteral("2E30"));
-    window.Edit1->setText(QStringLiteral("1E30"));
-    EXPECT_EQ(window.StringGrid1->RowCount(), 2);
+    window.onActivated();
+    window.endBox->setText(QStringLiteral("2E30"));
+    window.startBox->setText(QStringLiteral("1E30"));
+    EXPECT_EQ(window.tableGrid->RowCount(), 2);
     EXPECT_FALSE(dialogs.Texts(ShownDialog::Warning).isEmpty());
 }
 

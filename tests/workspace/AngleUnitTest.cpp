@@ -43,7 +43,7 @@ protected:
     // A click on the round mark of the unit's item, where the student clicks.
     void ClickUnit(int unit)
     {
-        QAbstractButton* item = app->forms.Page_dimension->anglesItems->button(unit);
+        QAbstractButton* item = app->forms.settingsPanel->angleUnitButtons->button(unit);
         ASSERT_NE(item, nullptr);
         QTest::mouseClick(item, Qt::LeftButton, Qt::NoModifier, QPoint(6, item->height() / 2));
         QApplication::processEvents();
@@ -62,31 +62,31 @@ TEST_F(AngleUnitTest, EveryToolParserFollowsTheUnitClickedOnThePanel)
         const char* name;
         const TMathParser* parser;
     } following[] = {
-        {"curves", &f.calcul->Calculateur},
-        {"pairs x(t)", &f.calculateur_para->calculX},
-        {"pairs y(t)", &f.calculateur_para->CalculY},
-        {"integral", &f.integrateur->calculateur2},
-        {"table of values", &f.tab_val->Compteur1},
-        {"derivative", &f.Nb_dev->calculateur},
-        {"tangent", &f.tangente->Calculateur},
-        {"intersection", &f.Intersection->calculateur},
-        {"root", &f.racine->calculateur},
-        {"graphical solver", &f.solveur->calculateur},
+        {"curves", &f.curveEvaluator->curveParser},
+        {"pairs x(t)", &f.parametricEvaluator->xParser},
+        {"pairs y(t)", &f.parametricEvaluator->yParser},
+        {"integral", &f.integral->parser},
+        {"table of values", &f.tableOfValues->parser},
+        {"derivative", &f.derivative->parser},
+        {"tangent", &f.tangent->parser},
+        {"intersection", &f.intersection->parser},
+        {"root", &f.root->parser},
+        {"graphical solver", &f.solver->parser},
     };
     // The list holds these parsers and no other: the zone is not among them.
     std::set<const TMathParser*> expected;
     for (const auto& p : following)
         expected.insert(p.parser);
-    const std::set<const TMathParser*> listed(f.AngleUnits.Parsers().begin(), f.AngleUnits.Parsers().end());
+    const std::set<const TMathParser*> listed(f.angleUnits.Parsers().begin(), f.angleUnits.Parsers().end());
     EXPECT_EQ(listed, expected);
-    EXPECT_EQ(f.AngleUnits.Parsers().size(), expected.size()) << "a parser is listed twice";
+    EXPECT_EQ(f.angleUnits.Parsers().size(), expected.size()) << "a parser is listed twice";
 
     for (int unit : {1, 2, 0}) {
         SCOPED_TRACE(unit);
         ClickUnit(unit);
         for (const auto& p : following)
             EXPECT_EQ(p.parser->Angles, unit) << p.name;
-        EXPECT_EQ(f.Zonecalcul->calculateur.Angles, 0) << "the calculation zone stays in radians";
+        EXPECT_EQ(f.calculationZone->parser.Angles, 0) << "the calculation zone stays in radians";
     }
     EXPECT_TRUE(dialogs.shown.empty());
 }

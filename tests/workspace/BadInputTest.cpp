@@ -90,8 +90,8 @@ protected:
         SetDecimalSeparator('.');
         ScopedDialogs quiet{startup};
         app = CreateApplication(StartupOptions{false});
-        main = app->forms.MainForm;
-        panel = app->forms.Page_dimension;
+        main = app->forms.mainWindow;
+        panel = app->forms.settingsPanel;
         ASSERT_NE(main, nullptr);
         ASSERT_NE(panel, nullptr);
     }
@@ -101,13 +101,13 @@ protected:
     {
         RecordingDialogs dialogs;
         ScopedDialogs scope{dialogs};
-        ClearItems(*main->Liste_equation);
-        ClearItems(*main->ListeX);
-        ClearItems(*main->listeY);
+        ClearItems(*main->equationList);
+        ClearItems(*main->xList);
+        ClearItems(*main->yList);
         Viewport.TStart = 0.0L;
         Viewport.TEnd = 6.0L;
         Viewport.TStep = 0.5L;
-        panel->SpeedButton1->click();
+        panel->standardViewButton->click();
         EXPECT_TRUE(dialogs.shown.empty()) << "the standard view must draw without a message";
         EXPECT_EQ(Viewport.XMin, -10.0L);
         EXPECT_EQ(Viewport.YMax, 10.0L);
@@ -115,8 +115,8 @@ protected:
 
     RecordingDialogs startup;
     std::unique_ptr<Application> app;
-    TMainForm* main = nullptr;
-    TPage_dimension* panel = nullptr;
+    MainWindow* main = nullptr;
+    SettingsPanel* panel = nullptr;
 };
 
 // ---- The curve boxes of the main window ----
@@ -129,14 +129,14 @@ TEST_F(WorkspaceBadInput, EquationBox)
         StandardView();
         RecordingDialogs dialogs;
         ScopedDialogs scope{dialogs};
-        SetBoxText(*main->Liste_equation, text.text);
-        PressEnter(main->Liste_equation->lineEdit());
+        SetBoxText(*main->equationList, text.text);
+        PressEnter(main->equationList->lineEdit());
         ++inputs;
         const QString kept = Kept(text.text);
         if (kept.isEmpty()) {
             // Equal to what reading past the end of the empty list gives.
             EXPECT_TRUE(dialogs.shown.empty());
-            EXPECT_EQ(main->Liste_equation->count(), 0);
+            EXPECT_EQ(main->equationList->count(), 0);
             continue;
         }
         const hostile::Verdict verdict = hostile::Judge(kept, 0.0L);
@@ -148,16 +148,16 @@ TEST_F(WorkspaceBadInput, EquationBox)
             EXPECT_EQ(Shown(dialogs), (std::vector<std::pair<int, QString>>{
                                           {ShownDialog::Error,
                                            hostile::ParseMessages().value(verdict.parseError - 1)}}));
-            EXPECT_EQ(main->Liste_equation->count(), 0) << "an equation that does not parse is taken out";
-            EXPECT_EQ(BoxText(*main->Liste_equation), QString());
+            EXPECT_EQ(main->equationList->count(), 0) << "an equation that does not parse is taken out";
+            EXPECT_EQ(BoxText(*main->equationList), QString());
         } else {
             // A number, or a calculation error that leaves only gaps.
             EXPECT_TRUE(dialogs.shown.empty());
-            EXPECT_TRUE(Items(*main->Liste_equation) == QStringList{kept});
+            EXPECT_TRUE(Items(*main->equationList) == QStringList{kept});
         }
     }
     StandardView();
-    ReportCount("TMainForm equation box", inputs);
+    ReportCount("MainWindow equation box", inputs);
 }
 
 TEST_F(WorkspaceBadInput, ParametricBoxes)
@@ -169,9 +169,9 @@ TEST_F(WorkspaceBadInput, ParametricBoxes)
             StandardView();
             RecordingDialogs dialogs;
             ScopedDialogs scope{dialogs};
-            SetBoxText(*main->ListeX, half == 0 ? text.text : QStringLiteral("T"));
-            SetBoxText(*main->listeY, half == 1 ? text.text : QStringLiteral("T"));
-            main->SpeedButton5->click();
+            SetBoxText(*main->xList, half == 0 ? text.text : QStringLiteral("T"));
+            SetBoxText(*main->yList, half == 1 ? text.text : QStringLiteral("T"));
+            main->addPairButton->click();
             ++inputs;
             // The empty half reads as an empty expression: error 3.
             const hostile::Verdict verdict = hostile::Judge(Kept(text.text), 0.0L);
@@ -183,52 +183,52 @@ TEST_F(WorkspaceBadInput, ParametricBoxes)
                 EXPECT_EQ(Shown(dialogs), (std::vector<std::pair<int, QString>>{
                                               {ShownDialog::Error,
                                                hostile::ParseMessages().value(verdict.parseError - 1)}}));
-                EXPECT_EQ(main->ListeX->count(), 0);
-                EXPECT_EQ(main->listeY->count(), 0);
+                EXPECT_EQ(main->xList->count(), 0);
+                EXPECT_EQ(main->yList->count(), 0);
             } else {
                 EXPECT_TRUE(dialogs.shown.empty());
-                EXPECT_EQ(main->ListeX->count(), 1);
-                EXPECT_EQ(main->listeY->count(), 1);
+                EXPECT_EQ(main->xList->count(), 1);
+                EXPECT_EQ(main->yList->count(), 1);
             }
         }
     }
     StandardView();
-    ReportCount("TMainForm parametric boxes", inputs);
+    ReportCount("MainWindow parametric boxes", inputs);
 }
 
 // ---- The curve deletion dialog ----
 
 TEST_F(WorkspaceBadInput, DeletionDialog)
 {
-    Tsuppr& w = *app->forms.suppr;
+    DeletionDialog& w = *app->forms.deletion;
     int inputs = 0;
     for (const hostile::Text& text : hostile::Texts()) {
         SCOPED_TRACE(text.name);
         StandardView();
         ResetCurveDeletionState();
-        SetItems(*main->Liste_equation, {"X", "2*X"});
-        SetItems(*main->ListeX, {"T", "2*T"});
-        SetItems(*main->listeY, {"T", "3*T"});
+        SetItems(*main->equationList, {"X", "2*X"});
+        SetItems(*main->xList, {"T", "2*T"});
+        SetItems(*main->yList, {"T", "3*T"});
         RecordingDialogs dialogs;
         ScopedDialogs scope{dialogs};
-        guarded([&w] { w.FormActivate(); })();
+        guarded([&w] { w.onActivated(); })();
         // The pair boxes only show a pair: what is typed there deletes
         // nothing else than the pair shown.
-        w.Liste_p_x->setText(text.text);
-        w.Liste_p_y->setText(text.text);
-        w.Button2->click();
-        EXPECT_EQ(Items(*main->ListeX), QStringList{"2*T"});
-        EXPECT_EQ(Items(*main->listeY), QStringList{"3*T"});
-        EXPECT_EQ(w.Liste_p_x->text(), QStringLiteral("2*T"));
+        w.pairXBox->setText(text.text);
+        w.pairYBox->setText(text.text);
+        w.deletePairButton->click();
+        EXPECT_EQ(Items(*main->xList), QStringList{"2*T"});
+        EXPECT_EQ(Items(*main->yList), QStringList{"3*T"});
+        EXPECT_EQ(w.pairXBox->text(), QStringLiteral("2*T"));
         // No equation selected: an ordinary click that deletes nothing.
-        w.ListeEquaFx->clearSelection();
-        w.Button1->click();
+        w.equationList->clearSelection();
+        w.deleteEquationButton->click();
         EXPECT_TRUE(dialogs.shown.empty());
-        EXPECT_EQ(Items(*main->Liste_equation), (QStringList{"X", "2*X"}));
+        EXPECT_EQ(Items(*main->equationList), (QStringList{"X", "2*X"}));
         inputs += 2;
     }
     StandardView();
-    ReportCount("Tsuppr", inputs);
+    ReportCount("DeletionDialog", inputs);
 }
 
 // ---- The settings panel ----
@@ -279,8 +279,8 @@ void PrintTo(const PanelRun& run, std::ostream* os)
 
 TEST_F(WorkspaceBadInput, SettingsPanelEnterKeys)
 {
-    QLineEdit* const boxes[] = {panel->Edit1, panel->Edit2, panel->Edit3, panel->Edit4, panel->Edit5,
-                                panel->Edit6, panel->Edit9, panel->Edit10, panel->Edit11};
+    QLineEdit* const boxes[] = {panel->xMinBox, panel->xMaxBox, panel->xGraduationBox, panel->yMinBox, panel->yMaxBox,
+                                panel->yGraduationBox, panel->tStartBox, panel->tEndBox, panel->tStepBox};
     const auto run = [this](QLineEdit* box, const QString& typed) {
         StandardView();
         RecordingDialogs dialogs;
@@ -301,7 +301,7 @@ TEST_F(WorkspaceBadInput, SettingsPanelEnterKeys)
             const PanelRun typed = run(box, text.text);
             ++inputs;
             // (The step box takes no Enter.)
-            if (!hostile::IsWholeNumber(text.text) && box != panel->Edit11)
+            if (!hostile::IsWholeNumber(text.text) && box != panel->tStepBox)
                 EXPECT_EQ(typed, (PanelRun{standard, Refusal(text.text)}));
             else if (text.plain)
                 EXPECT_EQ(typed, run(box, QString::fromLatin1(text.plain)));
@@ -312,7 +312,7 @@ TEST_F(WorkspaceBadInput, SettingsPanelEnterKeys)
         }
     }
     StandardView();
-    ReportCount("TPage_dimension Enter keys", inputs);
+    ReportCount("SettingsPanel Enter keys", inputs);
 }
 
 // The value the buttons read: the user's separator, or else the other one.
@@ -329,9 +329,9 @@ std::optional<long double> CommandValue(const QString& text)
 
 TEST_F(WorkspaceBadInput, SettingsPanelApplyAndZoom)
 {
-    QLineEdit* const boxes[] = {panel->Edit1, panel->Edit2, panel->Edit3, panel->Edit4, panel->Edit5,
-                                panel->Edit6, panel->Edit9, panel->Edit10, panel->Edit11};
-    QToolButton* const commands[] = {panel->SpeedButton4, panel->SpeedButton11, panel->SpeedButton12};
+    QLineEdit* const boxes[] = {panel->xMinBox, panel->xMaxBox, panel->xGraduationBox, panel->yMinBox, panel->yMaxBox,
+                                panel->yGraduationBox, panel->tStartBox, panel->tEndBox, panel->tStepBox};
+    QToolButton* const commands[] = {panel->applyButton, panel->zoomInButton, panel->zoomOutButton};
     StandardView();
     const std::vector<long double> standard = UserViewport();
     int inputs = 0;
@@ -348,8 +348,8 @@ TEST_F(WorkspaceBadInput, SettingsPanelApplyAndZoom)
                 command->click();
                 ++inputs;
                 // The zooms read only the four bounds among these boxes.
-                const bool read = command == panel->SpeedButton4 || box == panel->Edit1 ||
-                                  box == panel->Edit2 || box == panel->Edit4 || box == panel->Edit5;
+                const bool read = command == panel->applyButton || box == panel->xMinBox ||
+                                  box == panel->xMaxBox || box == panel->yMinBox || box == panel->yMaxBox;
                 if (read && !CommandValue(text.text)) {
                     EXPECT_EQ(Shown(dialogs),
                               (std::vector<std::pair<int, QString>>{
@@ -370,8 +370,8 @@ TEST_F(WorkspaceBadInput, SettingsPanelApplyAndZoom)
         }
         // The zoom factors take a number with either separator; any other
         // text is refused by name and changes nothing.
-        for (QLineEdit* factor : {panel->Edit7, panel->Edit8}) {
-            for (QToolButton* zoom : {panel->SpeedButton11, panel->SpeedButton12}) {
+        for (QLineEdit* factor : {panel->xFactorBox, panel->yFactorBox}) {
+            for (QToolButton* zoom : {panel->zoomInButton, panel->zoomOutButton}) {
                 SCOPED_TRACE(testing::Message() << text.name << " as factor " << factor->objectName().toStdString()
                                                 << ", " << zoom->objectName().toStdString());
                 const auto run = [&](const QString& typed) {
@@ -396,7 +396,7 @@ TEST_F(WorkspaceBadInput, SettingsPanelApplyAndZoom)
         }
     }
     StandardView();
-    ReportCount("TPage_dimension commands", inputs);
+    ReportCount("SettingsPanel commands", inputs);
 }
 
 // ---- Every computation ends ----
@@ -408,7 +408,7 @@ TEST_F(WorkspaceBadInput, ParametricTraceWithATinyStepStopsAtItsPointLimit)
     Viewport.TEnd = 1.0L;
     Viewport.TStep = 1e-30L;  // 10^30 points asked for
     long evaluations = 0;
-    TMathParser& x = app->forms.calculateur_para->calculX;
+    TMathParser& x = app->forms.parametricEvaluator->xParser;
     // T asked instead of bound, so that each evaluation can be counted.
     x.BindVariable("T", nullptr);
     x.OnGetVar = [&](TMathParser&, const std::string& name, long double& v, bool& f) {
@@ -418,14 +418,14 @@ TEST_F(WorkspaceBadInput, ParametricTraceWithATinyStepStopsAtItsPointLimit)
     };
     RecordingDialogs dialogs;
     ScopedDialogs scope{dialogs};
-    SetBoxText(*main->ListeX, QStringLiteral("T"));
-    SetBoxText(*main->listeY, QStringLiteral("T"));
-    main->SpeedButton5->click();
+    SetBoxText(*main->xList, QStringLiteral("T"));
+    SetBoxText(*main->yList, QStringLiteral("T"));
+    main->addPairButton->click();
     x.OnGetVar = nullptr;
     x.BindVariable("T", &ParametricValues.CurrentT);
-    EXPECT_EQ(evaluations, MaxParametricPoints);
+    EXPECT_EQ(evaluations, kMaxParametricPoints);
     EXPECT_TRUE(dialogs.shown.empty());
-    EXPECT_EQ(main->ListeX->count(), 1) << "the pair is kept: it did nothing wrong";
+    EXPECT_EQ(main->xList->count(), 1) << "the pair is kept: it did nothing wrong";
     StandardView();
 }
 
@@ -450,15 +450,15 @@ TEST_P(ExtremeViews, EndWithTheirMessage)
     const std::vector<long double> before = UserViewport();
     RecordingDialogs dialogs;
     ScopedDialogs scope{dialogs};
-    QLineEdit* const bounds[] = {panel->Edit1, panel->Edit2, panel->Edit4, panel->Edit5};
+    QLineEdit* const bounds[] = {panel->xMinBox, panel->xMaxBox, panel->yMinBox, panel->yMaxBox};
     for (int i = 0; i < 4; ++i)
         bounds[i]->setText(QString::fromLatin1(view.bounds[i]));
     if (view.factor) {
-        panel->Edit7->setText(QString::fromLatin1(view.factor));
-        panel->Edit8->setText(QString::fromLatin1(view.factor));
-        (view.zoomIn ? panel->SpeedButton11 : panel->SpeedButton12)->click();
+        panel->xFactorBox->setText(QString::fromLatin1(view.factor));
+        panel->yFactorBox->setText(QString::fromLatin1(view.factor));
+        (view.zoomIn ? panel->zoomInButton : panel->zoomOutButton)->click();
     } else {
-        panel->SpeedButton4->click();
+        panel->applyButton->click();
     }
     EXPECT_EQ(Shown(dialogs), (std::vector<std::pair<int, QString>>{{view.kind, QString::fromUtf8(view.text)}}));
     if (view.viewportKept) {
@@ -543,8 +543,8 @@ TEST_F(WorkspaceFiles, HostileFilesOpenWithTheirMessages)
         // The list emptied by hand differs from the file opened before it.
         dialogs.confirmAnswers.push_back(DialogAnswer::No);
         dialogs.openAnswers.push_back(path);
-        main->FileOpenItem->trigger();
-        EXPECT_EQ(Items(*main->Liste_equation), c.kept);
+        main->openFileAction->trigger();
+        EXPECT_EQ(Items(*main->equationList), c.kept);
         const QStringList errors = dialogs.Texts(ShownDialog::Error);
         EXPECT_EQ(errors.size(), c.parseErrors);
         for (const QString& error : errors)
@@ -557,9 +557,9 @@ TEST_F(WorkspaceFiles, HostileFilesOpenWithTheirMessages)
 TEST_F(WorkspaceFiles, SavesThatCannotBeWrittenAreReportedAndDamageNothing)
 {
     StandardView();
-    SetBoxText(*main->Liste_equation, QStringLiteral("x"));
-    PressEnter(main->Liste_equation->lineEdit());
-    ASSERT_EQ(main->Liste_equation->count(), 1);
+    SetBoxText(*main->equationList, QStringLiteral("x"));
+    PressEnter(main->equationList->lineEdit());
+    ASSERT_EQ(main->equationList->count(), 1);
 
     struct Target {
         const char* name;
@@ -586,14 +586,14 @@ TEST_F(WorkspaceFiles, SavesThatCannotBeWrittenAreReportedAndDamageNothing)
         RecordingDialogs dialogs;
         ScopedDialogs scope{dialogs};
         dialogs.saveAnswers.push_back(target.path);
-        main->FileSaveAsItem->trigger();
+        main->saveFileAsAction->trigger();
         EXPECT_EQ(dialogs.Texts(ShownDialog::ErrorReport), QStringList{target.report});
         EXPECT_FALSE(EquationFiles.HasFileName) << "a failed save is not a completed Save As";
         QByteArray after;
         if (QFile file(target.path); file.open(QIODevice::ReadOnly))
             after = file.read(4096);
         EXPECT_EQ(after, before);
-        EXPECT_EQ(Items(*main->Liste_equation), QStringList{"X"}) << "the equations stay";
+        EXPECT_EQ(Items(*main->equationList), QStringList{"X"}) << "the equations stay";
     }
 }
 

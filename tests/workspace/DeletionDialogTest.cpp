@@ -22,56 +22,56 @@
 
 namespace {
 
-class DeletionDialog : public ::testing::Test {
+class DeletionDialogTest : public ::testing::Test {
 protected:
     MainTestWindows w;
-    Tsuppr dialog{w.forms};
+    DeletionDialog dialog{w.forms};
     RecordingDialogs dialogs;
     ScopedDialogs scoped{dialogs};
 
-    DeletionDialog()
+    DeletionDialogTest()
     {
-        w.forms.suppr = &dialog;
+        w.forms.deletion = &dialog;
     }
-    ~DeletionDialog() override { ResetProcessState(); }
+    ~DeletionDialogTest() override { ResetProcessState(); }
 
-    void Equations(const QStringList& items) { SetItems(*w.main.Liste_equation, items); }
+    void Equations(const QStringList& items) { SetItems(*w.main.equationList, items); }
     void Pairs(const QStringList& xs, const QStringList& ys)
     {
-        SetItems(*w.main.ListeX, xs);
-        SetItems(*w.main.listeY, ys);
+        SetItems(*w.main.xList, xs);
+        SetItems(*w.main.yList, ys);
     }
     QStringList Copy() const
     {
         QStringList lines;
-        for (int i = 0; i < dialog.ListeEquaFx->count(); ++i)
-            lines << dialog.ListeEquaFx->item(i)->text();
+        for (int i = 0; i < dialog.equationList->count(); ++i)
+            lines << dialog.equationList->item(i)->text();
         return lines;
     }
-    QStringList Shown() const { return {dialog.Liste_p_x->text(), dialog.Liste_p_y->text()}; }
-    bool AnySelected() const { return !dialog.ListeEquaFx->selectedItems().isEmpty(); }
+    QStringList Shown() const { return {dialog.pairXBox->text(), dialog.pairYBox->text()}; }
+    bool AnySelected() const { return !dialog.equationList->selectedItems().isEmpty(); }
 };
 
-TEST_F(DeletionDialog, CaptionsOfItsControls)
+TEST_F(DeletionDialogTest, CaptionsOfItsControls)
 {
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Suppression de courbes"));
-    EXPECT_EQ(dialog.Button1->text(), QStringLiteral("&Supprimer"));
-    EXPECT_EQ(dialog.Button2->text(), QStringLiteral("&Supprimer"));
-    EXPECT_EQ(dialog.Label1->text(), QStringLiteral("Equation y=f(x) "));
-    EXPECT_EQ(dialog.Label2->text(), QStringLiteral("X ="));
-    EXPECT_EQ(dialog.Label3->text(), QStringLiteral("Y ="));
-    EXPECT_EQ(dialog.GroupBox1->title(),
+    EXPECT_EQ(dialog.deleteEquationButton->text(), QStringLiteral("&Supprimer"));
+    EXPECT_EQ(dialog.deletePairButton->text(), QStringLiteral("&Supprimer"));
+    EXPECT_EQ(dialog.equationLabel->text(), QStringLiteral("Equation y=f(x) "));
+    EXPECT_EQ(dialog.pairXLabel->text(), QStringLiteral("X ="));
+    EXPECT_EQ(dialog.pairYLabel->text(), QStringLiteral("Y ="));
+    EXPECT_EQ(dialog.pairGroup->title(),
               QStringLiteral("Equation paramètrique           x = f ( t )           et         y = g ( t )"));
-    EXPECT_EQ(dialog.ListeEquaFx->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_EQ(dialog.equationList->selectionMode(), QAbstractItemView::SingleSelection);
 }
 
-TEST_F(DeletionDialog, ActivationCopiesTheEquationsAndShowsThePair)
+TEST_F(DeletionDialogTest, ActivationCopiesTheEquationsAndShowsThePair)
 {
     Equations({"X", "X^2", "SIN(X)"});
     Pairs({"COS(T)", "T"}, {"SIN(T)", "T^2"});
     CurveDeletion.PairIndex = 1;
-    dialog.ListeEquaFx->addItem(QStringLiteral("stale"));
-    dialog.FormActivate();
+    dialog.equationList->addItem(QStringLiteral("stale"));
+    dialog.onActivated();
     EXPECT_EQ(Copy(), QStringList({"X", "X^2", "SIN(X)"}));
     EXPECT_FALSE(AnySelected());
     EXPECT_EQ(Shown(), QStringList({"T", "T^2"}));
@@ -84,24 +84,24 @@ struct EquationCase {
     QStringList left;
 };
 
-class DeleteEquation : public DeletionDialog, public ::testing::WithParamInterface<EquationCase> {};
+class DeleteEquation : public DeletionDialogTest, public ::testing::WithParamInterface<EquationCase> {};
 
 TEST_P(DeleteEquation, FromBothListsTheSelectedLine)
 {
     const EquationCase& c = GetParam();
     Equations({"X", "X^2", "SIN(X)"});
-    dialog.FormActivate();
+    dialog.onActivated();
     // As a click does: the line becomes current and selected.
     if (c.selected >= 0)
-        dialog.ListeEquaFx->setCurrentRow(c.selected);
-    dialog.Button1->click();
+        dialog.equationList->setCurrentRow(c.selected);
+    dialog.deleteEquationButton->click();
     EXPECT_EQ(Copy(), c.left);
-    EXPECT_EQ(Items(*w.main.Liste_equation), c.left);
+    EXPECT_EQ(Items(*w.main.equationList), c.left);
     EXPECT_TRUE(dialogs.shown.empty()) << "no selection is no fault";
     // The selection does not move to a neighbour: a second click deletes nothing.
     EXPECT_FALSE(AnySelected());
-    dialog.Button1->click();
-    EXPECT_EQ(Items(*w.main.Liste_equation), c.left);
+    dialog.deleteEquationButton->click();
+    EXPECT_EQ(Items(*w.main.equationList), c.left);
 }
 
 INSTANTIATE_TEST_SUITE_P(Selections, DeleteEquation,
@@ -116,12 +116,12 @@ INSTANTIATE_TEST_SUITE_P(Selections, DeleteEquation,
 // it stayed drawn until "Retracer" before.
 struct RedrawCase {
     const char* name;
-    std::function<void(Tsuppr&)> deletion;
-    std::function<void(Tsuppr&)> closing;
+    std::function<void(DeletionDialog&)> deletion;
+    std::function<void(DeletionDialog&)> closing;
     bool redrawn;
 };
 
-class DeletionRedraw : public DeletionDialog, public ::testing::WithParamInterface<RedrawCase> {};
+class DeletionRedraw : public DeletionDialogTest, public ::testing::WithParamInterface<RedrawCase> {};
 
 TEST_P(DeletionRedraw, WhenTheDialogClosesAfterADeletion)
 {
@@ -132,7 +132,7 @@ TEST_P(DeletionRedraw, WhenTheDialogClosesAfterADeletion)
     Viewport.TEnd = 1;
     Viewport.TStep = 0.25L;
     AxisDrawCount = 5;
-    w.main.Retracer1Click();
+    w.main.redrawCurves();
     // y = 5 on the 41 x 31 image: row 30 - nearest(15 * 30 / 20) = 8, in the second colour.
     const std::uint32_t drawn = w.graph->Image.Pixel(3, 8);
     ASSERT_NE(drawn, 0xFFFFFFu);
@@ -154,34 +154,34 @@ TEST_P(DeletionRedraw, WhenTheDialogClosesAfterADeletion)
         EXPECT_EQ(w.graph->Image.Pixel(3, 8), 0xFFFFFFu) << "the deleted y = 5 is gone";
 }
 
-const auto kDeleteSecondEquation = [](Tsuppr& d) {
-    d.ListeEquaFx->item(1)->setSelected(true);
-    d.Button1->click();
+const auto kDeleteSecondEquation = [](DeletionDialog& d) {
+    d.equationList->item(1)->setSelected(true);
+    d.deleteEquationButton->click();
 };
-const auto kDeleteShownPair = [](Tsuppr& d) { d.Button2->click(); };
-const auto kDeleteNothing = [](Tsuppr& d) { d.Button1->click(); };
-const auto kDoor = [](Tsuppr& d) { d.SpeedButton1->click(); };
-const auto kEscape = [](Tsuppr& d) { QTest::keyClick(&d, Qt::Key_Escape); };
+const auto kDeleteShownPair = [](DeletionDialog& d) { d.deletePairButton->click(); };
+const auto kDeleteNothing = [](DeletionDialog& d) { d.deleteEquationButton->click(); };
+const auto kDoor = [](DeletionDialog& d) { d.closeButton->click(); };
+const auto kEscape = [](DeletionDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); };
 
 INSTANTIATE_TEST_SUITE_P(Cases, DeletionRedraw,
                          ::testing::Values(RedrawCase{"EquationThenDoor", kDeleteSecondEquation, kDoor, true},
                                            RedrawCase{"EquationThenEscape", kDeleteSecondEquation, kEscape, true},
                                            RedrawCase{"PairThenDoor", kDeleteShownPair, kDoor, true},
                                            RedrawCase{"NothingSelectedThenDoor", kDeleteNothing, kDoor, false},
-                                           RedrawCase{"NothingDoneThenEscape", [](Tsuppr&) {}, kEscape, false}),
+                                           RedrawCase{"NothingDoneThenEscape", [](DeletionDialog&) {}, kEscape, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct PairCase {
     const char* name;
     int pairs;       // pairs X0/Y0, X1/Y1, ... before
     int index;       // PairIndex before
-    std::function<void(Tsuppr&)> command;
-    QStringList xs;  // ListeX after
+    std::function<void(DeletionDialog&)> command;
+    QStringList xs;  // xList after
     int indexAfter;
     QStringList shown;
 };
 
-class PairCommands : public DeletionDialog, public ::testing::WithParamInterface<PairCase> {};
+class PairCommands : public DeletionDialogTest, public ::testing::WithParamInterface<PairCase> {};
 
 TEST_P(PairCommands, MoveAndDelete)
 {
@@ -194,22 +194,22 @@ TEST_P(PairCommands, MoveAndDelete)
     }
     Pairs(xs, ys);
     CurveDeletion.PairIndex = c.index;
-    dialog.FormActivate();
+    dialog.onActivated();
     c.command(dialog);
-    EXPECT_EQ(Items(*w.main.ListeX), c.xs);
+    EXPECT_EQ(Items(*w.main.xList), c.xs);
     // The two halves go together.
     QStringList ysAfter;
     for (const QString& x : c.xs)
         ysAfter << QString(x).replace(u'X', u'Y');
-    EXPECT_EQ(Items(*w.main.listeY), ysAfter);
+    EXPECT_EQ(Items(*w.main.yList), ysAfter);
     EXPECT_EQ(CurveDeletion.PairIndex, c.indexAfter);
     EXPECT_EQ(Shown(), c.shown);
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
-const auto kUp = [](Tsuppr& d) { d.SpinButton1Up->click(); };
-const auto kDown = [](Tsuppr& d) { d.SpinButton1Down->click(); };
-const auto kDelete = [](Tsuppr& d) { d.Button2->click(); };
+const auto kUp = [](DeletionDialog& d) { d.previousPairButton->click(); };
+const auto kDown = [](DeletionDialog& d) { d.nextPairButton->click(); };
+const auto kDelete = [](DeletionDialog& d) { d.deletePairButton->click(); };
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PairCommands,
@@ -232,16 +232,16 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{"BeyondLastUpToLastPair", 2, 2, kUp, {"X0", "X1"}, 1, {"X1", "Y1"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DeletionDialog, DoorClosesAndTheIndexSurvivesTheNextShowing)
+TEST_F(DeletionDialogTest, DoorClosesAndTheIndexSurvivesTheNextShowing)
 {
     Pairs({"X0", "X1", "X2"}, {"Y0", "Y1", "Y2"});
     Equations({"X"});
     bool shownWhileOpen = false;
     QTimer::singleShot(0, &dialog, [&] {
         shownWhileOpen = dialog.isVisible();
-        dialog.SpinButton1Down->click();
-        dialog.SpinButton1Down->click();
-        dialog.SpeedButton1->click();
+        dialog.nextPairButton->click();
+        dialog.nextPairButton->click();
+        dialog.closeButton->click();
     });
     dialog.exec();
     EXPECT_TRUE(shownWhileOpen);
@@ -250,31 +250,31 @@ TEST_F(DeletionDialog, DoorClosesAndTheIndexSurvivesTheNextShowing)
 
     // Changed while closed: the next showing takes a new copy, same index.
     Equations({"X", "X+1"});
-    SetItems(*w.main.ListeX, {"A0", "A1", "A2"});
+    SetItems(*w.main.xList, {"A0", "A1", "A2"});
     QStringList seenCopy;
     QStringList seenPair;
     QTimer::singleShot(0, &dialog, [&] {
         seenCopy = Copy();
         seenPair = Shown();
-        dialog.SpeedButton1->click();
+        dialog.closeButton->click();
     });
     dialog.exec();
     EXPECT_EQ(seenCopy, QStringList({"X", "X+1"}));
     EXPECT_EQ(seenPair, QStringList({"A2", "Y2"}));
     // The question mark has no command.
-    dialog.SpeedButton2->click();
+    dialog.helpButton->click();
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
-TEST_F(DeletionDialog, ToolbarPencilShowsIt)
+TEST_F(DeletionDialogTest, ToolbarPencilShowsIt)
 {
     Equations({"X^3"});
     QStringList seen;
     QTimer::singleShot(0, &dialog, [&] {
         seen = Copy();
-        dialog.SpeedButton1->click();
+        dialog.closeButton->click();
     });
-    w.main.SpeedButton2->click();
+    w.main.deleteCurvesButton->click();
     EXPECT_EQ(seen, QStringList({"X^3"}));
 }
 

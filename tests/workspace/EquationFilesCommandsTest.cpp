@@ -56,15 +56,15 @@ protected:
     MainTestWindows windows;
     RecordingDialogs dialogs;
     ScopedDialogs scope{dialogs};
-    TMainForm& main = windows.main;
+    MainWindow& main = windows.main;
 
     QString Path(const char* name) const { return folder.filePath(QString::fromUtf8(name)); }
 
     void Type(const char* text)
     {
-        SetBoxText(*main.Liste_equation, QString::fromUtf8(text));
+        SetBoxText(*main.equationList, QString::fromUtf8(text));
         char key = 13;
-        main.Liste_equationKeyPress(key);
+        main.onEquationListKeyPress(key);
     }
 
     // The image with the axes only, as New leaves it when the axis counter
@@ -87,10 +87,10 @@ TEST_F(EquationFileCommands, OpenThenSaveAsGivesTheSameBytes)
     const QByteArray bytes("sin( x )\r\nSIN(X)\r\n2*X+1\r\nSIN(X)\r\n");
     WriteBytes(Path("aller.CBX"), bytes);
     dialogs.openAnswers.push_back(Path("aller.CBX"));
-    main.FileOpenItemClick();
-    EXPECT_EQ(Items(*main.Liste_equation), (QStringList{"sin( x )", "SIN(X)", "2*X+1", "SIN(X)"}));
+    main.openFile();
+    EXPECT_EQ(Items(*main.equationList), (QStringList{"sin( x )", "SIN(X)", "2*X+1", "SIN(X)"}));
     dialogs.saveAnswers.push_back(Path("retour.CBX"));
-    main.FileSaveAsItemClick();
+    main.saveFileAs();
     EXPECT_EQ(ReadBytes(Path("retour.CBX")), bytes);
 }
 
@@ -100,7 +100,7 @@ TEST_F(EquationFileCommands, TypedEquationsAreSavedAsTheListHoldsThem)
     Type("2 * x + 1");
     Type("x ^ 2");
     dialogs.saveAnswers.push_back(Path("trois.CBX"));
-    main.FileSaveAsItemClick();
+    main.saveFileAs();
     EXPECT_EQ(ReadBytes(Path("trois.CBX")), QByteArray("SIN(X)\r\n2*X+1\r\nX^2\r\n"));
 }
 
@@ -109,9 +109,9 @@ TEST_F(EquationFileCommands, OpenReadsEveryKindOfLineEnd)
 {
     WriteBytes(Path("fins.CBX"), "X\r-X\n\n2*X\r\nX/2");
     dialogs.openAnswers.push_back(Path("fins.CBX"));
-    main.FileOpenItemClick();
+    main.openFile();
     // The empty line is read too, then fails at the redraw and leaves.
-    EXPECT_EQ(Items(*main.Liste_equation), (QStringList{"X", "-X", "2*X", "X/2"}));
+    EXPECT_EQ(Items(*main.equationList), (QStringList{"X", "-X", "2*X", "X/2"}));
     EXPECT_EQ(dialogs.Texts(ShownDialog::Error).size(), 1);
 }
 
@@ -119,7 +119,7 @@ TEST_F(EquationFileCommands, OpenAsksWithBothFiltersAndRedrawsTheCurves)
 {
     WriteBytes(Path("courbes.CBX"), "X\r\n-X\r\n");
     dialogs.openAnswers.push_back(Path("courbes.CBX"));
-    main.FileOpenItemClick();
+    main.openFile();
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
     EXPECT_EQ(dialogs.fileRequests[0].filters,
               (QStringList{"fichiers graphiques (*.CBX)", "Tous les fichiers (*.*)"}));
@@ -132,29 +132,29 @@ TEST_F(EquationFileCommands, OpenMovesTheCurrentDirectoryToTheFilesFolder)
     ASSERT_TRUE(QDir(folder.path()).mkdir("ailleurs"));
     WriteBytes(Path("ailleurs/f.CBX"), "X\r\n");
     dialogs.openAnswers.push_back(Path("ailleurs/f.CBX"));
-    main.FileOpenItemClick();
+    main.openFile();
     EXPECT_EQ(QFileInfo(QDir::currentPath()).canonicalFilePath(),
               QFileInfo(Path("ailleurs")).canonicalFilePath());
 }
 
 TEST_F(EquationFileCommands, OpenLeavesTheBoxTextsAndThePairsAlone)
 {
-    SetBoxText(*main.Liste_equation, QStringLiteral("en cours"));
-    SetItems(*main.ListeX, {"T"});
-    SetItems(*main.listeY, {"T*T"});
+    SetBoxText(*main.equationList, QStringLiteral("en cours"));
+    SetItems(*main.xList, {"T"});
+    SetItems(*main.yList, {"T*T"});
     WriteBytes(Path("f.CBX"), "X\r\n");
     dialogs.openAnswers.push_back(Path("f.CBX"));
-    main.FileOpenItemClick();
-    EXPECT_EQ(BoxText(*main.Liste_equation), QStringLiteral("en cours"));
-    EXPECT_EQ(Items(*main.ListeX), QStringList{"T"});
-    EXPECT_EQ(Items(*main.listeY), QStringList{"T*T"});
+    main.openFile();
+    EXPECT_EQ(BoxText(*main.equationList), QStringLiteral("en cours"));
+    EXPECT_EQ(Items(*main.xList), QStringList{"T"});
+    EXPECT_EQ(Items(*main.yList), QStringList{"T*T"});
 }
 
 TEST_F(EquationFileCommands, OpenCancelledChangesNothing)
 {
     Type("x");
-    main.FileOpenItemClick();
-    EXPECT_EQ(Items(*main.Liste_equation), QStringList{"X"});
+    main.openFile();
+    EXPECT_EQ(Items(*main.equationList), QStringList{"X"});
 }
 
 TEST_F(EquationFileCommands, AFileThatCannotBeOpenedIsReportedAndTheListStays)
@@ -166,10 +166,10 @@ TEST_F(EquationFileCommands, AFileThatCannotBeOpenedIsReportedAndTheListStays)
     // The typed equation is left without saving.
     dialogs.confirmAnswers.push_back(DialogAnswer::No);
     // Through the command's connection, as a click would run it.
-    main.FileOpenItem->trigger();
+    main.openFileAction->trigger();
     ASSERT_EQ(dialogs.Texts(ShownDialog::ErrorReport), QStringList{QStringLiteral("Ne peut ouvrir le fichier %1.").arg(missing)});
     EXPECT_EQ(dialogs.shown.back().caption, QStringLiteral("Courbix"));
-    EXPECT_EQ(Items(*main.Liste_equation), QStringList{"X"});
+    EXPECT_EQ(Items(*main.equationList), QStringList{"X"});
     EXPECT_EQ(windows.graph->Image.Image(), before);
 }
 
@@ -177,8 +177,8 @@ TEST_F(EquationFileCommands, AFileLineThatDoesNotParseIsRemovedAtTheRedrawAndThe
 {
     WriteBytes(Path("f.CBX"), "X\r\nY+\r\n-X\r\n");
     dialogs.openAnswers.push_back(Path("f.CBX"));
-    main.FileOpenItemClick();
-    EXPECT_EQ(Items(*main.Liste_equation), (QStringList{"X", "-X"}));
+    main.openFile();
+    EXPECT_EQ(Items(*main.equationList), (QStringList{"X", "-X"}));
     EXPECT_EQ(dialogs.Texts(ShownDialog::Error).size(), 1);
 }
 
@@ -186,7 +186,7 @@ TEST_F(EquationFileCommands, AFileLineThatDoesNotParseIsRemovedAtTheRedrawAndThe
 TEST_F(EquationFileCommands, SaveAsUsesTheEquationFilterAndAsksBeforeOverwriting)
 {
     dialogs.saveAnswers.push_back(Path("a.CBX"));
-    main.FileSaveAsItemClick();
+    main.saveFileAs();
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
     EXPECT_EQ(dialogs.fileRequests[0].filters, QStringList{"Fichier Courbix les équations (*.CBX)"});
     EXPECT_TRUE(dialogs.fileRequests[0].confirmOverwrite);
@@ -195,22 +195,22 @@ TEST_F(EquationFileCommands, SaveAsUsesTheEquationFilterAndAsksBeforeOverwriting
 TEST_F(EquationFileCommands, SaveAskForANameUntilASaveAsHasCompleted)
 {
     Type("x");
-    main.FileSaveItemClick();  // cancelled
+    main.saveFile();  // cancelled
     EXPECT_FALSE(EquationFiles.HasFileName);
     EXPECT_EQ(dialogs.Texts(ShownDialog::Save).size(), 1);
 
     dialogs.saveAnswers.push_back(Path("premier.CBX"));
-    main.FileSaveItemClick();
+    main.saveFile();
     EXPECT_TRUE(EquationFiles.HasFileName);
     EXPECT_EQ(ReadBytes(Path("premier.CBX")), QByteArray("X\r\n"));
 
     // From now on Save writes there without asking, even after an Open.
     WriteBytes(Path("autre.CBX"), "X*X\r\n");
     dialogs.openAnswers.push_back(Path("autre.CBX"));
-    main.FileOpenItemClick();
+    main.openFile();
     Type("x+1");
     const auto asked = dialogs.Texts(ShownDialog::Save).size();
-    main.FileSaveItemClick();
+    main.saveFile();
     EXPECT_EQ(dialogs.Texts(ShownDialog::Save).size(), asked);
     EXPECT_EQ(ReadBytes(Path("premier.CBX")), QByteArray("X*X\r\nX+1\r\n"));
     EXPECT_EQ(ReadBytes(Path("autre.CBX")), QByteArray("X*X\r\n"));
@@ -219,8 +219,8 @@ TEST_F(EquationFileCommands, SaveAskForANameUntilASaveAsHasCompleted)
 TEST_F(EquationFileCommands, SaveDialogProposesTheLastNameChosen)
 {
     dialogs.saveAnswers.push_back(Path("nom.CBX"));
-    main.FileSaveAsItemClick();
-    main.FileSaveAsItemClick();  // cancelled
+    main.saveFileAs();
+    main.saveFileAs();  // cancelled
     ASSERT_EQ(dialogs.fileRequests.size(), 2u);
     EXPECT_EQ(dialogs.fileRequests[0].fileName, QString());
     EXPECT_EQ(dialogs.fileRequests[1].fileName, Path("nom.CBX"));
@@ -229,7 +229,7 @@ TEST_F(EquationFileCommands, SaveDialogProposesTheLastNameChosen)
 TEST_F(EquationFileCommands, SaveAsCancelledWritesNothingAndKeepsHasFileName)
 {
     Type("x");
-    main.FileSaveAsItemClick();
+    main.saveFileAs();
     EXPECT_FALSE(EquationFiles.HasFileName);
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
 }
@@ -247,7 +247,7 @@ TEST_F(EquationFileCommands, AFailedSaveIsReportedAndLeavesTheExistingFileUntouc
 
     Type("x");
     dialogs.saveAnswers.push_back(name);
-    main.FileSaveAsItem->trigger();
+    main.saveFileAsAction->trigger();
     // Whether the replacement fails to be made or to take the old file's
     // place depends on the system; either way it is one of the two reports.
     const QStringList reports = dialogs.Texts(ShownDialog::ErrorReport);
@@ -263,7 +263,7 @@ TEST_F(EquationFileCommands, SaveIntoAMissingFolderIsReported)
 {
     const QString name = Path("pas/de/dossier.CBX");
     dialogs.saveAnswers.push_back(name);
-    main.FileSaveAsItem->trigger();
+    main.saveFileAsAction->trigger();
     EXPECT_EQ(dialogs.Texts(ShownDialog::ErrorReport),
               QStringList{QStringLiteral("Ne peut créer le fichier %1.").arg(name)});
     EXPECT_FALSE(EquationFiles.HasFileName);
@@ -275,17 +275,17 @@ TEST_F(EquationFileCommands, NewAnsweredNoClearsTheEquationsButNotThePairs)
 {
     Type("x");
     Type("x*x");
-    SetBoxText(*main.Liste_equation, QStringLiteral("tapé"));
-    SetItems(*main.ListeX, {"T"});
-    SetItems(*main.listeY, {"-T"});
+    SetBoxText(*main.equationList, QStringLiteral("tapé"));
+    SetItems(*main.xList, {"T"});
+    SetItems(*main.yList, {"-T"});
     dialogs.confirmAnswers.push_back(DialogAnswer::No);
     const std::uint8_t countBefore = AxisDrawCount;
-    main.FileNewItemClick();
+    main.newFile();
     EXPECT_EQ(dialogs.Texts(ShownDialog::Confirm), QStringList{"Voulez-vous enregistrer ces fonctions"});
-    EXPECT_EQ(main.Liste_equation->count(), 0);
-    EXPECT_EQ(BoxText(*main.Liste_equation), QString());
-    EXPECT_EQ(Items(*main.ListeX), QStringList{"T"});
-    EXPECT_EQ(Items(*main.listeY), QStringList{"-T"});
+    EXPECT_EQ(main.equationList->count(), 0);
+    EXPECT_EQ(BoxText(*main.equationList), QString());
+    EXPECT_EQ(Items(*main.xList), QStringList{"T"});
+    EXPECT_EQ(Items(*main.yList), QStringList{"-T"});
     EXPECT_EQ(windows.graph->Image.Image(), AxesOnly(countBefore));
     EXPECT_TRUE(dialogs.Texts(ShownDialog::Save).isEmpty());
 }
@@ -295,9 +295,9 @@ TEST_F(EquationFileCommands, NewAnsweredCancelChangesNothing)
     Type("x");
     const QImage before = windows.graph->Image.Image();
     dialogs.confirmAnswers.push_back(DialogAnswer::Cancel);
-    main.FileNewItemClick();
-    EXPECT_EQ(Items(*main.Liste_equation), QStringList{"X"});
-    EXPECT_EQ(BoxText(*main.Liste_equation), QStringLiteral("X"));
+    main.newFile();
+    EXPECT_EQ(Items(*main.equationList), QStringList{"X"});
+    EXPECT_EQ(BoxText(*main.equationList), QStringLiteral("X"));
     EXPECT_EQ(windows.graph->Image.Image(), before);
 }
 
@@ -307,10 +307,10 @@ TEST_F(EquationFileCommands, NewAnsweredYesSavesThenClears)
     dialogs.confirmAnswers.push_back(DialogAnswer::Yes);
     dialogs.saveAnswers.push_back(Path("garde.CBX"));
     const std::uint8_t countBefore = AxisDrawCount;
-    main.FileNewItemClick();
+    main.newFile();
     EXPECT_EQ(ReadBytes(Path("garde.CBX")), QByteArray("X\r\n"));
     EXPECT_TRUE(EquationFiles.HasFileName);
-    EXPECT_EQ(main.Liste_equation->count(), 0);
+    EXPECT_EQ(main.equationList->count(), 0);
     EXPECT_EQ(windows.graph->Image.Image(), AxesOnly(countBefore));
 }
 
@@ -319,9 +319,9 @@ TEST_F(EquationFileCommands, NewAnsweredYesWithTheSaveCancelledKeepsTheEquations
     Type("x");
     const QImage before = windows.graph->Image.Image();
     dialogs.confirmAnswers.push_back(DialogAnswer::Yes);
-    main.FileNewItemClick();
+    main.newFile();
     EXPECT_EQ(dialogs.Texts(ShownDialog::Save).size(), 1);
-    EXPECT_EQ(Items(*main.Liste_equation), QStringList{"X"});
+    EXPECT_EQ(Items(*main.equationList), QStringList{"X"});
     EXPECT_EQ(windows.graph->Image.Image(), before);
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
 }
@@ -331,18 +331,18 @@ TEST_F(EquationFileCommands, NewAnsweredYesWithAFailedSaveKeepsTheEquations)
     Type("x");
     dialogs.confirmAnswers.push_back(DialogAnswer::Yes);
     dialogs.saveAnswers.push_back(Path("pas/de/dossier.CBX"));
-    main.FileNewItem->trigger();
+    main.newFileAction->trigger();
     EXPECT_EQ(dialogs.Texts(ShownDialog::ErrorReport).size(), 1);
-    EXPECT_EQ(Items(*main.Liste_equation), QStringList{"X"});
+    EXPECT_EQ(Items(*main.equationList), QStringList{"X"});
 }
 
 TEST_F(EquationFileCommands, NewDoesNothingWhenTheGraphWindowIsNotTheGraph)
 {
     Type("x");
     windows.graph->setWindowTitle(QStringLiteral("Autre"));
-    main.FileNewItemClick();
+    main.newFile();
     EXPECT_TRUE(dialogs.shown.empty());
-    EXPECT_EQ(main.Liste_equation->count(), 1);
+    EXPECT_EQ(main.equationList->count(), 1);
 }
 
 }  // namespace

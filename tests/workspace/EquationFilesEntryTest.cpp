@@ -62,21 +62,21 @@ protected:
     MainTestWindows windows;
     RecordingDialogs dialogs;
     ScopedDialogs scope{dialogs};
-    TMainForm& main = windows.main;
+    MainWindow& main = windows.main;
 
     void Type(const char* text)
     {
-        SetBoxText(*main.Liste_equation, QString::fromUtf8(text));
+        SetBoxText(*main.equationList, QString::fromUtf8(text));
         char key = 13;
-        main.Liste_equationKeyPress(key);
+        main.onEquationListKeyPress(key);
     }
 };
 
 TEST_F(EquationEntry, EnterNormalisesAddsAndDrawsInTheFirstColour)
 {
     Type("2 * x + 1");
-    EXPECT_EQ(BoxText(*main.Liste_equation), QStringLiteral("2*X+1"));
-    EXPECT_EQ(Items(*main.Liste_equation), QStringList{"2*X+1"});
+    EXPECT_EQ(BoxText(*main.equationList), QStringLiteral("2*X+1"));
+    EXPECT_EQ(Items(*main.equationList), QStringList{"2*X+1"});
     EXPECT_GT(CurvePixels(windows.graph->Image, CurveColour(0)), 0);
     EXPECT_TRUE(dialogs.shown.empty());
 }
@@ -85,25 +85,25 @@ TEST_F(EquationEntry, EachNewEquationIsDrawnInTheColourOfItsPlace)
 {
     Type("x");
     Type("-x");
-    EXPECT_EQ(Items(*main.Liste_equation), (QStringList{"X", "-X"}));
+    EXPECT_EQ(Items(*main.equationList), (QStringList{"X", "-X"}));
     EXPECT_GT(CurvePixels(windows.graph->Image, CurveColour(1)), 0);
 }
 
 TEST_F(EquationEntry, EnterInTheBoxWidgetRunsTheEntry)
 {
-    SetBoxText(*main.Liste_equation, QStringLiteral("x / 2"));
-    emit main.Liste_equation->lineEdit()->returnPressed();
-    EXPECT_EQ(Items(*main.Liste_equation), QStringList{"X/2"});
+    SetBoxText(*main.equationList, QStringLiteral("x / 2"));
+    emit main.equationList->lineEdit()->returnPressed();
+    EXPECT_EQ(Items(*main.equationList), QStringList{"X/2"});
 }
 
 TEST_F(EquationEntry, OtherKeysAreLeftToTheBox)
 {
-    SetBoxText(*main.Liste_equation, QStringLiteral("2 x"));
+    SetBoxText(*main.equationList, QStringLiteral("2 x"));
     for (char key : {'a', ' ', '\n', '\x1b'}) {
-        main.Liste_equationKeyPress(key);
-        EXPECT_EQ(BoxText(*main.Liste_equation), QStringLiteral("2 x"));
+        main.onEquationListKeyPress(key);
+        EXPECT_EQ(BoxText(*main.equationList), QStringLiteral("2 x"));
     }
-    EXPECT_EQ(main.Liste_equation->count(), 0);
+    EXPECT_EQ(main.equationList->count(), 0);
 }
 
 TEST_F(EquationEntry, AnEqualEquationIsNotAddedAgainNorDrawn)
@@ -111,8 +111,8 @@ TEST_F(EquationEntry, AnEqualEquationIsNotAddedAgainNorDrawn)
     Type("sin(x)");
     const QImage before = windows.graph->Image.Image();
     Type("s i n ( x )");
-    EXPECT_EQ(BoxText(*main.Liste_equation), QStringLiteral("SIN(X)"));
-    EXPECT_EQ(Items(*main.Liste_equation), QStringList{"SIN(X)"});
+    EXPECT_EQ(BoxText(*main.equationList), QStringLiteral("SIN(X)"));
+    EXPECT_EQ(Items(*main.equationList), QStringList{"SIN(X)"});
     EXPECT_EQ(windows.graph->Image.Image(), before);
     EXPECT_TRUE(dialogs.shown.empty());
 }
@@ -121,7 +121,7 @@ TEST_F(EquationEntry, TheComparisonIsExactSoADifferentlyWrittenEquationIsAdded)
 {
     Type("x+1");
     Type("1+x");
-    EXPECT_EQ(Items(*main.Liste_equation), (QStringList{"X+1", "1+X"}));
+    EXPECT_EQ(Items(*main.equationList), (QStringList{"X+1", "1+X"}));
 }
 
 TEST_F(EquationEntry, ALaterItemIsFoundToo)
@@ -130,14 +130,14 @@ TEST_F(EquationEntry, ALaterItemIsFoundToo)
     Type("x*x");
     Type("x^3");
     Type("X * X");
-    EXPECT_EQ(main.Liste_equation->count(), 3);
+    EXPECT_EQ(main.equationList->count(), 3);
 }
 
 TEST_F(EquationEntry, AnEmptyTextMatchesTheEmptyListAndNothingHappens)
 {
     Type("   ");
-    EXPECT_EQ(main.Liste_equation->count(), 0);
-    EXPECT_EQ(BoxText(*main.Liste_equation), QString());
+    EXPECT_EQ(main.equationList->count(), 0);
+    EXPECT_EQ(BoxText(*main.equationList), QString());
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
@@ -145,7 +145,7 @@ TEST_F(EquationEntry, AnEmptyTextAfterOtherEquationsFailsAndIsTakenOutAgain)
 {
     Type("x");
     Type("");
-    EXPECT_EQ(Items(*main.Liste_equation), QStringList{"X"});
+    EXPECT_EQ(Items(*main.equationList), QStringList{"X"});
     ASSERT_EQ(dialogs.Texts(ShownDialog::Error).size(), 1);
     EXPECT_TRUE(IsParseErrorMessage(dialogs.Texts(ShownDialog::Error).front()));
 }
@@ -154,8 +154,8 @@ TEST_F(EquationEntry, AnEquationThatDoesNotParseIsShownRemovedAndTheBoxEmptied)
 {
     Type("x");
     Type("y = 2 x + 1");
-    EXPECT_EQ(Items(*main.Liste_equation), QStringList{"X"});
-    EXPECT_EQ(BoxText(*main.Liste_equation), QString());
+    EXPECT_EQ(Items(*main.equationList), QStringList{"X"});
+    EXPECT_EQ(BoxText(*main.equationList), QString());
     ASSERT_EQ(dialogs.Texts(ShownDialog::Error).size(), 1);
     EXPECT_TRUE(IsParseErrorMessage(dialogs.Texts(ShownDialog::Error).front()));
     EXPECT_EQ(CurvePixels(windows.graph->Image, CurveColour(1)), 0);
@@ -166,9 +166,9 @@ class ParametricEntry : public EquationEntry {
 protected:
     void TypePair(const char* x, const char* y)
     {
-        SetBoxText(*main.ListeX, QString::fromUtf8(x));
-        SetBoxText(*main.listeY, QString::fromUtf8(y));
-        main.SpeedButton5Click();
+        SetBoxText(*main.xList, QString::fromUtf8(x));
+        SetBoxText(*main.yList, QString::fromUtf8(y));
+        main.addTypedPair();
     }
 };
 
@@ -177,22 +177,22 @@ TEST_F(ParametricEntry, ThePairIsNormalisedAddedToBothListsAndDrawn)
     Viewport.TEnd = 6.3L;
     Viewport.TStep = 0.05L;
     TypePair("5 * cos(t)", "5*sin( t )");
-    EXPECT_EQ(BoxText(*main.ListeX), QStringLiteral("5*COS(T)"));
-    EXPECT_EQ(BoxText(*main.listeY), QStringLiteral("5*SIN(T)"));
-    EXPECT_EQ(Items(*main.ListeX), QStringList{"5*COS(T)"});
-    EXPECT_EQ(Items(*main.listeY), QStringList{"5*SIN(T)"});
+    EXPECT_EQ(BoxText(*main.xList), QStringLiteral("5*COS(T)"));
+    EXPECT_EQ(BoxText(*main.yList), QStringLiteral("5*SIN(T)"));
+    EXPECT_EQ(Items(*main.xList), QStringList{"5*COS(T)"});
+    EXPECT_EQ(Items(*main.yList), QStringList{"5*SIN(T)"});
     EXPECT_GT(CurvePixels(windows.graph->Image, CurveColour(0)), 0);
     // The function list is not touched.
-    EXPECT_EQ(main.Liste_equation->count(), 0);
+    EXPECT_EQ(main.equationList->count(), 0);
 }
 
 TEST_F(ParametricEntry, AnEqualPairIsNotAddedAndTheBoxesKeepTheTypedTexts)
 {
     TypePair("t", "t*t");
     TypePair("t ", "t * t");
-    EXPECT_EQ(main.ListeX->count(), 1);
-    EXPECT_EQ(BoxText(*main.ListeX), QStringLiteral("t "));
-    EXPECT_EQ(BoxText(*main.listeY), QStringLiteral("t * t"));
+    EXPECT_EQ(main.xList->count(), 1);
+    EXPECT_EQ(BoxText(*main.xList), QStringLiteral("t "));
+    EXPECT_EQ(BoxText(*main.yList), QStringLiteral("t * t"));
 }
 
 TEST_F(ParametricEntry, APairIsEqualOnlyWhenBothHalvesAre)
@@ -200,15 +200,15 @@ TEST_F(ParametricEntry, APairIsEqualOnlyWhenBothHalvesAre)
     TypePair("t", "t");
     TypePair("t", "2*t");
     TypePair("2*t", "t");
-    EXPECT_EQ(Items(*main.ListeX), (QStringList{"T", "T", "2*T"}));
-    EXPECT_EQ(Items(*main.listeY), (QStringList{"T", "2*T", "T"}));
+    EXPECT_EQ(Items(*main.xList), (QStringList{"T", "T", "2*T"}));
+    EXPECT_EQ(Items(*main.yList), (QStringList{"T", "2*T", "T"}));
 }
 
 TEST_F(ParametricEntry, TwoEmptyBoxesMatchTheEmptyListsAndNothingHappens)
 {
     TypePair(" ", "");
-    EXPECT_EQ(main.ListeX->count(), 0);
-    EXPECT_EQ(main.listeY->count(), 0);
+    EXPECT_EQ(main.xList->count(), 0);
+    EXPECT_EQ(main.yList->count(), 0);
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
@@ -216,10 +216,10 @@ TEST_F(ParametricEntry, APairThatDoesNotParseIsTakenOutOfBothListsButTheBoxesKee
 {
     TypePair("t", "t");
     TypePair("x", "t");
-    EXPECT_EQ(main.ListeX->count(), 1);
-    EXPECT_EQ(main.listeY->count(), 1);
-    EXPECT_EQ(BoxText(*main.ListeX), QStringLiteral("X"));
-    EXPECT_EQ(BoxText(*main.listeY), QStringLiteral("T"));
+    EXPECT_EQ(main.xList->count(), 1);
+    EXPECT_EQ(main.yList->count(), 1);
+    EXPECT_EQ(BoxText(*main.xList), QStringLiteral("X"));
+    EXPECT_EQ(BoxText(*main.yList), QStringLiteral("T"));
     EXPECT_EQ(dialogs.Texts(ShownDialog::Error).size(), 1);
 }
 

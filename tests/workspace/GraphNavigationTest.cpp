@@ -1,5 +1,5 @@
 // The graph under the student's mouse and keys, in the whole program as
-// start-up builds it: the pointer's coordinates in Panel2, the wheel, the
+// start-up builds it: the pointer's coordinates in coordinatesLabel, the wheel, the
 // drag, the rectangle of "Zoom F&enêtre", the keys, the "Affichage" view
 // commands, going back with "Zoom précedent", and the refusals that leave
 // the view as it was.
@@ -49,7 +49,7 @@ public:
         app = CreateApplication(StartupOptions{.waitForSplash = false});
         Settle();
         // A normal-size document with a known size, the focus on the graph.
-        main().Fermerlafentre1Click();
+        main().leavePreviewOrClose();
         Settle();
         graph().parentWidget()->resize(420, 330);
         Settle();
@@ -64,9 +64,9 @@ public:
         SetDecimalSeparator('.');
     }
 
-    TMainForm& main() { return *app->forms.MainForm; }
-    Tgraph& graph() { return *app->forms.graph; }
-    TPage_dimension& panel() { return *app->forms.Page_dimension; }
+    MainWindow& main() { return *app->forms.mainWindow; }
+    GraphWindow& graph() { return *app->forms.graph; }
+    SettingsPanel& panel() { return *app->forms.settingsPanel; }
     int W() { return graph().Image.Width(); }
     int H() { return graph().Image.Height(); }
 
@@ -105,7 +105,7 @@ public:
         Settle();
     }
     std::string PanelText(QLineEdit* edit) { return edit->text().toStdString(); }
-    std::string Panel8(long double value) { return FormatGeneral(value, 8, DecimalSeparator()); }
+    std::string PanelNumber(long double value) { return FormatGeneral(value, 8, DecimalSeparator()); }
 
     std::unique_ptr<Application> app;
     RecordingDialogs dialogs;
@@ -121,9 +121,9 @@ TEST_F(GraphNavigation, CoordinatesFollowThePointerAndLeaveWithIt)
             Settle();
             const long double xStep = (Viewport.XMax - Viewport.XMin) / W();
             const long double yStep = (Viewport.YMax - Viewport.YMin) / (H() - 1);
-            EXPECT_EQ(main().Panel2->text().toStdString(),
+            EXPECT_EQ(main().coordinatesLabel->text().toStdString(),
                       PointerCoordinatesText(XAt(at.x()), YAt(at.y()), xStep, yStep, separator));
-            EXPECT_GE(main().Panel2->width(), main().Panel2->fontMetrics().horizontalAdvance(main().Panel2->text()))
+            EXPECT_GE(main().coordinatesLabel->width(), main().coordinatesLabel->fontMetrics().horizontalAdvance(main().coordinatesLabel->text()))
                 << "widened to fit";
         }
     }
@@ -132,13 +132,13 @@ TEST_F(GraphNavigation, CoordinatesFollowThePointerAndLeaveWithIt)
     SetDecimalSeparator(',');
     QTest::mouseMove(&graph(), QPoint(W() / 3, H() / 3));
     Settle();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^x = -3,\\d{1,2}  y = 3,\\d{1,2}$")).match(main().Panel2->text()).hasMatch())
-        << main().Panel2->text().toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^x = -3,\\d{1,2}  y = 3,\\d{1,2}$")).match(main().coordinatesLabel->text()).hasMatch())
+        << main().coordinatesLabel->text().toStdString();
 
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(&graph(), &leave);
-    EXPECT_TRUE(main().Panel2->text().isEmpty());
-    EXPECT_EQ(main().Panel2->width(), 61);
+    EXPECT_TRUE(main().coordinatesLabel->text().isEmpty());
+    EXPECT_EQ(main().coordinatesLabel->width(), 61);
 }
 
 TEST_F(GraphNavigation, WheelZoomsAboutThePointer)
@@ -169,16 +169,16 @@ TEST_F(GraphNavigation, WheelZoomsAboutThePointer)
         EXPECT_NEAR(static_cast<double>((before.YMax - before.YMin) / (Viewport.YMax - Viewport.YMin)),
                     static_cast<double>(c.yFactor), 1e-12);
         // The panel shows the new bounds as its own commands write them.
-        EXPECT_EQ(PanelText(panel().Edit1), Panel8(Viewport.XMin));
-        EXPECT_EQ(PanelText(panel().Edit5), Panel8(Viewport.YMax));
+        EXPECT_EQ(PanelText(panel().xMinBox), PanelNumber(Viewport.XMin));
+        EXPECT_EQ(PanelText(panel().yMaxBox), PanelNumber(Viewport.YMax));
     }
 }
 
 TEST_F(GraphNavigation, DragMovesTheViewWhileDraggingAndCountsOnceForGoingBack)
 {
-    main().Liste_equation->setEditText(QStringLiteral("X"));
+    main().equationList->setEditText(QStringLiteral("X"));
     char enter = 13;
-    main().Liste_equationKeyPress(enter);
+    main().onEquationListKeyPress(enter);
     SetView({-10, 10, 1, -10, 10, 1});
     const GraphView start = CurrentGraphView();
     const QPoint from(100, 100);
@@ -196,8 +196,8 @@ TEST_F(GraphNavigation, DragMovesTheViewWhileDraggingAndCountsOnceForGoingBack)
     EXPECT_EQ(ColumnOf(x), from.x() + 40);
 
     // One step back undoes the whole drag, bit for bit.
-    EXPECT_TRUE(main().Zoomprcedent1->isEnabled());
-    main().Zoomprcedent1->trigger();
+    EXPECT_TRUE(main().zoomBackAction->isEnabled());
+    main().zoomBackAction->trigger();
     Settle();
     EXPECT_EQ(CurrentGraphView(), start);
 }
@@ -217,7 +217,7 @@ TEST_F(GraphNavigation, RectangleBecomesTheView)
 {
     SetView({-10, 10, 1, -10, 10, 1});
     const GraphView start = CurrentGraphView();
-    main().Zoomfentre1->trigger();
+    main().zoomToRectangleAction->trigger();
     QTest::mousePress(&graph(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 30));
     QTest::mouseMove(&graph(), QPoint(120, 60));
     QTest::mouseMove(&graph(), QPoint(140, 90));
@@ -241,7 +241,7 @@ TEST_F(GraphNavigation, RectangleBecomesTheView)
     EXPECT_EQ(Viewport.XMax, expected->XMax);
     EXPECT_EQ(Viewport.YMin, expected->YMin);
     EXPECT_EQ(Viewport.YMax, expected->YMax);
-    EXPECT_EQ(PanelText(panel().Edit2), Panel8(Viewport.XMax));
+    EXPECT_EQ(PanelText(panel().xMaxBox), PanelNumber(Viewport.XMax));
     // The next drag pans again.
     const GraphView zoomed = CurrentGraphView();
     Drag(QPoint(50, 50), QPoint(60, 50));
@@ -252,7 +252,7 @@ TEST_F(GraphNavigation, RectangleCancelledOrTooNarrowChangesNothing)
 {
     SetView({-10, 10, 1, -10, 10, 1});
     const GraphView start = CurrentGraphView();
-    main().Zoomfentre1->trigger();
+    main().zoomToRectangleAction->trigger();
     QTest::mousePress(&graph(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 30));
     QTest::mouseMove(&graph(), QPoint(140, 90));
     Key(Qt::Key_Escape);
@@ -261,7 +261,7 @@ TEST_F(GraphNavigation, RectangleCancelledOrTooNarrowChangesNothing)
     EXPECT_EQ(CurrentGraphView(), start);
     EXPECT_TRUE(graph().parentWidget()->isVisible()) << "Escape only cancelled the rectangle";
 
-    main().Zoomfentre1->trigger();
+    main().zoomToRectangleAction->trigger();
     Drag(QPoint(40, 30), QPoint(42, 120));
     EXPECT_EQ(CurrentGraphView(), start);
     EXPECT_TRUE(dialogs.shown.empty());
@@ -299,14 +299,14 @@ TEST_F(GraphNavigation, ZoomBackWalksTheHistoryBitForBitThenGreysOut)
 {
     // Nothing to go back to right after start-up: the state before the
     // first graph was never a view.
-    EXPECT_FALSE(main().Zoomprcedent1->isEnabled());
+    EXPECT_FALSE(main().zoomBackAction->isEnabled());
     std::vector<GraphView> seen{CurrentGraphView()};
     const std::function<void()> changes[] = {
         [&] { Wheel(QPoint(33, 44), 120); },
         [&] { Key(Qt::Key_Right); },
-        [&] { panel().SpeedButton11->click(); },  // the panel's own zoom
+        [&] { panel().zoomInButton->click(); },  // the panel's own zoom
         [&] { Drag(QPoint(60, 60), QPoint(10, 80)); },
-        [&] { main().Zoomarrire1->trigger(); },
+        [&] { main().zoomOutAction->trigger(); },
     };
     for (const auto& change : changes) {
         change();
@@ -315,13 +315,13 @@ TEST_F(GraphNavigation, ZoomBackWalksTheHistoryBitForBitThenGreysOut)
         seen.push_back(CurrentGraphView());
     }
     for (std::size_t i = seen.size() - 1; i-- > 0;) {
-        ASSERT_TRUE(main().Zoomprcedent1->isEnabled());
-        main().Zoomprcedent1->trigger();
+        ASSERT_TRUE(main().zoomBackAction->isEnabled());
+        main().zoomBackAction->trigger();
         Settle();
         EXPECT_EQ(CurrentGraphView(), seen[i]) << "step " << i;
-        EXPECT_EQ(PanelText(panel().Edit1), Panel8(seen[i].XMin));
+        EXPECT_EQ(PanelText(panel().xMinBox), PanelNumber(seen[i].XMin));
     }
-    EXPECT_FALSE(main().Zoomprcedent1->isEnabled());
+    EXPECT_FALSE(main().zoomBackAction->isEnabled());
 }
 
 TEST_F(GraphNavigation, RefusedViewsLeaveEverythingAsItWas)
@@ -353,8 +353,8 @@ TEST_F(GraphNavigation, RefusedViewsLeaveEverythingAsItWas)
          [](GraphNavigation& t) { t.Key(Qt::Key_Plus); }, ShownDialog::ErrorReport, "Débordement flottant."},
         {"BadFactor", {-10, 10, 1, -10, 10, 1},
          [](GraphNavigation& t) {
-             t.panel().Edit7->setText(QStringLiteral("0"));
-             t.main().Zoomavant1->trigger();
+             t.panel().xFactorBox->setText(QStringLiteral("0"));
+             t.main().zoomInAction->trigger();
          },
          ShownDialog::Warning, "Le facteur de réduction en X doit être supérieur à zéro."},
     };
@@ -364,17 +364,17 @@ TEST_F(GraphNavigation, RefusedViewsLeaveEverythingAsItWas)
         const GraphView previous = CurrentGraphView();
         SetView(c.view);
         const GraphView before = CurrentGraphView();
-        const bool couldGoBack = main().Zoomprcedent1->isEnabled();
+        const bool couldGoBack = main().zoomBackAction->isEnabled();
         dialogs.shown.clear();
         c.command(*this);
         EXPECT_EQ(CurrentGraphView(), before);
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_EQ(dialogs.shown[0].kind, c.kind);
         EXPECT_EQ(dialogs.shown[0].text.toStdString(), c.message);
-        EXPECT_EQ(main().Zoomprcedent1->isEnabled(), couldGoBack);
+        EXPECT_EQ(main().zoomBackAction->isEnabled(), couldGoBack);
         // The refused view was never drawn, so going back lands on the view
         // before the one it was refused from.
-        main().Zoomprcedent1->trigger();
+        main().zoomBackAction->trigger();
         Settle();
         EXPECT_EQ(CurrentGraphView(), previous);
     }
@@ -397,16 +397,16 @@ TEST_F(GraphNavigation, CentreOnAsksForThePointAndKeepsTheScales)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.x);
         QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<TCentrer*>(QApplication::activeModalWidget());
+            auto* dialog = qobject_cast<CenterOnDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
             EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Centrer sur"));
-            dialog->Edit1->selectAll();
-            QTest::keyClicks(dialog->Edit1, QString::fromUtf8(c.x));
-            dialog->Edit2->selectAll();
-            QTest::keyClicks(dialog->Edit2, QString::fromUtf8(c.y));
-            QTest::keyClick(dialog->Edit2, c.confirm ? Qt::Key_Return : Qt::Key_Escape);
+            dialog->centerXBox->selectAll();
+            QTest::keyClicks(dialog->centerXBox, QString::fromUtf8(c.x));
+            dialog->centerYBox->selectAll();
+            QTest::keyClicks(dialog->centerYBox, QString::fromUtf8(c.y));
+            QTest::keyClick(dialog->centerYBox, c.confirm ? Qt::Key_Return : Qt::Key_Escape);
         });
-        main().Centrersur1->trigger();
+        main().centreOnAction->trigger();
         Settle();
         EXPECT_EQ(CurrentGraphView(), c.expected);
     }
@@ -436,22 +436,22 @@ TEST_F(GraphNavigation, CentreOnRefusesATextThatIsNoNumberAndStaysOpen)
         dialogs.shown.clear();
         bool stayedOpen = false;
         QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<TCentrer*>(QApplication::activeModalWidget());
+            auto* dialog = qobject_cast<CenterOnDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
-            dialog->Edit1->selectAll();
-            QTest::keyClicks(dialog->Edit1, QString::fromUtf8(c.x));
-            dialog->Edit2->selectAll();
-            QTest::keyClick(dialog->Edit2, Qt::Key_Delete);
-            QTest::keyClicks(dialog->Edit2, QString::fromUtf8(c.y));
-            QTest::keyClick(dialog->Edit2, Qt::Key_Return);
+            dialog->centerXBox->selectAll();
+            QTest::keyClicks(dialog->centerXBox, QString::fromUtf8(c.x));
+            dialog->centerYBox->selectAll();
+            QTest::keyClick(dialog->centerYBox, Qt::Key_Delete);
+            QTest::keyClicks(dialog->centerYBox, QString::fromUtf8(c.y));
+            QTest::keyClick(dialog->centerYBox, Qt::Key_Return);
             stayedOpen = dialog->isVisible();
-            QLineEdit* refusedBox = c.fixedX ? dialog->Edit1 : dialog->Edit2;
+            QLineEdit* refusedBox = c.fixedX ? dialog->centerXBox : dialog->centerYBox;
             EXPECT_EQ(dialog->focusWidget(), refusedBox);
             EXPECT_EQ(refusedBox->selectedText(), QString::fromUtf8(c.refused));
             QTest::keyClicks(refusedBox, QString::fromUtf8(c.fixedX ? c.fixedX : c.fixedY));
             QTest::keyClick(refusedBox, Qt::Key_Return);
         });
-        main().Centrersur1->trigger();
+        main().centreOnAction->trigger();
         Settle();
         EXPECT_TRUE(stayedOpen);
         EXPECT_EQ(dialogs.Texts(ShownDialog::ErrorReport),
@@ -465,11 +465,11 @@ TEST_F(GraphNavigation, ZoomAllFitsTheCurvesOverTheXRange)
 {
     SetView({-10, 10, 1, -1, 1, 1});
     for (const char* equation : {"X^3", "1/X"}) {
-        main().Liste_equation->setEditText(QString::fromUtf8(equation));
+        main().equationList->setEditText(QString::fromUtf8(equation));
         char enter = 13;
-        main().Liste_equationKeyPress(enter);
+        main().onEquationListKeyPress(enter);
     }
-    main().ZoomTout1->trigger();
+    main().zoomAllAction->trigger();
     Settle();
     EXPECT_EQ(Viewport.XMin, -10);
     EXPECT_EQ(Viewport.XMax, 10);
@@ -480,9 +480,9 @@ TEST_F(GraphNavigation, ZoomAllFitsTheCurvesOverTheXRange)
     EXPECT_GE(Viewport.YGraduation * (H() - 1) / (Viewport.YMax - Viewport.YMin), 4) << "ticks stay readable";
 
     // Nothing drawable: the standard window.
-    main().Liste_equation->clear();
+    main().equationList->clear();
     SetView({-3, 3, 1, -1, 1, 1});
-    main().ZoomTout1->trigger();
+    main().zoomAllAction->trigger();
     Settle();
     EXPECT_EQ(CurrentGraphView(), (GraphView{-10, 10, 1, -10, 10, 1}));
 }
@@ -490,19 +490,19 @@ TEST_F(GraphNavigation, ZoomAllFitsTheCurvesOverTheXRange)
 TEST_F(GraphNavigation, OrthonormalAndWindowAttributes)
 {
     SetView({-10, 10, 1, -2, 8, 1});
-    main().Repreorthonorm1->trigger();
+    main().orthonormalAction->trigger();
     Settle();
     EXPECT_NEAR(static_cast<double>((H() - 1) / (Viewport.YMax - Viewport.YMin) / (W() / (Viewport.XMax - Viewport.XMin))),
                 1.0, 1e-15);
     EXPECT_EQ(Viewport.XMin, -10);
     EXPECT_NEAR(static_cast<double>(Viewport.YMin + Viewport.YMax), 6.0, 1e-15);
 
-    main().CheckBox1->setChecked(false);
+    main().settingsPanelCheck->setChecked(false);
     Settle();
     ASSERT_FALSE(panel().isVisible());
-    main().Attributsdefentrage1->trigger();
+    main().settingsPanelAction->trigger();
     Settle();
-    EXPECT_TRUE(main().CheckBox1->isChecked());
+    EXPECT_TRUE(main().settingsPanelCheck->isChecked());
     EXPECT_TRUE(panel().isVisible());
 }
 

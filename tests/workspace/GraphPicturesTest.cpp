@@ -74,10 +74,10 @@ protected:
 
     void SetUp() override
     {
-        AppendItem(*w.main.Liste_equation, QStringLiteral("X"));
-        AppendItem(*w.main.Liste_equation, QStringLiteral("X^2/4-5"));
-        AppendItem(*w.main.ListeX, QStringLiteral("COS(T)*5"));
-        AppendItem(*w.main.listeY, QStringLiteral("SIN(T)*5"));
+        AppendItem(*w.main.equationList, QStringLiteral("X"));
+        AppendItem(*w.main.equationList, QStringLiteral("X^2/4-5"));
+        AppendItem(*w.main.xList, QStringLiteral("COS(T)*5"));
+        AppendItem(*w.main.yList, QStringLiteral("SIN(T)*5"));
         RedrawGraph(w.forms);
         RedrawGraph(w.forms);
         QGuiApplication::clipboard()->clear();
@@ -97,7 +97,7 @@ protected:
     void Export(const QString& fileName)
     {
         dialogs.saveAnswers = {fileName};
-        w.main.FileExportItem->trigger();
+        w.main.exportPictureAction->trigger();
     }
 };
 
@@ -106,11 +106,11 @@ protected:
 TEST_F(GraphPictures, CopyPutsTheGraphsExactPixelsOnTheClipboard)
 {
     const std::pair<const char*, std::function<void()>> routes[] = {
-        {"menu", [&] { w.main.CopyItem->trigger(); }},
-        {"toolbar", [&] { w.main.CopyBtn->click(); }},
+        {"menu", [&] { w.main.copyAction->trigger(); }},
+        {"toolbar", [&] { w.main.copyButton->click(); }},
         {"Ctrl+C over the graph", [&] { FocusOn(w.graph); Type(Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03")); }},
         // The equation box has the focus but nothing is selected in it.
-        {"menu, nothing selected", [&] { FocusOn(w.main.Liste_equation); w.main.CopyItem->trigger(); }},
+        {"menu, nothing selected", [&] { FocusOn(w.main.equationList); w.main.copyAction->trigger(); }},
     };
     for (const auto& [name, copy] : routes) {
         SCOPED_TRACE(name);
@@ -129,24 +129,24 @@ TEST_F(GraphPictures, CopyPutsTheGraphsExactPixelsOnTheClipboard)
 
 TEST_F(GraphPictures, InTheEquationBoxTheEditCommandsWorkOnItsText)
 {
-    QLineEdit* box = w.main.Liste_equation->lineEdit();
-    FocusOn(w.main.Liste_equation);
-    const QStringList itemsBefore = Items(*w.main.Liste_equation);
+    QLineEdit* box = w.main.equationList->lineEdit();
+    FocusOn(w.main.equationList);
+    const QStringList itemsBefore = Items(*w.main.equationList);
 
     box->setText(QStringLiteral("X^3"));
     box->selectAll();
-    w.main.CopyItem->trigger();
+    w.main.copyAction->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("X^3"));
     EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
 
-    w.main.CutBtn->click();
+    w.main.cutButton->click();
     EXPECT_EQ(box->text(), QString());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("X^3"));
 
-    w.main.PasteItem->trigger();
-    w.main.PasteBtn->click();
+    w.main.pasteAction->trigger();
+    w.main.pasteButton->click();
     EXPECT_EQ(box->text(), QStringLiteral("X^3X^3"));
-    EXPECT_EQ(Items(*w.main.Liste_equation), itemsBefore);
+    EXPECT_EQ(Items(*w.main.equationList), itemsBefore);
 }
 
 TEST_F(GraphPictures, OverTheGraphCutAndPasteDoNothing)
@@ -154,16 +154,16 @@ TEST_F(GraphPictures, OverTheGraphCutAndPasteDoNothing)
     FocusOn(w.graph);
     QGuiApplication::clipboard()->setText(QStringLiteral("SIN(X)"));
     const QImage before = w.graph->Image.Image().copy();
-    const QString boxBefore = BoxText(*w.main.Liste_equation);
-    const QStringList itemsBefore = Items(*w.main.Liste_equation);
+    const QString boxBefore = BoxText(*w.main.equationList);
+    const QStringList itemsBefore = Items(*w.main.equationList);
     for (const std::function<void()>& command : std::initializer_list<std::function<void()>>{
-             [&] { w.main.CutItem->trigger(); }, [&] { w.main.CutBtn->click(); },
-             [&] { w.main.PasteItem->trigger(); }, [&] { w.main.PasteBtn->click(); }}) {
+             [&] { w.main.cutAction->trigger(); }, [&] { w.main.cutButton->click(); },
+             [&] { w.main.pasteAction->trigger(); }, [&] { w.main.pasteButton->click(); }}) {
         command();
         EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("SIN(X)"));
         EXPECT_TRUE(SamePixels(w.graph->Image.Image(), before));
-        EXPECT_EQ(BoxText(*w.main.Liste_equation), boxBefore);
-        EXPECT_EQ(Items(*w.main.Liste_equation), itemsBefore);
+        EXPECT_EQ(BoxText(*w.main.equationList), boxBefore);
+        EXPECT_EQ(Items(*w.main.equationList), itemsBefore);
     }
     EXPECT_TRUE(dialogs.shown.empty());
 }
@@ -172,7 +172,7 @@ TEST_F(GraphPictures, OverTheGraphCutAndPasteDoNothing)
 
 TEST_F(GraphPictures, TheExportDialogOffersPngSvgAndPdf)
 {
-    w.main.FileExportItem->trigger();  // cancelled
+    w.main.exportPictureAction->trigger();  // cancelled
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
     const FileDialogRequest& request = dialogs.fileRequests.front();
     EXPECT_EQ(request.filters, (QStringList{QStringLiteral("Image PNG (*.png)"),
@@ -184,11 +184,11 @@ TEST_F(GraphPictures, TheExportDialogOffersPngSvgAndPdf)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList());
 
     // The menu item follows "En&registrer sous..." in "&Fichier".
-    const QList<QAction*> items = w.main.File1->actions();
-    const qsizetype saveAs = items.indexOf(w.main.FileSaveAsItem);
+    const QList<QAction*> items = w.main.fileMenu->actions();
+    const qsizetype saveAs = items.indexOf(w.main.saveFileAsAction);
     ASSERT_GE(saveAs, 0);
-    EXPECT_EQ(items.value(saveAs + 1), w.main.FileExportItem);
-    EXPECT_EQ(w.main.FileExportItem->text(), QStringLiteral("E&xporter l'image..."));
+    EXPECT_EQ(items.value(saveAs + 1), w.main.exportPictureAction);
+    EXPECT_EQ(w.main.exportPictureAction->text(), QStringLiteral("E&xporter l'image..."));
 }
 
 TEST_F(GraphPictures, PngReadsBackAsTheScreensPixels)
@@ -199,7 +199,7 @@ TEST_F(GraphPictures, PngReadsBackAsTheScreensPixels)
         QImage back;
         ASSERT_TRUE(back.load(Path(name), "PNG"));
         EXPECT_TRUE(SamePixels(back, w.graph->Image.Image()));
-        EXPECT_EQ(w.main.ExportDialogFileName, Path(name));
+        EXPECT_EQ(w.main.exportDialogFileName, Path(name));
     }
     EXPECT_TRUE(dialogs.Texts(ShownDialog::Error).isEmpty());
 }
@@ -265,16 +265,16 @@ TEST(GraphSvg, APolylinePerCurvePieceInItsColourAndTheTickNumbers)
     ScopedDialogs scoped{dialogs};
     MainTestWindows w(402, 302);
     Viewport.TEnd = 7.0L;  // a whole circle
-    AppendItem(*w.main.Liste_equation, QStringLiteral("X"));        // blue, one piece
-    AppendItem(*w.main.Liste_equation, QStringLiteral("X^2/4-5"));  // red, leaves the top at both ends
-    AppendItem(*w.main.Liste_equation, QStringLiteral("1/X"));      // green, two branches
-    AppendItem(*w.main.ListeX, QStringLiteral("COS(T)*5"));         // blue, one loop
-    AppendItem(*w.main.listeY, QStringLiteral("SIN(T)*5"));
+    AppendItem(*w.main.equationList, QStringLiteral("X"));        // blue, one piece
+    AppendItem(*w.main.equationList, QStringLiteral("X^2/4-5"));  // red, leaves the top at both ends
+    AppendItem(*w.main.equationList, QStringLiteral("1/X"));      // green, two branches
+    AppendItem(*w.main.xList, QStringLiteral("COS(T)*5"));         // blue, one loop
+    AppendItem(*w.main.yList, QStringLiteral("SIN(T)*5"));
     RedrawGraph(w.forms);
-    w.main.NumberedTicksItem->trigger();
+    w.main.numberedTicksAction->trigger();
     const QString fileName = folder.filePath(QStringLiteral("graphe.svg"));
     dialogs.saveAnswers = {fileName};
-    w.main.FileExportItem->trigger();
+    w.main.exportPictureAction->trigger();
 
     const SvgContents svg = ReadSvg(ReadBytes(fileName));
     ASSERT_TRUE(svg.wellFormed);
@@ -389,7 +389,7 @@ TEST_F(GraphPictures, PrintWithTheEquationsPrintsOnePageWithTheirTexts)
         printer.setOutputFileName(fileName);
     };
     dialogs.printAnswers = {true};
-    w.main.Imprimerlegraphiqueaveclescourbes1->trigger();
+    w.main.printWithEquationsAction->trigger();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown.front().kind, ShownDialog::Print);
     const QByteArray pdf = ReadBytes(fileName);
@@ -410,39 +410,39 @@ TEST_F(DisplayChoices, OffAtFirstStartAndRememberedBetweenRuns)
 {
     {
         MainTestWindows first;
-        EXPECT_TRUE(first.main.NumberedTicksItem->isCheckable());
-        EXPECT_TRUE(first.main.GridItem->isCheckable());
-        EXPECT_FALSE(first.main.NumberedTicksItem->isChecked());
-        EXPECT_FALSE(first.main.GridItem->isChecked());
-        EXPECT_EQ(first.main.NumberedTicksItem->text(), QStringLiteral("Graduations numérotées"));
-        EXPECT_EQ(first.main.GridItem->text(), QStringLiteral("Quadrillage"));
-        EXPECT_TRUE(first.main.Window1->actions().contains(first.main.GridItem));
+        EXPECT_TRUE(first.main.numberedTicksAction->isCheckable());
+        EXPECT_TRUE(first.main.gridAction->isCheckable());
+        EXPECT_FALSE(first.main.numberedTicksAction->isChecked());
+        EXPECT_FALSE(first.main.gridAction->isChecked());
+        EXPECT_EQ(first.main.numberedTicksAction->text(), QStringLiteral("Graduations numérotées"));
+        EXPECT_EQ(first.main.gridAction->text(), QStringLiteral("Quadrillage"));
+        EXPECT_TRUE(first.main.viewMenu->actions().contains(first.main.gridAction));
         EXPECT_FALSE(AxisDecorations.Grid);
         EXPECT_FALSE(AxisDecorations.NumberedTicks);
-        first.main.GridItem->trigger();
+        first.main.gridAction->trigger();
         EXPECT_TRUE(AxisDecorations.Grid);
         EXPECT_FALSE(AxisDecorations.NumberedTicks);
     }
     const struct {
         const char* step;
-        QAction* TMainForm::*item;
+        QAction* MainWindow::*item;
         bool numbered;
         bool grid;
     } runs[] = {
-        {"grid kept, numbers turned on", &TMainForm::NumberedTicksItem, true, true},
-        {"both kept, grid turned off", &TMainForm::GridItem, true, false},
-        {"numbers kept, numbers turned off", &TMainForm::NumberedTicksItem, false, false},
+        {"grid kept, numbers turned on", &MainWindow::numberedTicksAction, true, true},
+        {"both kept, grid turned off", &MainWindow::gridAction, true, false},
+        {"numbers kept, numbers turned off", &MainWindow::numberedTicksAction, false, false},
     };
     bool numbered = false;
     bool grid = true;
     for (const auto& run : runs) {
         SCOPED_TRACE(run.step);
         MainTestWindows next(41, 31, /*keepSettings=*/true);
-        EXPECT_EQ(next.main.NumberedTicksItem->isChecked(), numbered);
-        EXPECT_EQ(next.main.GridItem->isChecked(), grid);
+        EXPECT_EQ(next.main.numberedTicksAction->isChecked(), numbered);
+        EXPECT_EQ(next.main.gridAction->isChecked(), grid);
         (next.main.*run.item)->trigger();
-        EXPECT_EQ(next.main.NumberedTicksItem->isChecked(), run.numbered);
-        EXPECT_EQ(next.main.GridItem->isChecked(), run.grid);
+        EXPECT_EQ(next.main.numberedTicksAction->isChecked(), run.numbered);
+        EXPECT_EQ(next.main.gridAction->isChecked(), run.grid);
         EXPECT_EQ(AxisDecorations.NumberedTicks, run.numbered);
         EXPECT_EQ(AxisDecorations.Grid, run.grid);
         numbered = run.numbered;
@@ -464,14 +464,14 @@ TEST_F(DisplayChoices, GridAndNumbersAppearOnThePictureOnlyWhenChosen)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "grid " << c.grid << ", numbers " << c.numbers);
         MainTestWindows w(201, 151);  // a first start each time
-        AppendItem(*w.main.Liste_equation, QStringLiteral("X"));
+        AppendItem(*w.main.equationList, QStringLiteral("X"));
         RedrawGraph(w.forms);
         RedrawGraph(w.forms);  // the ticks are due from here on
         const QImage plain = w.graph->Image.Image().copy();
         if (c.grid)
-            w.main.GridItem->trigger();
+            w.main.gridAction->trigger();
         if (c.numbers)
-            w.main.NumberedTicksItem->trigger();
+            w.main.numberedTicksAction->trigger();
         const GraphImage& image = w.graph->Image;
         // x = 2 is column round(12 * 201 / 20) = 121 (rounded 120.6); y = 5 is
         // row 150 - round(15 * 150 / 20) = 38 (112.5 ties to even, 112).
@@ -493,7 +493,7 @@ TEST_F(DisplayChoices, GridAndNumbersAppearOnThePictureOnlyWhenChosen)
             EXPECT_TRUE(SamePixels(image.Image(), plain)) << "the picture without them is unchanged";
         }
         // Copy and PNG take what is shown, decorations included.
-        w.main.CopyItem->trigger();
+        w.main.copyAction->trigger();
         EXPECT_TRUE(SamePixels(QGuiApplication::clipboard()->image(), image.Image()));
     }
 }

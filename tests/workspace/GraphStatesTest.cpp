@@ -54,27 +54,27 @@ public:
     void TearDown() override { app.reset(); }
 
     Forms& forms() { return app->forms; }
-    TMainForm& main() { return *app->forms.MainForm; }
-    Tgraph& graph() { return *app->forms.graph; }
-    TPage_dimension& panel() { return *app->forms.Page_dimension; }
+    MainWindow& main() { return *app->forms.mainWindow; }
+    GraphWindow& graph() { return *app->forms.graph; }
+    SettingsPanel& panel() { return *app->forms.settingsPanel; }
     QMdiSubWindow* document() { return graph().Document(); }
     GraphWindowState State() { return CurrentGraphWindowState(graph()); }
 
     void Escape()
     {
         char key = 27;
-        graph().FormKeyPress(key);
+        graph().onKeyPress(key);
         Settle();
     }
     void Preview()
     {
-        main().Aperuavantimpression2Click();
+        main().showPreviewFromPopup();
         Settle();
     }
     void CloseItem()
     {
-        main().FileCloseItem->setEnabled(true);
-        main().FileCloseItem->trigger();
+        main().closeDocumentAction->setEnabled(true);
+        main().closeDocumentAction->trigger();
         Settle();
     }
     // The frame's own close box.
@@ -93,7 +93,7 @@ public:
         EXPECT_TRUE(document()->isVisible());
         EXPECT_TRUE(main().isMaximized());
         EXPECT_TRUE(panel().isVisible());
-        EXPECT_TRUE(main().FileSaveItem->isEnabled());
+        EXPECT_TRUE(main().saveFileAction->isEnabled());
     }
 
     std::unique_ptr<Application> app;
@@ -135,7 +135,7 @@ TEST_F(GraphStates, ClosingBeforeThePreviewMinimises)
         {"close box from maximised", true, [](GraphStates& t) { t.CloseBox(); }},
         {"Fermer from normal", false, [](GraphStates& t) { t.CloseItem(); }},
         {"close box from normal", false, [](GraphStates& t) { t.CloseBox(); }},
-        {"Fermer la fenetre from normal", false, [](GraphStates& t) { t.main().Fermerlafentre1->trigger(); }},
+        {"Fermer la fenetre from normal", false, [](GraphStates& t) { t.main().closeWindowAction->trigger(); }},
         {"Escape from normal", false, [](GraphStates& t) { t.Escape(); }},
     };
     for (const Case& c : cases) {
@@ -185,10 +185,10 @@ TEST_P(PreviewFrom, EntersAndLeaves)
     EXPECT_EQ(graph().Image.Height(), screen.height());
     EXPECT_EQ(graph().Image.Pixel(Viewport.AxisColumn, 0), 0x000000u) << "the y axis drawn";
     // The frame counts no document.
-    for (QAction* item : {main().FileCloseItem, main().FileSaveItem, main().FileSaveAsItem, main().CutItem,
-                          main().CopyItem, main().PasteItem})
+    for (QAction* item : {main().closeDocumentAction, main().saveFileAction, main().saveFileAsAction, main().cutAction,
+                          main().copyAction, main().pasteAction})
         EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
-    for (QToolButton* button : {main().SaveBtn, main().CutBtn, main().CopyBtn, main().PasteBtn})
+    for (QToolButton* button : {main().saveFileButton, main().cutButton, main().copyButton, main().pasteButton})
         EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
 
     Escape();
@@ -210,14 +210,14 @@ INSTANTIATE_TEST_SUITE_P(States, PreviewFrom,
 TEST_F(GraphStates, AfterThePreviewClosingDoesNothing)
 {
     Preview();
-    main().Fermerlafentre1->trigger();
+    main().closeWindowAction->trigger();
     Settle();
     ExpectBackInTheFrame();
     const std::function<void()> closes[] = {
         [&] { CloseItem(); },
         [&] { CloseBox(); },
         [&] { Escape(); },
-        [&] { main().Fermerlafentre1->trigger(); },
+        [&] { main().closeWindowAction->trigger(); },
     };
     for (const auto& close : closes) {
         close();
@@ -230,14 +230,14 @@ TEST_F(GraphStates, AfterThePreviewClosingDoesNothing)
 // it, and leaving shows it without touching the box.
 TEST_F(GraphStates, PanelShownAfterThePreviewWhateverTheCheckBox)
 {
-    main().CheckBox1->setChecked(false);
+    main().settingsPanelCheck->setChecked(false);
     Settle();
     ASSERT_FALSE(panel().isVisible());
     Preview();
     EXPECT_FALSE(panel().isVisible());
     Escape();
     EXPECT_TRUE(panel().isVisible());
-    EXPECT_FALSE(main().CheckBox1->isChecked());
+    EXPECT_FALSE(main().settingsPanelCheck->isChecked());
 }
 
 // Every way in and out: the menu, the popup, the panel's screen button and
@@ -255,10 +255,10 @@ TEST_F(GraphStates, CommandsAndKeysReachThePreview)
         Settle();
     };
     const Way ways[] = {
-        {"main menu", [](GraphStates& t) { t.main().Aperuavantimpression1->trigger(); },
-         [](GraphStates& t) { t.main().Fermerlafentre1->trigger(); }},
-        {"popup", [](GraphStates& t) { t.main().Aperuavantimpression2->trigger(); }, escapeKey},
-        {"panel", [](GraphStates& t) { t.panel().SpeedButton14->click(); }, escapeKey},
+        {"main menu", [](GraphStates& t) { t.main().previewAction->trigger(); },
+         [](GraphStates& t) { t.main().closeWindowAction->trigger(); }},
+        {"popup", [](GraphStates& t) { t.main().popupPreviewAction->trigger(); }, escapeKey},
+        {"panel", [](GraphStates& t) { t.panel().previewButton->click(); }, escapeKey},
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
@@ -275,7 +275,7 @@ TEST_F(GraphStates, OtherKeysDoNothing)
 {
     for (char key : {'a', 'Q', ' ', '\r', '\b', char(26), char(28)}) {
         char typed = key;
-        graph().FormKeyPress(typed);
+        graph().onKeyPress(typed);
         Settle();
         EXPECT_EQ(State(), GraphWindowState::ChildMaximised) << int(key);
     }
@@ -306,25 +306,25 @@ TEST_F(GraphStates, RestoringRedrawsResizingWhileMinimisedDoesNot)
 
 TEST_F(GraphStates, PopupMenuOfTheGraphWindow)
 {
-    const QMenu* popup = main().PopupMenugraphe;
+    const QMenu* popup = main().graphPopupMenu;
     ASSERT_NE(popup, nullptr);
     struct Row {
         const char* name;
         const char* caption;  // "-" for a separator
     };
     const Row top[] = {
-        {"Changerlespropritsdelafentre1", "&Changer les propriètés de la fenêtre "},
-        {"N9", "-"},
-        {"Aperuavantimpression2", "Aperçu avant impression"},
-        {"Imprimerlafentre1", "&Imprimer..."},
-        {"N7", "-"},
-        {"Fermerlafentre1", "&Fermer la fenêtre"},
+        {"windowPropertiesAction", "&Changer les propriètés de la fenêtre "},
+        {"popupPreviewSeparator", "-"},
+        {"popupPreviewAction", "Aperçu avant impression"},
+        {"popupPrintMenu", "&Imprimer..."},
+        {"popupCloseSeparator", "-"},
+        {"closeWindowAction", "&Fermer la fenêtre"},
         // The graphical solver's marks are cleared from here.
-        {"Effacerlesreperes1", "Effacer les repères"},
+        {"clearMarksAction", "Effacer les repères"},
     };
     const Row sub[] = {
-        {"Imprimerlafentre2", "Imprimer la fenêtre "},
-        {"Configurerlimprimante1", "Configurer l'imprimante"},
+        {"popupPrintAction", "Imprimer la fenêtre "},
+        {"popupPrinterSetupAction", "Configurer l'imprimante"},
     };
     auto check = [](const QList<QAction*>& actions, const auto& rows) {
         ASSERT_EQ(actions.size(), qsizetype(std::size(rows)));
@@ -337,10 +337,10 @@ TEST_F(GraphStates, PopupMenuOfTheGraphWindow)
         }
     };
     check(popup->actions(), top);
-    check(main().Imprimerlafentre1->actions(), sub);
+    check(main().popupPrintMenu->actions(), sub);
 
     // The items without a command do nothing.
-    for (QAction* idle : {main().Changerlespropritsdelafentre1, main().Configurerlimprimante1})
+    for (QAction* idle : {main().windowPropertiesAction, main().popupPrinterSetupAction})
         idle->trigger();
     Settle();
     EXPECT_TRUE(dialogs.shown.empty());
@@ -349,8 +349,8 @@ TEST_F(GraphStates, PopupMenuOfTheGraphWindow)
     // The right mouse button on the graph window opens it.
     QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), graph().mapToGlobal(QPoint(5, 5)));
     QCoreApplication::sendEvent(&graph(), &click);
-    EXPECT_TRUE(main().PopupMenugraphe->isVisible());
-    main().PopupMenugraphe->hide();
+    EXPECT_TRUE(main().graphPopupMenu->isVisible());
+    main().graphPopupMenu->hide();
 }
 
 }  // namespace

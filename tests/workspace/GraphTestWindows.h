@@ -17,17 +17,17 @@
 
 struct GraphTestWindows {
     Forms forms;
-    TMainForm main{forms};
-    Tgraph graph{forms};
-    Tcalcul calcul{forms};
-    Tcalculateur_para para{forms};
+    MainWindow main{forms};
+    GraphWindow graph{forms};
+    CurveEvaluator curveEvaluator{forms};
+    ParametricEvaluator parametricEvaluator{forms};
 
     GraphTestWindows()
     {
-        forms.MainForm = &main;
+        forms.mainWindow = &main;
         forms.graph = &graph;
-        forms.calcul = &calcul;
-        forms.calculateur_para = &para;
+        forms.curveEvaluator = &curveEvaluator;
+        forms.parametricEvaluator = &parametricEvaluator;
         ResetProcessState();
         SetDecimalSeparator('.');
     }

@@ -49,9 +49,9 @@ TEST(GraphWindowCache, SceneDrawsTheImageAgain)
     Viewport.TEnd = 6;
     Viewport.TStep = 0.5L;
     AxisDrawCount = 5;
-    GraphTestWindows::Fill(w.main.Liste_equation, {"X^2/4-3", "1/X", "SIN(X)*5"});
-    GraphTestWindows::Fill(w.main.ListeX, {"T-3"});
-    GraphTestWindows::Fill(w.main.listeY, {"T*T/3-2"});
+    GraphTestWindows::Fill(w.main.equationList, {"X^2/4-3", "1/X", "SIN(X)*5"});
+    GraphTestWindows::Fill(w.main.xList, {"T-3"});
+    GraphTestWindows::Fill(w.main.yList, {"T*T/3-2"});
     w.graph.Scene.marks.push_back({2, -2, 0x008000, ""});
     RedrawGraph(w.forms);
     ASSERT_EQ(w.graph.Scene.curves.size(), 3u);

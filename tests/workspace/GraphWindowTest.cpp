@@ -41,7 +41,7 @@ TEST_P(GraphResize, ImageFollowsTheClientSizeAndRedrawsAfterStartup)
     Viewport.XGraduation = 1;
     Viewport.YGraduation = 1;
     w.graph.resize(50, 40);
-    w.graph.FormResize();
+    w.graph.onResized();
     EXPECT_EQ(w.graph.Image.Width(), 50);
     EXPECT_EQ(w.graph.Image.Height(), 40);
     // -10..10 on 50 x 40: the y axis on column 25, the x axis on the curves'
@@ -62,9 +62,9 @@ TEST_F(GraphWindowTest, ResizeRedrawsTheCurves)
     AxisDrawCount = 5;
     Viewport.XGraduation = 1;
     Viewport.YGraduation = 1;
-    GraphTestWindows::Fill(w.main.Liste_equation, {"5"});
+    GraphTestWindows::Fill(w.main.equationList, {"5"});
     w.graph.resize(40, 32);
-    w.graph.FormResize();
+    w.graph.onResized();
     // y = 5 on row 31 - nearest(15 * 31/20) = 8.
     EXPECT_EQ(w.graph.Image.Pixel(3, 8), Bgr(0, 0, 255));
 }
@@ -75,7 +75,7 @@ TEST_F(GraphWindowTest, ShowsItsImageOneToOne)
     Viewport.XGraduation = 2;
     Viewport.YGraduation = 2;
     w.graph.resize(45, 35);
-    w.graph.FormResize();
+    w.graph.onResized();
     const QImage shown = w.graph.grab().toImage();
     ASSERT_EQ(shown.size(), QSize(45, 35));
     for (int y = 0; y < 35; ++y)
@@ -90,15 +90,15 @@ TEST_F(GraphWindowTest, MinimisedDocumentKeepsItsImage)
     Viewport.YGraduation = 1;
     QMdiArea area;
     area.resize(300, 200);
-    auto* graph = new Tgraph(w.forms);
+    auto* graph = new GraphWindow(w.forms);
     QMdiSubWindow* document = area.addSubWindow(graph);
     area.show();
     document->showNormal();
-    graph->FormResize();
+    graph->onResized();
     const int width = graph->Image.Width();
     document->showMinimized();
     graph->resize(width + 17, 60);
-    graph->FormResize();
+    graph->onResized();
     EXPECT_EQ(graph->Image.Width(), width);
 }
 
@@ -106,7 +106,7 @@ TEST_F(GraphWindowTest, SqueezedToNothingDoesNotFault)
 {
     AxisDrawCount = 5;
     w.graph.resize(0, 0);
-    w.graph.FormResize();
+    w.graph.onResized();
     EXPECT_TRUE(dialogs.shown.empty());
 }
 

@@ -59,21 +59,21 @@ protected:
     MainTestWindows windows;
     RecordingDialogs dialogs;
     ScopedDialogs scope{dialogs};
-    TMainForm& main = windows.main;
+    MainWindow& main = windows.main;
 
     QString Path(const char* name) const { return folder.filePath(QString::fromUtf8(name)); }
 
     void Type(const char* text)
     {
-        SetBoxText(*main.Liste_equation, QString::fromUtf8(text));
+        SetBoxText(*main.equationList, QString::fromUtf8(text));
         char key = 13;
-        main.Liste_equationKeyPress(key);
+        main.onEquationListKeyPress(key);
     }
 
     void OpenFile(const QString& fileName)
     {
         dialogs.openAnswers.push_back(fileName);
-        main.FileOpenItem->trigger();
+        main.openFileAction->trigger();
     }
 
     // Runs the leaving command; true when the program let the list go.
@@ -81,10 +81,10 @@ protected:
     {
         switch (how) {
         case Leave::QuitItem:
-            main.FileExitItem->trigger();
+            main.exitAction->trigger();
             return !main.isVisible();
         case Leave::ExitButton:
-            main.ExitBtn->click();
+            main.exitButton->click();
             return !main.isVisible();
         case Leave::CloseBox:
             return main.close();
@@ -92,7 +92,7 @@ protected:
             return main.SessionMayEnd(true);
         case Leave::Open:
             OpenFile(Path("autre.CBX"));
-            return Items(*main.Liste_equation) == QStringList{"-X"};
+            return Items(*main.equationList) == QStringList{"-X"};
         }
         return false;
     }
@@ -126,7 +126,7 @@ TEST_P(LeavingChangedList, AsksAndNeverLosesTheListOrTheFile)
     EXPECT_EQ(ReadBytes(Path("garde.CBX")), c.save == Save::Done ? QByteArray("X\r\nX*X\r\n") : QByteArray("<absent>"));
     if (!c.leaves) {
         EXPECT_TRUE(main.isVisible());
-        EXPECT_EQ(Items(*main.Liste_equation), typed);
+        EXPECT_EQ(Items(*main.equationList), typed);
         // Nothing was opened in place of the list.
         EXPECT_EQ(dialogs.Texts(ShownDialog::Open).size(), 0);
     }
@@ -174,18 +174,18 @@ TEST_F(LeavingUnchangedList, AListAsOpenedSavedOrNewlyEmptiedLeavesWithoutAQuest
     OpenFile(Path("cours.CBX"));
     // Opened, then changed and changed back: the list is the file's again.
     Type("x*x");
-    SetItems(*main.Liste_equation, {"X"});
+    SetItems(*main.equationList, {"X"});
     EXPECT_FALSE(main.EquationsChanged());
     EXPECT_TRUE(Run(Leave::Open));
 
     Type("2*x");
     dialogs.saveAnswers.push_back(Path("sauve.CBX"));
-    main.FileSaveAsItemClick();
+    main.saveFileAs();
     EXPECT_FALSE(main.EquationsChanged());
 
     Type("3*x");
     dialogs.confirmAnswers.push_back(DialogAnswer::No);
-    main.FileNewItemClick();
+    main.newFile();
     EXPECT_FALSE(main.EquationsChanged());
 
     EXPECT_TRUE(Run(Leave::QuitItem));

@@ -39,14 +39,14 @@ public:  // the table of changes below acts through the fixture
     CurrentDirectory keepDirectory;
     QTemporaryDir folder;
     MainTestWindows windows;
-    Tsuppr deletion{windows.forms};
+    DeletionDialog deletion{windows.forms};
     RecordingDialogs dialogs;
     ScopedDialogs scope{dialogs};
-    TMainForm& main = windows.main;
+    MainWindow& main = windows.main;
 
     ListUndo()
     {
-        windows.forms.suppr = &deletion;
+        windows.forms.deletion = &deletion;
     }
     ~ListUndo() override { ResetProcessState(); }
 
@@ -59,28 +59,28 @@ public:  // the table of changes below acts through the fixture
     }
     void Type(const char* text)
     {
-        SetBoxText(*main.Liste_equation, QString::fromUtf8(text));
+        SetBoxText(*main.equationList, QString::fromUtf8(text));
         char key = 13;
-        main.Liste_equationKeyPress(key);
+        main.onEquationListKeyPress(key);
     }
     void Pair(const char* x, const char* y)
     {
-        SetBoxText(*main.ListeX, QString::fromUtf8(x));
-        SetBoxText(*main.listeY, QString::fromUtf8(y));
-        main.SpeedButton5Click();
+        SetBoxText(*main.xList, QString::fromUtf8(x));
+        SetBoxText(*main.yList, QString::fromUtf8(y));
+        main.addTypedPair();
     }
     // The deletion dialog as the student uses it: open, choose, click.
     void DeleteEquation(int row)
     {
-        deletion.FormActivate();
-        deletion.ListeEquaFx->item(row)->setSelected(true);
-        deletion.Button1->click();
+        deletion.onActivated();
+        deletion.equationList->item(row)->setSelected(true);
+        deletion.deleteEquationButton->click();
     }
     void DeletePair(int index)
     {
         CurveDeletion.PairIndex = index;
-        deletion.FormActivate();
-        deletion.Button2->click();
+        deletion.onActivated();
+        deletion.deletePairButton->click();
     }
 };
 
@@ -108,27 +108,27 @@ TEST_F(ListUndo, EveryChangeIsUndoneAndRedoneToTheExactLists)
          [cours](ListUndo& t) {
              t.dialogs.confirmAnswers.push_back(DialogAnswer::No);
              t.dialogs.openAnswers.push_back(cours);
-             t.main.FileOpenItem->trigger();
+             t.main.openFileAction->trigger();
          }},
         {"equation typed after Open", true, [](ListUndo& t) { t.Type("-x"); }},
         {"New", true,
          [](ListUndo& t) {
              t.dialogs.confirmAnswers.push_back(DialogAnswer::No);
-             t.main.FileNewItem->trigger();
+             t.main.newFileAction->trigger();
          }},
         {"Open after New", true,
          [autre](ListUndo& t) {
              t.dialogs.openAnswers.push_back(autre);
-             t.main.FileOpenItem->trigger();
+             t.main.openFileAction->trigger();
          }},
     };
 
     std::vector<CurveListsState> states{CurrentCurveLists(main)};
     for (const Change& change : changes) {
         SCOPED_TRACE(change.name);
-        const int before = main.UndoStack->count();
+        const int before = main.undoStack->count();
         change.run(*this);
-        EXPECT_EQ(main.UndoStack->count() - before, change.makesAStep ? 1 : 0);
+        EXPECT_EQ(main.undoStack->count() - before, change.makesAStep ? 1 : 0);
         if (change.makesAStep)
             states.push_back(CurrentCurveLists(main));
     }
@@ -138,18 +138,18 @@ TEST_F(ListUndo, EveryChangeIsUndoneAndRedoneToTheExactLists)
 
     for (int i = static_cast<int>(states.size()) - 2; i >= 0; --i) {
         SCOPED_TRACE(i);
-        ASSERT_TRUE(main.Annuler1->isEnabled());
-        main.Annuler1->trigger();
+        ASSERT_TRUE(main.undoAction->isEnabled());
+        main.undoAction->trigger();
         EXPECT_EQ(CurrentCurveLists(main), states[i]);
     }
-    EXPECT_FALSE(main.Annuler1->isEnabled());
+    EXPECT_FALSE(main.undoAction->isEnabled());
     for (std::size_t i = 1; i < states.size(); ++i) {
         SCOPED_TRACE(i);
-        ASSERT_TRUE(main.Retablir1->isEnabled());
-        main.Retablir1->trigger();
+        ASSERT_TRUE(main.redoAction->isEnabled());
+        main.redoAction->trigger();
         EXPECT_EQ(CurrentCurveLists(main), states[i]);
     }
-    EXPECT_FALSE(main.Retablir1->isEnabled());
+    EXPECT_FALSE(main.redoAction->isEnabled());
 }
 
 TEST_F(ListUndo, AnUndoneCurveIsDrawnAgainAndANewChangeDropsTheRedo)
@@ -157,41 +157,41 @@ TEST_F(ListUndo, AnUndoneCurveIsDrawnAgainAndANewChangeDropsTheRedo)
     Type("x");
     const QImage drawn = windows.graph->Image.Image();
     DeleteEquation(0);
-    main.Annuler1->trigger();
-    EXPECT_EQ(Items(*main.Liste_equation), QStringList{"X"});
+    main.undoAction->trigger();
+    EXPECT_EQ(Items(*main.equationList), QStringList{"X"});
     EXPECT_EQ(windows.graph->Image.Image(), drawn);
 
-    main.Annuler1->trigger();
-    EXPECT_TRUE(main.Retablir1->isEnabled());
+    main.undoAction->trigger();
+    EXPECT_TRUE(main.redoAction->isEnabled());
     Type("2*x");
-    EXPECT_FALSE(main.Retablir1->isEnabled());
-    EXPECT_EQ(Items(*main.Liste_equation), QStringList{"2*X"});
+    EXPECT_FALSE(main.redoAction->isEnabled());
+    EXPECT_EQ(Items(*main.equationList), QStringList{"2*X"});
 }
 
 TEST_F(ListUndo, KeepsAtLeastFiftySteps)
 {
     for (int i = 1; i <= 60; ++i) {
-        SetBoxText(*main.Liste_equation, QStringLiteral("%1*X").arg(i));
+        SetBoxText(*main.equationList, QStringLiteral("%1*X").arg(i));
         char key = 13;
-        main.Liste_equationKeyPress(key);
+        main.onEquationListKeyPress(key);
     }
     int undone = 0;
-    while (main.Annuler1->isEnabled()) {
-        main.Annuler1->trigger();
+    while (main.undoAction->isEnabled()) {
+        main.undoAction->trigger();
         ++undone;
     }
     EXPECT_GE(undone, 50);
-    EXPECT_EQ(main.Liste_equation->count(), 60 - undone);
+    EXPECT_EQ(main.equationList->count(), 60 - undone);
 }
 
 TEST_F(ListUndo, UndoingBackToTheSavedListLeavesItUnchanged)
 {
     Type("x");
     dialogs.saveAnswers.push_back(folder.filePath("s.CBX"));
-    main.FileSaveAsItemClick();
+    main.saveFileAs();
     Type("x*x");
     EXPECT_TRUE(main.EquationsChanged());
-    main.Annuler1->trigger();
+    main.undoAction->trigger();
     EXPECT_FALSE(main.EquationsChanged());
 }
 
@@ -203,46 +203,46 @@ TEST_F(ListUndo, ControlZAndControlYInTheEquationBox)
     main.show();
     main.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-    QLineEdit* box = main.Liste_equation->lineEdit();
+    QLineEdit* box = main.equationList->lineEdit();
     box->setFocus();
     QTest::keyClicks(box, "x+1");
     QTest::keyClick(box, Qt::Key_Return);
-    ASSERT_EQ(Items(*main.Liste_equation), QStringList{"X+1"});
+    ASSERT_EQ(Items(*main.equationList), QStringList{"X+1"});
     ASSERT_FALSE(box->isUndoAvailable());
     ASSERT_TRUE(box->hasFocus());
     ASSERT_EQ(QApplication::activeWindow(), &main);
 
     QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(main.Liste_equation->count(), 0);
+    EXPECT_EQ(main.equationList->count(), 0);
 
     QTest::keyClick(box, Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_EQ(Items(*main.Liste_equation), QStringList{"X+1"});
+    EXPECT_EQ(Items(*main.equationList), QStringList{"X+1"});
 
     // Typing again: Ctrl+Z now takes back the typing, not the list.
     QTest::keyClicks(box, "2");
     QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(Items(*main.Liste_equation), QStringList{"X+1"});
+    EXPECT_EQ(Items(*main.equationList), QStringList{"X+1"});
 }
 
 TEST_F(ListUndo, GreyedWhenTheyCannotActAndEditionSupprimerOpensTheDeletionDialog)
 {
-    EXPECT_FALSE(main.Annuler1->isEnabled());
-    EXPECT_FALSE(main.Retablir1->isEnabled());
-    EXPECT_FALSE(main.Supprimer1->isEnabled());
+    EXPECT_FALSE(main.undoAction->isEnabled());
+    EXPECT_FALSE(main.redoAction->isEnabled());
+    EXPECT_FALSE(main.deleteCurvesAction->isEnabled());
     Pair("t", "t");
-    EXPECT_TRUE(main.Supprimer1->isEnabled());
-    EXPECT_TRUE(main.Annuler1->isEnabled());
+    EXPECT_TRUE(main.deleteCurvesAction->isEnabled());
+    EXPECT_TRUE(main.undoAction->isEnabled());
 
     bool shown = false;
     QTimer::singleShot(0, &deletion, [&] {
         shown = deletion.isVisible();
         deletion.close();
     });
-    main.Supprimer1->trigger();
+    main.deleteCurvesAction->trigger();
     EXPECT_TRUE(shown);
 
-    EXPECT_EQ(main.Annuler1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    EXPECT_EQ(main.Retablir1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    EXPECT_EQ(main.undoAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(main.redoAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y));
 }
 
 TEST(PageSetup, MiseEnPageOpensThePrinterPageSetUp)
@@ -250,7 +250,7 @@ TEST(PageSetup, MiseEnPageOpensThePrinterPageSetUp)
     MainTestWindows windows;
     RecordingDialogs dialogs;
     ScopedDialogs scope{dialogs};
-    windows.main.Miseenpage1->trigger();
+    windows.main.pageSetupAction->trigger();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].kind, ShownDialog::PrinterSetup);
 }

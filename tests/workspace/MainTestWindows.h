@@ -37,10 +37,10 @@ struct MainTestWindows {
     SettingsAtStart settingsAtStart;
     ProcessStateAtStart processStateAtStart;
     Forms forms;
-    TMainForm main{forms};
-    Tgraph* graph = new Tgraph(forms);  // owned by its document frame
-    Tcalcul calcul{forms};
-    Tcalculateur_para para{forms};
+    MainWindow main{forms};
+    GraphWindow* graph = new GraphWindow(forms);  // owned by its document frame
+    CurveEvaluator curveEvaluator{forms};
+    ParametricEvaluator parametricEvaluator{forms};
 
     // keepSettings: a restart, reading what the last "run" remembered;
     // otherwise a first run, with nothing remembered.
@@ -53,11 +53,11 @@ struct MainTestWindows {
         Viewport.TStart = 0.0L;
         Viewport.TEnd = 1.0L;
         Viewport.TStep = 0.25L;
-        forms.MainForm = &main;
-        forms.calcul = &calcul;
-        forms.calculateur_para = &para;
+        forms.mainWindow = &main;
+        forms.curveEvaluator = &curveEvaluator;
+        forms.parametricEvaluator = &parametricEvaluator;
         forms.graph = graph;
-        main.ClientArea->addSubWindow(graph);
+        main.clientArea->addSubWindow(graph);
         // The image is sized by hand: the window is never shown here.
         graph->Image.Resize(width, height);
         RefreshViewport(graph->Image);

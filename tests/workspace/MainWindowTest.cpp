@@ -34,69 +34,69 @@ struct MenuRow {
 };
 
 const MenuRow kMenuRows[] = {
-    {"File1", "", "&Fichier", "Quitter cette application"},
-    {"FileNewItem", "File1", "&Nouveau", "Créer un nouveau fichier"},
-    {"FileOpenItem", "File1", "&Ouvrir", "Ouvrir un fichier existant"},
-    {"FileSaveItem", "File1", "&Enregistrer", "Enregistrer le fichier en cours"},
-    {"FileSaveAsItem", "File1", "En&registrer sous...", "Enregistrer le fichier en cours sous..."},
-    {"FileExportItem", "File1", "E&xporter l'image...", "Enregistrer le graphique en image PNG, SVG ou PDF"},
-    {"FileCloseItem", "File1", "&Fermer", "Fermer le fichier en cours"},
-    {"Aperuavantimpression1", "File1", "A&perçu avant impression", ""},
-    {"Imprimer1", "File1", "I&mprimer...", ""},
-    {"Imprimerlafentre3", "Imprimer1", "Imprimer le graphique", ""},
-    {"Imprimerlegraphiqueaveclescourbes1", "Imprimer1", "Imprimer le graphique avec les éqautions", ""},
-    {"Configurationdelimprimante1", "Imprimer1", "Configuration de l'imprimante", ""},
-    {"Miseenpage1", "Imprimer1", "Mise en page", ""},
-    {"FileExitItem", "File1", "&Quitter", "Quitter l'application"},
-    {"Edit1", "", "&Edition", ""},
-    {"Annuler1", "Edit1", "&Annuler", ""},
-    {"Retablir1", "Edit1", "&Rétablir", ""},
-    {"CutItem", "Edit1", "&Couper", "Couper vers le Presse-papiers"},
-    {"CopyItem", "Edit1", "Co&pier", "Copier vers le Presse-papiers"},
-    {"PasteItem", "Edit1", "C&oller", "Coller depuis le Presse-papiers"},
-    {"Supprimer1", "Edit1", "Supprimer", ""},
-    {"Window1", "", "Affichage", "Commandes de fenêtres telles que Mosaïque et Cascade"},
-    {"Retracer1", "Window1", "Retracer", ""},
-    {"Zoomavant1", "Window1", "Zoom avant", ""},
-    {"Zoomarrire1", "Window1", "Zoom arrière", ""},
-    {"Zoomprcedent1", "Window1", "Zoom précedent", ""},
-    {"Zoomfentre1", "Window1", "Zoom F&enêtre", ""},
-    {"Centrersur1", "Window1", "Centrer sur...", ""},
-    {"ZoomTout1", "Window1", "Zoom &Tout", ""},
-    {"Repreorthonorm1", "Window1", "Repère orthonormé", ""},
-    {"NumberedTicksItem", "Window1", "Graduations numérotées", "Écrire un nombre à chaque graduation des axes"},
-    {"GridItem", "Window1", "Quadrillage", "Tracer un quadrillage aux graduations"},
-    {"Attributsdefentrage1", "Window1", "Attributs de fenêtrage", ""},
-    {"Solve1", "", "&Solveur Graphique", ""},
-    {"Racine1", "Solve1", "&Racine", ""},
-    {"ClacX1", "Solve1", "Calcul de X", ""},
-    {"calcY1", "Solve1", "Calcul de Y", ""},
-    {"ordonelorigine1", "Solve1", "&Ordonée à l'origine", ""},
-    {"Xminimun1", "Solve1", "Minimun", ""},
-    {"Xmaximum1", "Solve1", "Maximum", ""},
-    {"Intersection1", "Solve1", "In&tersection", ""},
-    {"Solveur1", "", "Résoudre", ""},
-    {"Rsolutiondesystme1", "Solveur1", "Résolution de système", ""},
-    {"Systmededeuxquationsdeuxinconnues1", "Rsolutiondesystme1", "Système de deux équations à deux inconnues", ""},
-    {"Systmedetroisquationstroisinconnues1", "Rsolutiondesystme1", "Système de trois équations à trois inconnues", ""},
-    {"Systmedequatrequationsquatreinconnues1", "Rsolutiondesystme1", "Système de quatre équations à quatre inconnues",
+    {"fileMenu", "", "&Fichier", "Quitter cette application"},
+    {"newFileAction", "fileMenu", "&Nouveau", "Créer un nouveau fichier"},
+    {"openFileAction", "fileMenu", "&Ouvrir", "Ouvrir un fichier existant"},
+    {"saveFileAction", "fileMenu", "&Enregistrer", "Enregistrer le fichier en cours"},
+    {"saveFileAsAction", "fileMenu", "En&registrer sous...", "Enregistrer le fichier en cours sous..."},
+    {"exportPictureAction", "fileMenu", "E&xporter l'image...", "Enregistrer le graphique en image PNG, SVG ou PDF"},
+    {"closeDocumentAction", "fileMenu", "&Fermer", "Fermer le fichier en cours"},
+    {"previewAction", "fileMenu", "A&perçu avant impression", ""},
+    {"printMenu", "fileMenu", "I&mprimer...", ""},
+    {"printGraphAction", "printMenu", "Imprimer le graphique", ""},
+    {"printWithEquationsAction", "printMenu", "Imprimer le graphique avec les éqautions", ""},
+    {"printerSetupAction", "printMenu", "Configuration de l'imprimante", ""},
+    {"pageSetupAction", "printMenu", "Mise en page", ""},
+    {"exitAction", "fileMenu", "&Quitter", "Quitter l'application"},
+    {"editMenu", "", "&Edition", ""},
+    {"undoAction", "editMenu", "&Annuler", ""},
+    {"redoAction", "editMenu", "&Rétablir", ""},
+    {"cutAction", "editMenu", "&Couper", "Couper vers le Presse-papiers"},
+    {"copyAction", "editMenu", "Co&pier", "Copier vers le Presse-papiers"},
+    {"pasteAction", "editMenu", "C&oller", "Coller depuis le Presse-papiers"},
+    {"deleteCurvesAction", "editMenu", "Supprimer", ""},
+    {"viewMenu", "", "Affichage", "Commandes de fenêtres telles que Mosaïque et Cascade"},
+    {"redrawAction", "viewMenu", "Retracer", ""},
+    {"zoomInAction", "viewMenu", "Zoom avant", ""},
+    {"zoomOutAction", "viewMenu", "Zoom arrière", ""},
+    {"zoomBackAction", "viewMenu", "Zoom précedent", ""},
+    {"zoomToRectangleAction", "viewMenu", "Zoom F&enêtre", ""},
+    {"centreOnAction", "viewMenu", "Centrer sur...", ""},
+    {"zoomAllAction", "viewMenu", "Zoom &Tout", ""},
+    {"orthonormalAction", "viewMenu", "Repère orthonormé", ""},
+    {"numberedTicksAction", "viewMenu", "Graduations numérotées", "Écrire un nombre à chaque graduation des axes"},
+    {"gridAction", "viewMenu", "Quadrillage", "Tracer un quadrillage aux graduations"},
+    {"settingsPanelAction", "viewMenu", "Attributs de fenêtrage", ""},
+    {"graphSolverMenu", "", "&Solveur Graphique", ""},
+    {"rootAction", "graphSolverMenu", "&Racine", ""},
+    {"calculateXAction", "graphSolverMenu", "Calcul de X", ""},
+    {"calculateYAction", "graphSolverMenu", "Calcul de Y", ""},
+    {"interceptAction", "graphSolverMenu", "&Ordonée à l'origine", ""},
+    {"minimumAction", "graphSolverMenu", "Minimun", ""},
+    {"maximumAction", "graphSolverMenu", "Maximum", ""},
+    {"intersectionAction", "graphSolverMenu", "In&tersection", ""},
+    {"solveMenu", "", "Résoudre", ""},
+    {"systemsMenu", "solveMenu", "Résolution de système", ""},
+    {"systemOfTwoAction", "systemsMenu", "Système de deux équations à deux inconnues", ""},
+    {"systemOfThreeAction", "systemsMenu", "Système de trois équations à trois inconnues", ""},
+    {"systemOfFourAction", "systemsMenu", "Système de quatre équations à quatre inconnues",
      ""},
-    {"Plynomedeseconddegr1", "Solveur1", "Pôlynome de second degré", ""},
-    {"Tableaudevaleurs1", "Solveur1", "&Tableau de valeurs", ""},
-    {"Nombredriv1", "Solveur1", "Nombre dérivé", ""},
-    {"Intgrale1", "Solveur1", "Intégrale", ""},
-    {"Conversionnumrique1", "Solveur1", "&Conversion numérique", ""},
-    {"Hexadcimaledcimale1", "Conversionnumrique1", "Hexadécimale <=> Décimale", ""},
-    {"BinaireDcimale1", "Conversionnumrique1", "Binaire <=> Décimale", ""},
-    {"BinaireHexadcimale1", "Conversionnumrique1", "Binaire <=> Hexadécimale", ""},
-    {"Zonedecalcul1", "Solveur1", "Zone de calcul", ""},
-    {"Help1", "", "&Aide", "Sujets d'aide"},
-    {"Rechercher2", "Help1", "Rechercher", ""},
-    {"HelpAboutItem", "Help1", "&A propos", ""},
+    {"quadraticStudyAction", "solveMenu", "Pôlynome de second degré", ""},
+    {"tableOfValuesAction", "solveMenu", "&Tableau de valeurs", ""},
+    {"derivativeAction", "solveMenu", "Nombre dérivé", ""},
+    {"integralAction", "solveMenu", "Intégrale", ""},
+    {"conversionMenu", "solveMenu", "&Conversion numérique", ""},
+    {"hexDecimalAction", "conversionMenu", "Hexadécimale <=> Décimale", ""},
+    {"binaryDecimalAction", "conversionMenu", "Binaire <=> Décimale", ""},
+    {"binaryHexAction", "conversionMenu", "Binaire <=> Hexadécimale", ""},
+    {"calculationZoneAction", "solveMenu", "Zone de calcul", ""},
+    {"helpMenu", "", "&Aide", "Sujets d'aide"},
+    {"helpContentsAction", "helpMenu", "Rechercher", ""},
+    {"aboutAction", "helpMenu", "&A propos", ""},
 };
 
 // The action of a menu or an item, by its name.
-QAction* MenuAction(TMainForm& main, const char* name)
+QAction* MenuAction(MainWindow& main, const char* name)
 {
     if (auto* menu = main.menuBar()->findChild<QMenu*>(QString::fromLatin1(name)))
         return menu->menuAction();
@@ -107,7 +107,7 @@ QAction* MenuAction(TMainForm& main, const char* name)
 }
 
 // The menu a given action is shown in; the menu bar counts as "".
-QString ParentMenuName(TMainForm& main, QAction* action)
+QString ParentMenuName(MainWindow& main, QAction* action)
 {
     if (main.menuBar()->actions().contains(action))
         return QString();
@@ -142,10 +142,10 @@ TEST_P(MenuTable, HighlightingShowsTheHintInTheStatusLine)
         emit windows.main.menuBar()->hovered(action);  // what the bar sends when an item is highlighted
     else
         action->hover();
-    EXPECT_EQ(windows.main.StatusLine->text(), QString::fromUtf8(row.hint));
+    EXPECT_EQ(windows.main.statusLabel->text(), QString::fromUtf8(row.hint));
 }
 
-INSTANTIATE_TEST_SUITE_P(MainMenu1, MenuTable, ::testing::ValuesIn(kMenuRows),
+INSTANTIATE_TEST_SUITE_P(MenuItems, MenuTable, ::testing::ValuesIn(kMenuRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MainMenu, TopLevelMenusComeInOrder)
@@ -162,7 +162,7 @@ TEST(MainMenu, FileMenuHasItsSeparatorsWhereTheyBelong)
     MainTestWindows windows;
     QStringList entries;
     // The recent files and their separator are hidden while there are none.
-    for (QAction* action : windows.main.File1->actions())
+    for (QAction* action : windows.main.fileMenu->actions())
         if (action->isVisible())
             entries << (action->isSeparator() ? QStringLiteral("-") : action->text());
     EXPECT_EQ(entries, (QStringList{"&Nouveau", "&Ouvrir", "&Enregistrer", "En&registrer sous...",
@@ -174,7 +174,7 @@ TEST(MainMenu, FileMenuHasItsSeparatorsWhereTheyBelong)
 // Toolbar hints: the tooltip is the part before "|", the status line shows
 // the part after it, or the whole hint when there is no "|".
 struct ToolbarRow {
-    QToolButton* TMainForm::*button;
+    QToolButton* MainWindow::*button;
     const char* name;
     const char* tooltip;
     const char* status;
@@ -182,23 +182,23 @@ struct ToolbarRow {
 };
 
 const ToolbarRow kToolbarRows[] = {
-    {&TMainForm::SpeedButton4, "SpeedButton4", "", "", false},
-    {&TMainForm::OpenBtn, "OpenBtn", "Ouvrir", "", false},
-    {&TMainForm::SaveBtn, "SaveBtn", "Enregistrer", "", false},
-    {&TMainForm::CutBtn, "CutBtn", "Couper", "", false},
-    {&TMainForm::CopyBtn, "CopyBtn", "Copier", "", false},
-    {&TMainForm::PasteBtn, "PasteBtn", "Coller", "", false},
-    {&TMainForm::SpeedButton1, "SpeedButton1", "", "", false},
-    {&TMainForm::SpeedButton2, "SpeedButton2", "", "", false},
-    {&TMainForm::SpeedButton6, "SpeedButton6", "Intersection", "Intersection", true},
-    {&TMainForm::SpeedButton7, "SpeedButton7", "Ordonnée à l'origine", "Ordonnée à l'origine", true},
-    {&TMainForm::SpeedButton8, "SpeedButton8", "Racine", "Racine", true},
-    {&TMainForm::SpeedButton9, "SpeedButton9", "Calcul de Y", "Calcul de Y", true},
-    {&TMainForm::SpeedButton12, "SpeedButton12", "Calcul de X", "Calcul de X", true},
-    {&TMainForm::SpeedButton10, "SpeedButton10", "X maximum", "X maximum", true},
-    {&TMainForm::SpeedButton11, "SpeedButton11", "X Minimum", "X Minimum", true},
-    {&TMainForm::ExitBtn, "ExitBtn", "Quitter", "", false},
-    {&TMainForm::SpeedButton3, "SpeedButton3", "Tangente", "Tangente", false},
+    {&MainWindow::newFileButton, "newFileButton", "", "", false},
+    {&MainWindow::openFileButton, "openFileButton", "Ouvrir", "", false},
+    {&MainWindow::saveFileButton, "saveFileButton", "Enregistrer", "", false},
+    {&MainWindow::cutButton, "cutButton", "Couper", "", false},
+    {&MainWindow::copyButton, "copyButton", "Copier", "", false},
+    {&MainWindow::pasteButton, "pasteButton", "Coller", "", false},
+    {&MainWindow::barSwapButton, "barSwapButton", "", "", false},
+    {&MainWindow::deleteCurvesButton, "deleteCurvesButton", "", "", false},
+    {&MainWindow::intersectionButton, "intersectionButton", "Intersection", "Intersection", true},
+    {&MainWindow::interceptButton, "interceptButton", "Ordonnée à l'origine", "Ordonnée à l'origine", true},
+    {&MainWindow::rootButton, "rootButton", "Racine", "Racine", true},
+    {&MainWindow::calculateYButton, "calculateYButton", "Calcul de Y", "Calcul de Y", true},
+    {&MainWindow::calculateXButton, "calculateXButton", "Calcul de X", "Calcul de X", true},
+    {&MainWindow::maximumButton, "maximumButton", "X maximum", "X maximum", true},
+    {&MainWindow::minimumButton, "minimumButton", "X Minimum", "X Minimum", true},
+    {&MainWindow::exitButton, "exitButton", "Quitter", "", false},
+    {&MainWindow::tangentButton, "tangentButton", "Tangente", "Tangente", false},
 };
 
 class ToolbarTable : public ::testing::TestWithParam<ToolbarRow> {};
@@ -216,29 +216,29 @@ TEST_P(ToolbarTable, PointingShowsTooltipAndStatusPart)
     windows.main.ShowStatusHint(QStringLiteral("(autre chose)"));
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(button, &enter);
-    EXPECT_EQ(windows.main.StatusLine->text(), QString::fromUtf8(row.status));
+    EXPECT_EQ(windows.main.statusLabel->text(), QString::fromUtf8(row.status));
 }
 
-INSTANTIATE_TEST_SUITE_P(SpeedPanel, ToolbarTable, ::testing::ValuesIn(kToolbarRows),
+INSTANTIATE_TEST_SUITE_P(Toolbar, ToolbarTable, ::testing::ValuesIn(kToolbarRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SpeedPanel, ButtonsStandLeftToRightWithTheExitButtonLast)
+TEST(Toolbar, ButtonsStandLeftToRightWithTheExitButtonLast)
 {
     MainTestWindows windows;
-    TMainForm& main = windows.main;
+    MainWindow& main = windows.main;
     main.resize(1000, 400);
     main.show();
-    const QList<QWidget*> order = {main.SpeedButton4, main.OpenBtn,       main.SaveBtn,       main.CutBtn,
-                                   main.CopyBtn,      main.PasteBtn,      main.SpeedButton1,  main.SpeedButton2,
-                                   main.SpeedButton6, main.SpeedButton7,  main.SpeedButton8,  main.SpeedButton9,
-                                   main.SpeedButton12, main.SpeedButton10, main.SpeedButton11, main.CheckBox1,
-                                   main.ExitBtn};
+    const QList<QWidget*> order = {main.newFileButton, main.openFileButton,       main.saveFileButton,       main.cutButton,
+                                   main.copyButton,      main.pasteButton,      main.barSwapButton,  main.deleteCurvesButton,
+                                   main.intersectionButton, main.interceptButton,  main.rootButton,  main.calculateYButton,
+                                   main.calculateXButton, main.maximumButton, main.minimumButton, main.settingsPanelCheck,
+                                   main.exitButton};
     for (qsizetype i = 1; i < order.size(); ++i)
         EXPECT_LT(order[i - 1]->x(), order[i]->x()) << order[i]->objectName().toStdString();
-    EXPECT_EQ(main.SpeedPanel->height(), 30);
-    EXPECT_EQ(main.Panel1->height(), 26);
-    EXPECT_EQ(main.Panel2->width(), 61);
-    EXPECT_EQ(main.CheckBox1->text(), QStringLiteral("fenetre de dimensionnement"));
+    EXPECT_EQ(main.toolbarPanel->height(), 30);
+    EXPECT_EQ(main.statusPanel->height(), 26);
+    EXPECT_EQ(main.coordinatesLabel->width(), 61);
+    EXPECT_EQ(main.settingsPanelCheck->text(), QStringLiteral("fenetre de dimensionnement"));
     main.hide();
 }
 
@@ -293,14 +293,14 @@ TEST_P(BindingTable, ControlRunsItsCommand)
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, BindingTable,
-    ::testing::Values(BindingRow{"FileNewItem", ShownDialog::Confirm, "Voulez-vous enregistrer ces fonctions"},
-                      BindingRow{"SpeedButton4", ShownDialog::Confirm, "Voulez-vous enregistrer ces fonctions"},
-                      BindingRow{"FileOpenItem", ShownDialog::Open, ""},
-                      BindingRow{"OpenBtn", ShownDialog::Open, ""},
-                      BindingRow{"FileSaveItem", ShownDialog::Save, ""},
-                      BindingRow{"SaveBtn", ShownDialog::Save, ""},
-                      BindingRow{"FileSaveAsItem", ShownDialog::Save, ""},
-                      BindingRow{"Rechercher2", ShownDialog::Help, "essaide1.HLP"}),
+    ::testing::Values(BindingRow{"newFileAction", ShownDialog::Confirm, "Voulez-vous enregistrer ces fonctions"},
+                      BindingRow{"newFileButton", ShownDialog::Confirm, "Voulez-vous enregistrer ces fonctions"},
+                      BindingRow{"openFileAction", ShownDialog::Open, ""},
+                      BindingRow{"openFileButton", ShownDialog::Open, ""},
+                      BindingRow{"saveFileAction", ShownDialog::Save, ""},
+                      BindingRow{"saveFileButton", ShownDialog::Save, ""},
+                      BindingRow{"saveFileAsAction", ShownDialog::Save, ""},
+                      BindingRow{"helpContentsAction", ShownDialog::Help, "essaide1.HLP"}),
     [](const auto& info) { return std::string(info.param.control); });
 
 TEST(Help, AsksTheViewerForTheContentsOfTheHelpFile)
@@ -308,7 +308,7 @@ TEST(Help, AsksTheViewerForTheContentsOfTheHelpFile)
     MainTestWindows windows;
     RecordingDialogs dialogs;
     ScopedDialogs scope(dialogs);
-    windows.main.Rechercher2Click();
+    windows.main.showHelp();
     EXPECT_EQ(dialogs.Texts(ShownDialog::Help), QStringList{"essaide1.HLP"});
     EXPECT_EQ(dialogs.helpCommand, 3);
     EXPECT_EQ(dialogs.helpData, 0);
@@ -319,18 +319,18 @@ TEST(ControlsWithoutCommand, ShowNothingAndChangeNothing)
     MainTestWindows windows;
     RecordingDialogs dialogs;
     ScopedDialogs scope(dialogs);
-    TMainForm& main = windows.main;
-    SetBoxText(*main.Liste_equation, QStringLiteral("X"));
-    for (QToolButton* button : {main.CutBtn, main.CopyBtn, main.PasteBtn, main.SpeedButton7, main.SpeedButton9,
-                                main.SpeedButton12, main.SpeedButton10, main.SpeedButton11})
+    MainWindow& main = windows.main;
+    SetBoxText(*main.equationList, QStringLiteral("X"));
+    for (QToolButton* button : {main.cutButton, main.copyButton, main.pasteButton, main.interceptButton, main.calculateYButton,
+                                main.calculateXButton, main.maximumButton, main.minimumButton})
         button->click();
     // "&Annuler", "Supprimer" and "Mise en page" have commands now (ListUndoTest).
-    for (QAction* item : {main.CutItem, main.CopyItem, main.PasteItem, main.Zoomavant1, main.Racine1,
-                          main.Intersection1})
+    for (QAction* item : {main.cutAction, main.copyAction, main.pasteAction, main.zoomInAction, main.rootAction,
+                          main.intersectionAction})
         item->trigger();
     EXPECT_TRUE(dialogs.shown.empty());
-    EXPECT_EQ(BoxText(*main.Liste_equation), QStringLiteral("X"));
-    EXPECT_EQ(main.Liste_equation->count(), 0);
+    EXPECT_EQ(BoxText(*main.equationList), QStringLiteral("X"));
+    EXPECT_EQ(main.equationList->count(), 0);
 }
 
 // ---------------------------------------------------------------------------
@@ -338,10 +338,10 @@ TEST(ControlsWithoutCommand, ShowNothingAndChangeNothing)
 TEST(UpdateMenuItems, FollowsTheNumberOfDocuments)
 {
     MainTestWindows windows;
-    TMainForm& main = windows.main;
-    const QList<QAction*> items = {main.FileCloseItem, main.FileSaveItem, main.FileSaveAsItem,
-                                   main.CutItem,       main.CopyItem,     main.PasteItem};
-    const QList<QToolButton*> buttons = {main.SaveBtn, main.CutBtn, main.CopyBtn, main.PasteBtn};
+    MainWindow& main = windows.main;
+    const QList<QAction*> items = {main.closeDocumentAction, main.saveFileAction, main.saveFileAsAction,
+                                   main.cutAction,       main.copyAction,     main.pasteAction};
+    const QList<QToolButton*> buttons = {main.saveFileButton, main.cutButton, main.copyButton, main.pasteButton};
     auto expectEnabled = [&](bool enabled) {
         for (QAction* item : items)
             EXPECT_EQ(item->isEnabled(), enabled) << item->objectName().toStdString();
@@ -353,18 +353,18 @@ TEST(UpdateMenuItems, FollowsTheNumberOfDocuments)
     expectEnabled(true);
 
     // The preview takes the graph window out of the frame.
-    QMdiSubWindow* document = main.ClientArea->subWindowList().front();
+    QMdiSubWindow* document = main.clientArea->subWindowList().front();
     document->setWidget(nullptr);
     windows.graph->setParent(nullptr);
     main.UpdateMenuItems();
     expectEnabled(false);
     // Items the document count does not govern stay as they were.
-    EXPECT_TRUE(main.FileNewItem->isEnabled());
-    EXPECT_TRUE(main.OpenBtn->isEnabled());
+    EXPECT_TRUE(main.newFileAction->isEnabled());
+    EXPECT_TRUE(main.openFileButton->isEnabled());
 
-    main.ClientArea->removeSubWindow(document);
+    main.clientArea->removeSubWindow(document);
     delete document;
-    main.ClientArea->addSubWindow(windows.graph);
+    main.clientArea->addSubWindow(windows.graph);
     main.UpdateMenuItems();
     expectEnabled(true);
 }
@@ -395,7 +395,7 @@ private:
 TEST(BarSwap, TwoClicksBringBackTheFunctionBarShowingThePictureOfTheCurrentDirectory)
 {
     MainTestWindows windows;
-    TMainForm& main = windows.main;
+    MainWindow& main = windows.main;
     QTemporaryDir folder;
     ASSERT_TRUE(Solid(Qt::red).save(folder.filePath("para.bmp"), "BMP"));
     ASSERT_TRUE(Solid(Qt::green).save(folder.filePath("f(x).bmp"), "BMP"));
@@ -403,38 +403,38 @@ TEST(BarSwap, TwoClicksBringBackTheFunctionBarShowingThePictureOfTheCurrentDirec
     RecordingDialogs dialogs;
     ScopedDialogs scope(dialogs);
 
-    ASSERT_FALSE(main.Rsolve->isHidden());
-    ASSERT_TRUE(main.traceparametrique->isHidden());
+    ASSERT_FALSE(main.functionBarPanel->isHidden());
+    ASSERT_TRUE(main.parametricBarPanel->isHidden());
 
-    main.SpeedButton1->click();
-    EXPECT_TRUE(main.Rsolve->isHidden());
-    EXPECT_FALSE(main.traceparametrique->isHidden());
-    EXPECT_EQ(IconImage(*main.SpeedButton1), Solid(Qt::green));
+    main.barSwapButton->click();
+    EXPECT_TRUE(main.functionBarPanel->isHidden());
+    EXPECT_FALSE(main.parametricBarPanel->isHidden());
+    EXPECT_EQ(IconImage(*main.barSwapButton), Solid(Qt::green));
 
-    main.SpeedButton1->click();
-    EXPECT_FALSE(main.Rsolve->isHidden());
-    EXPECT_TRUE(main.traceparametrique->isHidden());
-    EXPECT_EQ(IconImage(*main.SpeedButton1), Solid(Qt::red));
+    main.barSwapButton->click();
+    EXPECT_FALSE(main.functionBarPanel->isHidden());
+    EXPECT_TRUE(main.parametricBarPanel->isHidden());
+    EXPECT_EQ(IconImage(*main.barSwapButton), Solid(Qt::red));
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST(BarSwap, WithoutPicturesInTheCurrentDirectoryTheProgramsOwnCopiesServe)
 {
     MainTestWindows windows;
-    TMainForm& main = windows.main;
+    MainWindow& main = windows.main;
     QTemporaryDir emptyFolder;
     CurrentDirectory here(emptyFolder.path());
     RecordingDialogs dialogs;
     ScopedDialogs scope(dialogs);
 
-    main.SpeedButton1->click();
+    main.barSwapButton->click();
     const QImage ownFx = QImage(QStringLiteral(":/pictures/f(x).bmp")).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(ownFx.isNull()) << "the program's own f(x).bmp is missing";
-    EXPECT_EQ(IconImage(*main.SpeedButton1), ownFx);
-    main.SpeedButton1->click();
+    EXPECT_EQ(IconImage(*main.barSwapButton), ownFx);
+    main.barSwapButton->click();
     const QImage ownPara = QImage(QStringLiteral(":/pictures/para.bmp")).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(ownPara.isNull()) << "the program's own para.bmp is missing";
-    EXPECT_EQ(IconImage(*main.SpeedButton1), ownPara);
+    EXPECT_EQ(IconImage(*main.barSwapButton), ownPara);
     EXPECT_TRUE(dialogs.shown.empty());
 }
 

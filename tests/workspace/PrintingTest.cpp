@@ -314,29 +314,29 @@ protected:
     // Nothing installed and nothing chosen.
     void NoPrinter()
     {
-        w.main.Printer->setOutputFormat(QPrinter::PdfFormat);
-        w.main.Printer->setOutputFileName(QString());
+        w.main.sharedPrinter->setOutputFormat(QPrinter::PdfFormat);
+        w.main.sharedPrinter->setOutputFileName(QString());
     }
 };
 
 TEST_F(PrintCommands, SetupChoicesAreUsedByEveryPrintCommand)
 {
-    TPage_dimension panel(w.forms);
-    w.forms.Page_dimension = &panel;
+    SettingsPanel panel(w.forms);
+    w.forms.settingsPanel = &panel;
     struct Command {
         const char* name;
         std::function<void()> run;
     };
     const Command commands[] = {
-        {"Imprimer le graphique", [&] { w.main.Imprimerlafentre3->trigger(); }},
-        {"Imprimer la fenêtre ", [&] { w.main.Imprimerlafentre2->trigger(); }},
-        {"panel printer button", [&] { panel.SpeedButton13->click(); }},
+        {"Imprimer le graphique", [&] { w.main.printGraphAction->trigger(); }},
+        {"Imprimer la fenêtre ", [&] { w.main.popupPrintAction->trigger(); }},
+        {"panel printer button", [&] { panel.printButton->click(); }},
     };
     for (const Command& command : commands) {
         SCOPED_TRACE(command.name);
         NoPrinter();
         ChoosePdfFile();
-        w.main.Configurationdelimprimante1->trigger();
+        w.main.printerSetupAction->trigger();
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_EQ(dialogs.shown.front().kind, ShownDialog::PrinterSetup);
         dialogs.shown.clear();
@@ -355,12 +355,12 @@ TEST_F(PrintCommands, SetupChoicesAreUsedByEveryPrintCommand)
 
 TEST_F(PrintCommands, WithoutAPrinterTheReportAndNoPage)
 {
-    TPage_dimension panel(w.forms);
-    w.forms.Page_dimension = &panel;
+    SettingsPanel panel(w.forms);
+    w.forms.settingsPanel = &panel;
     const std::function<void()> commands[] = {
-        [&] { w.main.Imprimerlafentre3->trigger(); },
-        [&] { w.main.Imprimerlafentre2->trigger(); },
-        [&] { panel.SpeedButton13->click(); },
+        [&] { w.main.printGraphAction->trigger(); },
+        [&] { w.main.popupPrintAction->trigger(); },
+        [&] { panel.printButton->click(); },
     };
     for (const auto& command : commands) {
         NoPrinter();
@@ -378,7 +378,7 @@ TEST_F(PrintCommands, PrintWithEquationsCancelledPrintsNothing)
 {
     ChoosePdfFile();
     dialogs.printAnswers = {false};
-    w.main.Imprimerlegraphiqueaveclescourbes1->trigger();
+    w.main.printWithEquationsAction->trigger();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown.front().kind, ShownDialog::Print);
     EXPECT_FALSE(QFile::exists(fileName)) << "nothing printed";

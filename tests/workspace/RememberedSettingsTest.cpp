@@ -18,6 +18,7 @@
 #include "workspace/CurveLists.h"
 #include "workspace/SettingsPanel.h"
 #include "workspace/Preferences.h"
+#include "workspace/Viewport.h"
 
 namespace {
 
@@ -49,10 +50,10 @@ protected:
     }
 
     // The visible recent-file items of "&Fichier", as the student reads them.
-    static QStringList RecentCaptions(TMainForm& main)
+    static QStringList RecentCaptions(MainWindow& main)
     {
         QStringList captions;
-        for (QAction* item : main.RecentFileItems)
+        for (QAction* item : main.recentFileActions)
             if (item->isVisible())
                 captions << item->text();
         return captions;
@@ -65,16 +66,16 @@ TEST_F(Remembered, TheLastFourFilesOpenedOrSavedAreListedAcrossARestart)
     {
         MainTestWindows windows;
         EXPECT_TRUE(RecentCaptions(windows.main).isEmpty());
-        EXPECT_FALSE(windows.main.NRecent->isVisible());
+        EXPECT_FALSE(windows.main.recentFilesSeparator->isVisible());
         for (const QString& name : names.mid(0, 4)) {
             dialogs.openAnswers.push_back(File(name));
-            windows.main.FileOpenItem->trigger();
+            windows.main.openFileAction->trigger();
         }
         // A save counts as well, and an old name comes back to the top.
         dialogs.saveAnswers.push_back(folder.filePath(names[4]));
-        windows.main.FileSaveAsItem->trigger();
+        windows.main.saveFileAsAction->trigger();
         dialogs.openAnswers.push_back(folder.filePath("b.CBX"));
-        windows.main.FileOpenItem->trigger();
+        windows.main.openFileAction->trigger();
     }
     MainTestWindows restarted{41, 31, true};
     const auto path = [&](const char* name) { return QDir::toNativeSeparators(folder.filePath(name)); };
@@ -82,78 +83,77 @@ TEST_F(Remembered, TheLastFourFilesOpenedOrSavedAreListedAcrossARestart)
               (QStringList{"&1 " + path("b.CBX"), "&2 " + QString(path("e & f.CBX")).replace("&", "&&"),
                            "&3 " + path("d.CBX"), "&4 " + path("c.CBX")}));
     // Listed in "&Fichier", above "&Quitter".
-    const QList<QAction*> items = restarted.main.File1->actions();
-    EXPECT_LT(items.indexOf(restarted.main.RecentFileItems[3]), items.indexOf(restarted.main.FileExitItem));
-    EXPECT_GT(items.indexOf(restarted.main.RecentFileItems[0]), items.indexOf(restarted.main.N2));
+    const QList<QAction*> items = restarted.main.fileMenu->actions();
+    EXPECT_LT(items.indexOf(restarted.main.recentFileActions[3]), items.indexOf(restarted.main.exitAction));
+    EXPECT_GT(items.indexOf(restarted.main.recentFileActions[0]), items.indexOf(restarted.main.printSeparator));
 }
 
 TEST_F(Remembered, ChoosingARecentFileOpensItAndAMissingOneLeavesTheListWithAMessage)
 {
     MainTestWindows windows;
-    TMainForm& main = windows.main;
+    MainWindow& main = windows.main;
     const QString kept = File("garde.CBX", "X\r\n-X\r\n");
     const QString gone = File("parti.CBX");
     for (const QString& name : {kept, gone}) {
         dialogs.openAnswers.push_back(name);
-        main.FileOpenItem->trigger();
+        main.openFileAction->trigger();
     }
     ASSERT_TRUE(QFile::remove(gone));
 
     // Over a changed list it asks first, as Open does.
-    SetBoxText(*main.Liste_equation, QStringLiteral("x*x"));
+    SetBoxText(*main.equationList, QStringLiteral("x*x"));
     char key = 13;
-    main.Liste_equationKeyPress(key);
+    main.onEquationListKeyPress(key);
     dialogs.confirmAnswers.push_back(DialogAnswer::Cancel);
-    main.RecentFileItems[1]->trigger();
-    EXPECT_EQ(Items(*main.Liste_equation), (QStringList{"X", "X*X"}));
+    main.recentFileActions[1]->trigger();
+    EXPECT_EQ(Items(*main.equationList), (QStringList{"X", "X*X"}));
 
     dialogs.confirmAnswers.push_back(DialogAnswer::No);
-    main.RecentFileItems[1]->trigger();
-    EXPECT_EQ(Items(*main.Liste_equation), (QStringList{"X", "-X"}));
+    main.recentFileActions[1]->trigger();
+    EXPECT_EQ(Items(*main.equationList), (QStringList{"X", "-X"}));
     EXPECT_EQ(dialogs.Texts(ShownDialog::Confirm).size(), 2);
 
     // garde.CBX is now first; parti.CBX, second, no longer exists.
     const QStringList before = dialogs.Texts(ShownDialog::Warning);
-    main.RecentFileItems[1]->trigger();
+    main.recentFileActions[1]->trigger();
     EXPECT_EQ(dialogs.Texts(ShownDialog::Warning).mid(before.size()),
               QStringList{QStringLiteral("Le fichier %1 n'existe plus : il est retiré de la liste des fichiers récents.")
                               .arg(QDir::toNativeSeparators(gone))});
     EXPECT_EQ(RecentFiles(), QStringList{kept});
-    EXPECT_FALSE(main.RecentFileItems[1]->isVisible());
-    EXPECT_EQ(Items(*main.Liste_equation), (QStringList{"X", "-X"}));
+    EXPECT_FALSE(main.recentFileActions[1]->isVisible());
+    EXPECT_EQ(Items(*main.equationList), (QStringList{"X", "-X"}));
 }
 
 // The whole program, closed and started again.
 TEST_F(Remembered, WindowPlacesAndDisplayChoicesComeBackAtTheNextRun)
 {
     PrepareApplication(*qApp);
-    const auto addChoice = [](TMainForm& main) {
-        QAction* choice = main.Window1->addAction(QStringLiteral("Essai"));
-        choice->setObjectName(QStringLiteral("EssaiChoix"));
+    const auto addChoice = [](MainWindow& main) {
+        QAction* choice = main.viewMenu->addAction(QStringLiteral("Essai"));
         choice->setCheckable(true);
-        RememberChoice(*choice);
+        RememberChoice(*choice, QStringLiteral("EssaiChoix"));
         return choice;
     };
     QRect placed;
     QPoint panelAt;
     {
         std::unique_ptr<Application> app = CreateApplication(StartupOptions{.waitForSplash = false});
-        TMainForm& main = *app->forms.MainForm;
+        MainWindow& main = *app->forms.mainWindow;
         EXPECT_TRUE(main.isMaximized());  // a first run starts maximised
         addChoice(main)->trigger();
         main.showNormal();
         main.setGeometry(40, 50, 640, 480);
         placed = main.geometry();
-        app->forms.Page_dimension->move(300, 200);
-        panelAt = app->forms.Page_dimension->pos();
+        app->forms.settingsPanel->move(300, 200);
+        panelAt = app->forms.settingsPanel->pos();
         ASSERT_TRUE(main.close());
     }
     {
         std::unique_ptr<Application> app = CreateApplication(StartupOptions{.waitForSplash = false});
-        TMainForm& main = *app->forms.MainForm;
+        MainWindow& main = *app->forms.mainWindow;
         EXPECT_FALSE(main.isMaximized());
         EXPECT_EQ(main.geometry(), placed);
-        EXPECT_EQ(app->forms.Page_dimension->pos(), panelAt);
+        EXPECT_EQ(app->forms.settingsPanel->pos(), panelAt);
         QAction* choice = addChoice(main);
         EXPECT_TRUE(choice->isChecked());
         choice->trigger();
@@ -161,8 +161,37 @@ TEST_F(Remembered, WindowPlacesAndDisplayChoicesComeBackAtTheNextRun)
         ASSERT_TRUE(main.close());
     }
     std::unique_ptr<Application> app = CreateApplication(StartupOptions{.waitForSplash = false});
-    EXPECT_TRUE(app->forms.MainForm->isMaximized());
-    EXPECT_FALSE(addChoice(*app->forms.MainForm)->isChecked());
+    EXPECT_TRUE(app->forms.mainWindow->isMaximized());
+    EXPECT_FALSE(addChoice(*app->forms.mainWindow)->isChecked());
+}
+
+// A settings file written by an earlier version holds the grid and the
+// numbered ticks under the keys it has always used; renaming the menu items in
+// the code must not lose them.
+TEST_F(Remembered, DisplayChoicesWrittenUnderTheLongStandingKeysComeBack)
+{
+    PrepareApplication(*qApp);
+    {
+        QSettings settings;
+        settings.setValue(QStringLiteral("Affichage/NumberedTicksItem"), true);
+        settings.setValue(QStringLiteral("Affichage/GridItem"), true);
+    }
+    {
+        std::unique_ptr<Application> app = CreateApplication(StartupOptions{.waitForSplash = false});
+        MainWindow& main = *app->forms.mainWindow;
+        EXPECT_TRUE(main.numberedTicksAction->isChecked());
+        EXPECT_TRUE(main.gridAction->isChecked());
+        EXPECT_TRUE(AxisDecorations.NumberedTicks);
+        EXPECT_TRUE(AxisDecorations.Grid);
+        // Turning the grid off is written back under the same key.
+        main.gridAction->trigger();
+        ASSERT_TRUE(main.close());
+    }
+    EXPECT_FALSE(QSettings().value(QStringLiteral("Affichage/GridItem")).toBool());
+    EXPECT_TRUE(QSettings().value(QStringLiteral("Affichage/NumberedTicksItem")).toBool());
+    const QStringList keys = QSettings().allKeys();
+    EXPECT_FALSE(keys.contains(QStringLiteral("Affichage/gridAction")));
+    EXPECT_FALSE(keys.contains(QStringLiteral("Affichage/numberedTicksAction")));
 }
 
 }  // namespace

@@ -34,14 +34,14 @@ namespace {
 
 constexpr long double kPi = 3.141592653589793238462643383279502884L;
 
-bool SameViewport(const TViewport& a, const TViewport& b)
+bool SameViewport(const ViewportState& a, const ViewportState& b)
 {
     return a.XMin == b.XMin && a.XMax == b.XMax && a.XGraduation == b.XGraduation &&
            a.YMin == b.YMin && a.YMax == b.YMax && a.YGraduation == b.YGraduation &&
            a.TStart == b.TStart && a.TEnd == b.TEnd && a.TStep == b.TStep;
 }
 
-class PagedimTest : public ::testing::Test {
+class SettingsPanelTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -55,14 +55,14 @@ protected:
         AxisDrawCount = 5;
     }
 
-    void PutViewportInEdits()
+    void PutViewportInBoxes()
     {
         panel.ShowViewportValues();
         dialogs.shown.clear();
     }
 
     GraphTestWindows w;
-    TPage_dimension panel{w.forms};
+    SettingsPanel panel{w.forms};
     RecordingDialogs dialogs;
     ScopedDialogs scoped{dialogs};
 };
@@ -71,11 +71,11 @@ protected:
 
 struct EnterCase {
     const char* name;
-    QLineEdit* TPage_dimension::*edit;
-    void (TPage_dimension::*handler)(char&);
+    QLineEdit* SettingsPanel::*edit;
+    void (SettingsPanel::*handler)(char&);
     const char* typed;
-    long double TViewport::*member;   // extended members
-    double TViewport::*graduation;    // or a graduation
+    long double ViewportState::*member;   // extended members
+    double ViewportState::*graduation;    // or a graduation
     bool accepted;
     long double stored;               // when accepted
     const char* refusal;              // when refused
@@ -85,12 +85,12 @@ const char* const kLower = "Ce nombre doit être inférieur au précédent.";
 const char* const kHigher = "Ce nombre doit être supérieur au suivant.";
 const char* const kPositive = "Ce nombre doit être supérieur à zéro.";
 
-class EnterKey : public PagedimTest, public ::testing::WithParamInterface<EnterCase> {};
+class EnterKey : public SettingsPanelTest, public ::testing::WithParamInterface<EnterCase> {};
 
 TEST_P(EnterKey, AcceptsOrRefusesAgainstTheCurrentViewport)
 {
     const EnterCase& c = GetParam();
-    const TViewport before = Viewport;
+    const ViewportState before = Viewport;
     QLineEdit* edit = panel.*c.edit;
     edit->setText(QString::fromUtf8(c.typed));
     char key = 13;
@@ -110,47 +110,45 @@ TEST_P(EnterKey, AcceptsOrRefusesAgainstTheCurrentViewport)
     }
 }
 
-#define EDIT(n) &TPage_dimension::Edit##n, &TPage_dimension::Edit##n##KeyPress
 INSTANTIATE_TEST_SUITE_P(
     Edits, EnterKey,
     ::testing::Values(
-        EnterCase{"XMinBelowXMax", EDIT(1), "5", &TViewport::XMin, nullptr, true, 5, nullptr},
-        EnterCase{"XMinEqualToXMax", EDIT(1), "10", &TViewport::XMin, nullptr, false, 0, kLower},
-        EnterCase{"XMinAboveXMax", EDIT(1), "12", &TViewport::XMin, nullptr, false, 0, kLower},
+        EnterCase{"XMinBelowXMax", &SettingsPanel::xMinBox, &SettingsPanel::onXMinBoxKeyPress, "5", &ViewportState::XMin, nullptr, true, 5, nullptr},
+        EnterCase{"XMinEqualToXMax", &SettingsPanel::xMinBox, &SettingsPanel::onXMinBoxKeyPress, "10", &ViewportState::XMin, nullptr, false, 0, kLower},
+        EnterCase{"XMinAboveXMax", &SettingsPanel::xMinBox, &SettingsPanel::onXMinBoxKeyPress, "12", &ViewportState::XMin, nullptr, false, 0, kLower},
         // An empty edit reads as 0, below XMax.
-        EnterCase{"XMinEmpty", EDIT(1), "", &TViewport::XMin, nullptr, true, 0, nullptr},
-        EnterCase{"XMinWithComma", EDIT(1), "-2,5", &TViewport::XMin, nullptr, true, -2.5L, nullptr},
-        EnterCase{"XMinWithPoint", EDIT(1), "-2.5", &TViewport::XMin, nullptr, true, -2.5L, nullptr},
-        EnterCase{"XMinExponent", EDIT(1), " -25E-1", &TViewport::XMin, nullptr, true, -2.5L, nullptr},
-        EnterCase{"XMaxAboveXMin", EDIT(2), "20", &TViewport::XMax, nullptr, true, 20, nullptr},
-        EnterCase{"XMaxEqualToXMin", EDIT(2), "-10", &TViewport::XMax, nullptr, false, 0, kHigher},
-        EnterCase{"YMinBelowYMax", EDIT(4), "-3", &TViewport::YMin, nullptr, true, -3, nullptr},
-        EnterCase{"YMinAboveYMax", EDIT(4), "11", &TViewport::YMin, nullptr, false, 0, kLower},
-        EnterCase{"YMaxAboveYMin", EDIT(5), "0.5", &TViewport::YMax, nullptr, true, 0.5L, nullptr},
-        EnterCase{"YMaxBelowYMin", EDIT(5), "-11", &TViewport::YMax, nullptr, false, 0, kHigher},
-        EnterCase{"TStartBelowTEnd", EDIT(9), "1", &TViewport::TStart, nullptr, true, 1, nullptr},
-        EnterCase{"TStartAboveTEnd", EDIT(9), "7", &TViewport::TStart, nullptr, false, 0, kLower},
-        EnterCase{"TEndAboveTStart", EDIT(10), "3", &TViewport::TEnd, nullptr, true, 3, nullptr},
-        EnterCase{"TEndAtTStart", EDIT(10), "0", &TViewport::TEnd, nullptr, false, 0, kHigher},
-        EnterCase{"XGraduationPositive", EDIT(3), "0,5", nullptr, &TViewport::XGraduation, true, 0.5L,
+        EnterCase{"XMinEmpty", &SettingsPanel::xMinBox, &SettingsPanel::onXMinBoxKeyPress, "", &ViewportState::XMin, nullptr, true, 0, nullptr},
+        EnterCase{"XMinWithComma", &SettingsPanel::xMinBox, &SettingsPanel::onXMinBoxKeyPress, "-2,5", &ViewportState::XMin, nullptr, true, -2.5L, nullptr},
+        EnterCase{"XMinWithPoint", &SettingsPanel::xMinBox, &SettingsPanel::onXMinBoxKeyPress, "-2.5", &ViewportState::XMin, nullptr, true, -2.5L, nullptr},
+        EnterCase{"XMinExponent", &SettingsPanel::xMinBox, &SettingsPanel::onXMinBoxKeyPress, " -25E-1", &ViewportState::XMin, nullptr, true, -2.5L, nullptr},
+        EnterCase{"XMaxAboveXMin", &SettingsPanel::xMaxBox, &SettingsPanel::onXMaxBoxKeyPress, "20", &ViewportState::XMax, nullptr, true, 20, nullptr},
+        EnterCase{"XMaxEqualToXMin", &SettingsPanel::xMaxBox, &SettingsPanel::onXMaxBoxKeyPress, "-10", &ViewportState::XMax, nullptr, false, 0, kHigher},
+        EnterCase{"YMinBelowYMax", &SettingsPanel::yMinBox, &SettingsPanel::onYMinBoxKeyPress, "-3", &ViewportState::YMin, nullptr, true, -3, nullptr},
+        EnterCase{"YMinAboveYMax", &SettingsPanel::yMinBox, &SettingsPanel::onYMinBoxKeyPress, "11", &ViewportState::YMin, nullptr, false, 0, kLower},
+        EnterCase{"YMaxAboveYMin", &SettingsPanel::yMaxBox, &SettingsPanel::onYMaxBoxKeyPress, "0.5", &ViewportState::YMax, nullptr, true, 0.5L, nullptr},
+        EnterCase{"YMaxBelowYMin", &SettingsPanel::yMaxBox, &SettingsPanel::onYMaxBoxKeyPress, "-11", &ViewportState::YMax, nullptr, false, 0, kHigher},
+        EnterCase{"TStartBelowTEnd", &SettingsPanel::tStartBox, &SettingsPanel::onTStartBoxKeyPress, "1", &ViewportState::TStart, nullptr, true, 1, nullptr},
+        EnterCase{"TStartAboveTEnd", &SettingsPanel::tStartBox, &SettingsPanel::onTStartBoxKeyPress, "7", &ViewportState::TStart, nullptr, false, 0, kLower},
+        EnterCase{"TEndAboveTStart", &SettingsPanel::tEndBox, &SettingsPanel::onTEndBoxKeyPress, "3", &ViewportState::TEnd, nullptr, true, 3, nullptr},
+        EnterCase{"TEndAtTStart", &SettingsPanel::tEndBox, &SettingsPanel::onTEndBoxKeyPress, "0", &ViewportState::TEnd, nullptr, false, 0, kHigher},
+        EnterCase{"XGraduationPositive", &SettingsPanel::xGraduationBox, &SettingsPanel::onXGraduationBoxKeyPress, "0,5", nullptr, &ViewportState::XGraduation, true, 0.5L,
                   nullptr},
-        EnterCase{"XGraduationZero", EDIT(3), "0", nullptr, &TViewport::XGraduation, false, 0, kPositive},
-        EnterCase{"YGraduationNegative", EDIT(6), "-1", nullptr, &TViewport::YGraduation, false, 0,
+        EnterCase{"XGraduationZero", &SettingsPanel::xGraduationBox, &SettingsPanel::onXGraduationBoxKeyPress, "0", nullptr, &ViewportState::XGraduation, false, 0, kPositive},
+        EnterCase{"YGraduationNegative", &SettingsPanel::yGraduationBox, &SettingsPanel::onYGraduationBoxKeyPress, "-1", nullptr, &ViewportState::YGraduation, false, 0,
                   kPositive},
         // Below the smallest double it is 0 once stored, and refused.
-        EnterCase{"YGraduationUnderflows", EDIT(6), "1E-400", nullptr, &TViewport::YGraduation, false,
+        EnterCase{"YGraduationUnderflows", &SettingsPanel::yGraduationBox, &SettingsPanel::onYGraduationBoxKeyPress, "1E-400", nullptr, &ViewportState::YGraduation, false,
                   0, kPositive},
-        EnterCase{"YGraduationPositive", EDIT(6), "2", nullptr, &TViewport::YGraduation, true, 2,
+        EnterCase{"YGraduationPositive", &SettingsPanel::yGraduationBox, &SettingsPanel::onYGraduationBoxKeyPress, "2", nullptr, &ViewportState::YGraduation, true, 2,
                   nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
-#undef EDIT
 
-TEST_F(PagedimTest, AcceptedBoundRedrawsTheCurves)
+TEST_F(SettingsPanelTest, AcceptedBoundRedrawsTheCurves)
 {
-    GraphTestWindows::Fill(w.main.Liste_equation, {"5"});
-    panel.Edit2->setText("20");
+    GraphTestWindows::Fill(w.main.equationList, {"5"});
+    panel.xMaxBox->setText("20");
     char key = 13;
-    panel.Edit2KeyPress(key);
+    panel.onXMaxBoxKeyPress(key);
     // x now -10..20, y -10..10: y = 5 on row 31 - nearest(15 * 31/20) = 8.
     EXPECT_EQ(Viewport.XRange, 30.0L);
     EXPECT_EQ(w.Image().Pixel(3, 8), Bgr(0, 0, 255));
@@ -158,12 +156,12 @@ TEST_F(PagedimTest, AcceptedBoundRedrawsTheCurves)
 
 // Once the axes only were drawn again and every curve vanished while still in
 // the list; the whole graph is drawn again, as for a bound.
-TEST_F(PagedimTest, AcceptedGraduationRedrawsTheAxesAndTheCurves)
+TEST_F(SettingsPanelTest, AcceptedGraduationRedrawsTheAxesAndTheCurves)
 {
-    GraphTestWindows::Fill(w.main.Liste_equation, {"5"});
+    GraphTestWindows::Fill(w.main.equationList, {"5"});
     RedrawGraph(w.forms);
     ASSERT_EQ(w.Image().Pixel(3, 8), Bgr(0, 0, 255));
-    for (QLineEdit* graduation : {panel.Edit6, panel.Edit3}) {
+    for (QLineEdit* graduation : {panel.yGraduationBox, panel.xGraduationBox}) {
         graduation->setText("2");
         emit graduation->returnPressed();
         EXPECT_EQ(w.Image().Pixel(3, 8), Bgr(0, 0, 255)) << "the curve is drawn again";
@@ -177,55 +175,55 @@ TEST_F(PagedimTest, AcceptedGraduationRedrawsTheAxesAndTheCurves)
     EXPECT_EQ(w.Image().Pixel(26, Viewport.AxisRow - 3), kWhitePixel);
 }
 
-TEST_F(PagedimTest, RefusedEntryDoesNotRedraw)
+TEST_F(SettingsPanelTest, RefusedEntryDoesNotRedraw)
 {
     w.Image().SetPenColor(0x0000FF);
     w.Image().MoveTo(0, 0);
     w.Image().LineTo(5, 0);
-    panel.Edit1->setText("99");
+    panel.xMinBox->setText("99");
     char key = 13;
-    panel.Edit1KeyPress(key);
+    panel.onXMinBoxKeyPress(key);
     EXPECT_EQ(w.Image().Pixel(2, 0), 0x0000FFu);
 }
 
-TEST_F(PagedimTest, OnlyEnterActsAndTheStepIgnoresIt)
+TEST_F(SettingsPanelTest, OnlyEnterActsAndTheStepIgnoresIt)
 {
-    const TViewport before = Viewport;
-    panel.Edit1->setText("3");
+    const ViewportState before = Viewport;
+    panel.xMinBox->setText("3");
     char other = 'a';
-    panel.Edit1KeyPress(other);
+    panel.onXMinBoxKeyPress(other);
     EXPECT_TRUE(SameViewport(Viewport, before));
-    panel.Edit11->setText("0.5");
+    panel.tStepBox->setText("0.5");
     char enter = 13;
-    panel.Edit11KeyPress(enter);
+    panel.onTStepBoxKeyPress(enter);
     EXPECT_TRUE(SameViewport(Viewport, before));
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
-TEST_F(PagedimTest, ReturnInTheEditReachesItsHandler)
+TEST_F(SettingsPanelTest, ReturnInTheEditReachesItsHandler)
 {
-    panel.Edit4->setText("-4");
-    emit panel.Edit4->returnPressed();
+    panel.yMinBox->setText("-4");
+    emit panel.yMinBox->returnPressed();
     EXPECT_EQ(Viewport.YMin, -4.0L);
-    panel.Edit5->setText("-20");
-    emit panel.Edit5->returnPressed();
+    panel.yMaxBox->setText("-20");
+    emit panel.yMaxBox->returnPressed();
     EXPECT_EQ(dialogs.Texts(ShownDialog::Warning), QStringList{QString::fromUtf8(kHigher)});
 }
 
 // --- Writing values ---------------------------------------------------------------
 
-TEST_F(PagedimTest, StandardWindowFillsTheEditsAndKeepsTheParameterRange)
+TEST_F(SettingsPanelTest, StandardWindowFillsTheEditsAndKeepsTheParameterRange)
 {
     Viewport.XMin = 1;
     Viewport.XMax = 3;
     Viewport.XGraduation = 0.5;
     Viewport.TStart = -1;
-    panel.Edit7->setText("5");
-    panel.SpeedButton1Click();
+    panel.xFactorBox->setText("5");
+    panel.onStandardViewClicked();
     const std::pair<QLineEdit*, const char*> expected[] = {
-        {panel.Edit1, "-10"}, {panel.Edit2, "10"}, {panel.Edit3, "1"},      {panel.Edit4, "-10"},
-        {panel.Edit5, "10"},  {panel.Edit6, "1"},  {panel.Edit9, "-1"},     {panel.Edit10, "6.2831853"},
-        {panel.Edit11, "0.031415927"}, {panel.Edit7, "2"}, {panel.Edit8, "2"},
+        {panel.xMinBox, "-10"}, {panel.xMaxBox, "10"}, {panel.xGraduationBox, "1"},      {panel.yMinBox, "-10"},
+        {panel.yMaxBox, "10"},  {panel.yGraduationBox, "1"},  {panel.tStartBox, "-1"},     {panel.tEndBox, "6.2831853"},
+        {panel.tStepBox, "0.031415927"}, {panel.xFactorBox, "2"}, {panel.yFactorBox, "2"},
     };
     for (const auto& [edit, text] : expected)
         EXPECT_EQ(edit->text(), QString::fromLatin1(text));
@@ -234,15 +232,15 @@ TEST_F(PagedimTest, StandardWindowFillsTheEditsAndKeepsTheParameterRange)
     EXPECT_EQ(Viewport.TStart, -1.0L);
 }
 
-TEST_F(PagedimTest, NumbersAreWrittenWithTheUsersSeparator)
+TEST_F(SettingsPanelTest, NumbersAreWrittenWithTheUsersSeparator)
 {
     SetDecimalSeparator(',');
-    panel.SpeedButton1Click();
-    EXPECT_EQ(panel.Edit10->text(), QStringLiteral("6,2831853"));
+    panel.onStandardViewClicked();
+    EXPECT_EQ(panel.tEndBox->text(), QStringLiteral("6,2831853"));
     // What the panel wrote reads back through Enter unchanged.
     Viewport.TEnd = 100;
     char key = 13;
-    panel.Edit10KeyPress(key);
+    panel.onTEndBoxKeyPress(key);
     EXPECT_EQ(Viewport.TEnd, 6.2831853L);
     SetDecimalSeparator('.');
 }
@@ -255,14 +253,14 @@ struct TrigCase {
     double yGraduation;
 };
 
-class TrigonometricWindow : public PagedimTest, public ::testing::WithParamInterface<TrigCase> {};
+class TrigonometricWindow : public SettingsPanelTest, public ::testing::WithParamInterface<TrigCase> {};
 
 TEST_P(TrigonometricWindow, FollowsTheSelectedUnit)
 {
     const TrigCase& c = GetParam();
     const long double tEnd = Viewport.TEnd;
-    panel.anglesItems->button(c.item)->setChecked(true);
-    panel.SpeedButton2Click();
+    panel.angleUnitButtons->button(c.item)->setChecked(true);
+    panel.onTrigonometricViewClicked();
     EXPECT_EQ(Viewport.XMin, c.xMin);
     EXPECT_EQ(Viewport.XMax, c.xMax);
     EXPECT_EQ(Viewport.XGraduation, c.xGraduation);
@@ -270,7 +268,7 @@ TEST_P(TrigonometricWindow, FollowsTheSelectedUnit)
     EXPECT_EQ(Viewport.YMax, c.yMax);
     EXPECT_EQ(Viewport.YGraduation, c.yGraduation);
     EXPECT_EQ(Viewport.TEnd, tEnd);
-    EXPECT_EQ(panel.Edit7->text(), QStringLiteral("2"));
+    EXPECT_EQ(panel.xFactorBox->text(), QStringLiteral("2"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -282,31 +280,31 @@ INSTANTIATE_TEST_SUITE_P(
                  1.570796326794896619231321691639751L, 1.0471975511965979},
         TrigCase{1, -180, 180, 10, -2, 2, 1}, TrigCase{2, -200, 200, 50, -2, 2, 1}));
 
-TEST_F(PagedimTest, RadianGraduationIsNotThePiDoubleDividedByThree)
+TEST_F(SettingsPanelTest, RadianGraduationIsNotThePiDoubleDividedByThree)
 {
-    panel.SpeedButton2Click();
+    panel.onTrigonometricViewClicked();
     EXPECT_NE(Viewport.YGraduation, 3.141592653589793 / 3.0);
-    EXPECT_EQ(panel.Edit1->text(), QStringLiteral("-6.2831853"));
-    EXPECT_EQ(panel.Edit4->text(), QStringLiteral("-1.5707963"));
+    EXPECT_EQ(panel.xMinBox->text(), QStringLiteral("-6.2831853"));
+    EXPECT_EQ(panel.yMinBox->text(), QStringLiteral("-1.5707963"));
 }
 
 // --- Apply ----------------------------------------------------------------------
 
-void SetEdits(TPage_dimension& panel, const std::vector<std::pair<QLineEdit* TPage_dimension::*, const char*>>& texts)
+void SetBoxTexts(SettingsPanel& panel, const std::vector<std::pair<QLineEdit* SettingsPanel::*, const char*>>& texts)
 {
     for (const auto& [edit, text] : texts)
         (panel.*edit)->setText(QString::fromUtf8(text));
 }
 
-TEST_F(PagedimTest, ApplyReadsAllNineEditsInEitherSeparator)
+TEST_F(SettingsPanelTest, ApplyReadsAllNineEditsInEitherSeparator)
 {
     SetDecimalSeparator(',');
-    SetEdits(panel, {{&TPage_dimension::Edit1, "-2,5"}, {&TPage_dimension::Edit2, "7.5"},
-                     {&TPage_dimension::Edit3, "0,5"}, {&TPage_dimension::Edit4, "-1"},
-                     {&TPage_dimension::Edit5, "3"},   {&TPage_dimension::Edit6, "0.25"},
-                     {&TPage_dimension::Edit9, "-1"},  {&TPage_dimension::Edit10, "1"},
-                     {&TPage_dimension::Edit11, "0,125"}, {&TPage_dimension::Edit7, "9"}});
-    panel.SpeedButton4Click();
+    SetBoxTexts(panel, {{&SettingsPanel::xMinBox, "-2,5"}, {&SettingsPanel::xMaxBox, "7.5"},
+                     {&SettingsPanel::xGraduationBox, "0,5"}, {&SettingsPanel::yMinBox, "-1"},
+                     {&SettingsPanel::yMaxBox, "3"},   {&SettingsPanel::yGraduationBox, "0.25"},
+                     {&SettingsPanel::tStartBox, "-1"},  {&SettingsPanel::tEndBox, "1"},
+                     {&SettingsPanel::tStepBox, "0,125"}, {&SettingsPanel::xFactorBox, "9"}});
+    panel.onApplyClicked();
     SetDecimalSeparator('.');
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(Viewport.XMin, -2.5L);
@@ -319,29 +317,29 @@ TEST_F(PagedimTest, ApplyReadsAllNineEditsInEitherSeparator)
     EXPECT_EQ(Viewport.TEnd, 1.0L);
     EXPECT_EQ(Viewport.TStep, 0.125L);
     EXPECT_EQ(Viewport.XRange, 10.0L) << "the graph is redrawn with the new view";
-    EXPECT_EQ(panel.Edit7->text(), QStringLiteral("9")) << "the factors are left alone";
-    EXPECT_EQ(panel.Edit1->text(), QStringLiteral("-2,5")) << "the edits are not rewritten";
+    EXPECT_EQ(panel.xFactorBox->text(), QStringLiteral("9")) << "the factors are left alone";
+    EXPECT_EQ(panel.xMinBox->text(), QStringLiteral("-2,5")) << "the edits are not rewritten";
 }
 
 struct RefusalCase {
     const char* name;
-    QLineEdit* TPage_dimension::*edit;
+    QLineEdit* SettingsPanel::*edit;
     const char* typed;
     const char* message;
 };
 
-class ApplyRefusal : public PagedimTest, public ::testing::WithParamInterface<RefusalCase> {};
+class ApplyRefusal : public SettingsPanelTest, public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(ApplyRefusal, WarnsAndLeavesTheViewportAsItWas)
 {
     const RefusalCase& c = GetParam();
-    PutViewportInEdits();
+    PutViewportInBoxes();
     w.Image().SetPenColor(0x0000FF);
     w.Image().MoveTo(0, 0);
     w.Image().LineTo(5, 0);
-    const TViewport before = Viewport;
+    const ViewportState before = Viewport;
     (panel.*c.edit)->setText(QString::fromUtf8(c.typed));
-    panel.SpeedButton4Click();
+    panel.onApplyClicked();
     EXPECT_EQ(dialogs.Texts(ShownDialog::Warning), QStringList{QString::fromUtf8(c.message)});
     EXPECT_TRUE(SameViewport(Viewport, before));
     EXPECT_EQ(w.Image().Pixel(2, 0), 0x0000FFu) << "nothing is redrawn";
@@ -351,29 +349,29 @@ TEST_P(ApplyRefusal, WarnsAndLeavesTheViewportAsItWas)
 INSTANTIATE_TEST_SUITE_P(
     Entries, ApplyRefusal,
     ::testing::Values(
-        RefusalCase{"XBoundsEqual", &TPage_dimension::Edit1, "10",
+        RefusalCase{"XBoundsEqual", &SettingsPanel::xMinBox, "10",
                     "X minimum doit être inférieur à X maximum."},
-        RefusalCase{"XBoundsReversed", &TPage_dimension::Edit2, "-20",
+        RefusalCase{"XBoundsReversed", &SettingsPanel::xMaxBox, "-20",
                     "X minimum doit être inférieur à X maximum."},
-        RefusalCase{"YBoundsEqual", &TPage_dimension::Edit5, "-10",
+        RefusalCase{"YBoundsEqual", &SettingsPanel::yMaxBox, "-10",
                     "Y minimum doit être inférieur à Y maximum."},
-        RefusalCase{"XGraduationZero", &TPage_dimension::Edit3, "0",
+        RefusalCase{"XGraduationZero", &SettingsPanel::xGraduationBox, "0",
                     "La graduation en X doit être supérieure à zéro."},
-        RefusalCase{"YGraduationNegative", &TPage_dimension::Edit6, "-1",
+        RefusalCase{"YGraduationNegative", &SettingsPanel::yGraduationBox, "-1",
                     "La graduation en Y doit être supérieure à zéro."},
-        RefusalCase{"StepZero", &TPage_dimension::Edit11, "0",
+        RefusalCase{"StepZero", &SettingsPanel::tStepBox, "0",
                     "Le pas de calcul doit être supérieur à zéro."},
-        RefusalCase{"StepNegative", &TPage_dimension::Edit11, "-0.1",
+        RefusalCase{"StepNegative", &SettingsPanel::tStepBox, "-0.1",
                     "Le pas de calcul doit être supérieur à zéro."}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PagedimTest, ApplyWithATextThatIsNotANumberReportsItAndChangesNothing)
+TEST_F(SettingsPanelTest, ApplyWithATextThatIsNotANumberReportsItAndChangesNothing)
 {
-    PutViewportInEdits();
-    const TViewport before = Viewport;
-    panel.Edit1->setText("-3");
-    panel.Edit5->setText("abc");
-    panel.SpeedButton4->click();
+    PutViewportInBoxes();
+    const ViewportState before = Viewport;
+    panel.xMinBox->setText("-3");
+    panel.yMaxBox->setText("abc");
+    panel.applyButton->click();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].kind, ShownDialog::ErrorReport);
     EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("'abc' n'est pas une valeur flottante correcte."));
@@ -392,17 +390,17 @@ struct ZoomCase {
     long double xMinAfter, xMaxAfter, yMinAfter, yMaxAfter;
 };
 
-class Zoom : public PagedimTest, public ::testing::WithParamInterface<ZoomCase> {};
+class Zoom : public SettingsPanelTest, public ::testing::WithParamInterface<ZoomCase> {};
 
 TEST_P(Zoom, ScalesAboutTheOrigin)
 {
     const ZoomCase& c = GetParam();
-    PutViewportInEdits();
-    panel.Edit7->setText(c.fx);
-    panel.Edit8->setText(c.fy);
-    panel.Edit1->setText(c.xMin);
-    panel.Edit2->setText(c.xMax);
-    (c.zoomIn ? panel.SpeedButton11 : panel.SpeedButton12)->click();
+    PutViewportInBoxes();
+    panel.xFactorBox->setText(c.fx);
+    panel.yFactorBox->setText(c.fy);
+    panel.xMinBox->setText(c.xMin);
+    panel.xMaxBox->setText(c.xMax);
+    (c.zoomIn ? panel.zoomInButton : panel.zoomOutButton)->click();
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(Viewport.XMin, c.xMinAfter);
     EXPECT_EQ(Viewport.XMax, c.xMaxAfter);
@@ -410,8 +408,8 @@ TEST_P(Zoom, ScalesAboutTheOrigin)
     EXPECT_EQ(Viewport.YMax, c.yMaxAfter);
     EXPECT_EQ(Viewport.XGraduation, 1.0);
     EXPECT_EQ(Viewport.YGraduation, 1.0);
-    EXPECT_EQ(panel.Edit7->text(), QStringLiteral("2"));
-    EXPECT_EQ(panel.Edit8->text(), QStringLiteral("2"));
+    EXPECT_EQ(panel.xFactorBox->text(), QStringLiteral("2"));
+    EXPECT_EQ(panel.yFactorBox->text(), QStringLiteral("2"));
     EXPECT_EQ(Viewport.XRange, c.xMaxAfter - c.xMinAfter) << "redrawn";
 }
 
@@ -433,22 +431,22 @@ struct ZoomRefusalCase {
     const char* message;
 };
 
-class ZoomRefusal : public PagedimTest, public ::testing::WithParamInterface<ZoomRefusalCase> {};
+class ZoomRefusal : public SettingsPanelTest, public ::testing::WithParamInterface<ZoomRefusalCase> {};
 
 TEST_P(ZoomRefusal, WarnsAndLeavesTheViewportAsItWas)
 {
     const ZoomRefusalCase& c = GetParam();
-    PutViewportInEdits();
-    panel.Edit7->setText(c.fx);
-    panel.Edit8->setText(c.fy);
-    panel.Edit2->setText(c.xMax);
-    const TViewport before = Viewport;
-    panel.SpeedButton11Click();
-    panel.SpeedButton12Click();
+    PutViewportInBoxes();
+    panel.xFactorBox->setText(c.fx);
+    panel.yFactorBox->setText(c.fy);
+    panel.xMaxBox->setText(c.xMax);
+    const ViewportState before = Viewport;
+    panel.onZoomInClicked();
+    panel.onZoomOutClicked();
     const QString message = QString::fromUtf8(c.message);
     EXPECT_EQ(dialogs.Texts(ShownDialog::Warning), (QStringList{message, message}));
     EXPECT_TRUE(SameViewport(Viewport, before));
-    EXPECT_EQ(panel.Edit7->text(), QString::fromLatin1(c.fx)) << "the edits are not rewritten";
+    EXPECT_EQ(panel.xFactorBox->text(), QString::fromLatin1(c.fx)) << "the edits are not rewritten";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -464,18 +462,18 @@ INSTANTIATE_TEST_SUITE_P(
 // without a word; it is refused with the conversion message and nothing changes.
 struct GarbageCase {
     const char* name;
-    QLineEdit* TPage_dimension::*edit;
+    QLineEdit* SettingsPanel::*edit;
     const char* typed;
-    QToolButton* TPage_dimension::*button;  // null: Enter in the edit
+    QToolButton* SettingsPanel::*button;  // null: Enter in the edit
 };
 
-class PanelRefusesGarbage : public PagedimTest, public ::testing::WithParamInterface<GarbageCase> {};
+class PanelRefusesGarbage : public SettingsPanelTest, public ::testing::WithParamInterface<GarbageCase> {};
 
 TEST_P(PanelRefusesGarbage, WithTheConversionMessage)
 {
     const GarbageCase& c = GetParam();
-    PutViewportInEdits();
-    const TViewport before = Viewport;
+    PutViewportInBoxes();
+    const ViewportState before = Viewport;
     (panel.*c.edit)->setText(QString::fromUtf8(c.typed));
     if (c.button != nullptr)
         (panel.*c.button)->click();
@@ -488,30 +486,30 @@ TEST_P(PanelRefusesGarbage, WithTheConversionMessage)
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, PanelRefusesGarbage,
-    ::testing::Values(GarbageCase{"XMinimumLetters", &TPage_dimension::Edit1, "abc", nullptr},
-                      GarbageCase{"XMaximumTrailingLetters", &TPage_dimension::Edit2, "12abc", nullptr},
-                      GarbageCase{"XGraduationTwoPoints", &TPage_dimension::Edit3, "1.2.3", nullptr},
-                      GarbageCase{"YMinimumPi", &TPage_dimension::Edit4, "pi", nullptr},
-                      GarbageCase{"YMaximumSignAlone", &TPage_dimension::Edit5, "-", nullptr},
-                      GarbageCase{"YGraduationInnerBlank", &TPage_dimension::Edit6, "1 5", nullptr},
-                      GarbageCase{"TStartLetters", &TPage_dimension::Edit9, "x", nullptr},
-                      GarbageCase{"TEndTooLarge", &TPage_dimension::Edit10, "1E5000", nullptr},
-                      GarbageCase{"ZoomInFactor", &TPage_dimension::Edit7, "abc", &TPage_dimension::SpeedButton11},
-                      GarbageCase{"ZoomOutFactor", &TPage_dimension::Edit8, "2x", &TPage_dimension::SpeedButton12}),
+    ::testing::Values(GarbageCase{"XMinimumLetters", &SettingsPanel::xMinBox, "abc", nullptr},
+                      GarbageCase{"XMaximumTrailingLetters", &SettingsPanel::xMaxBox, "12abc", nullptr},
+                      GarbageCase{"XGraduationTwoPoints", &SettingsPanel::xGraduationBox, "1.2.3", nullptr},
+                      GarbageCase{"YMinimumPi", &SettingsPanel::yMinBox, "pi", nullptr},
+                      GarbageCase{"YMaximumSignAlone", &SettingsPanel::yMaxBox, "-", nullptr},
+                      GarbageCase{"YGraduationInnerBlank", &SettingsPanel::yGraduationBox, "1 5", nullptr},
+                      GarbageCase{"TStartLetters", &SettingsPanel::tStartBox, "x", nullptr},
+                      GarbageCase{"TEndTooLarge", &SettingsPanel::tEndBox, "1E5000", nullptr},
+                      GarbageCase{"ZoomInFactor", &SettingsPanel::xFactorBox, "abc", &SettingsPanel::zoomInButton},
+                      GarbageCase{"ZoomOutFactor", &SettingsPanel::yFactorBox, "2x", &SettingsPanel::zoomOutButton}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PagedimTest, EnterTakesBlanksAroundANumber)
+TEST_F(SettingsPanelTest, EnterTakesBlanksAroundANumber)
 {
-    PutViewportInEdits();
-    panel.Edit1->setText("  -4,5  ");
-    emit panel.Edit1->returnPressed();
+    PutViewportInBoxes();
+    panel.xMinBox->setText("  -4,5  ");
+    emit panel.xMinBox->returnPressed();
     EXPECT_EQ(Viewport.XMin, -4.5L);
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
 // --- Angle unit and first activation, on the whole set of windows -----------------
 
-class PagedimStartupTest : public ::testing::Test {
+class SettingsPanelStartupTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -530,16 +528,16 @@ protected:
     ScopedDialogs scoped{dialogs};
 };
 
-TEST_F(PagedimStartupTest, FirstActivationDrawsTheFirstGraphWithTicks)
+TEST_F(SettingsPanelStartupTest, FirstActivationDrawsTheFirstGraphWithTicks)
 {
     Forms& f = app->forms;
-    EXPECT_TRUE(f.Page_dimension->isVisible());
+    EXPECT_TRUE(f.settingsPanel->isVisible());
     EXPECT_EQ(AxisDrawCount, 5);
     EXPECT_EQ(Viewport.TStart, 0.0L);
     EXPECT_EQ(Viewport.TEnd, 6.283185307179586476925286766559L);
     EXPECT_EQ(Viewport.TStep, 3.141592653589793238462643383279502884L / 100);
-    EXPECT_EQ(f.Page_dimension->Edit1->text(), QStringLiteral("-10"));
-    EXPECT_EQ(f.Page_dimension->Edit11->text(), QStringLiteral("0.031415927"));
+    EXPECT_EQ(f.settingsPanel->xMinBox->text(), QStringLiteral("-10"));
+    EXPECT_EQ(f.settingsPanel->tStepBox->text(), QStringLiteral("0.031415927"));
 
     // The tick for y = 1 across the y axis, at the image's own size.
     const GraphImage& image = f.graph->Image;
@@ -552,64 +550,64 @@ TEST_F(PagedimStartupTest, FirstActivationDrawsTheFirstGraphWithTicks)
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
-TEST_F(PagedimStartupTest, LaterActivationsChangeNothing)
+TEST_F(SettingsPanelStartupTest, LaterActivationsChangeNothing)
 {
     Forms& f = app->forms;
     Viewport.XMin = -3;
     Viewport.TStep = 1;
-    f.Page_dimension->FormActivate();
-    f.Page_dimension->hide();
-    f.Page_dimension->show();
+    f.settingsPanel->onActivated();
+    f.settingsPanel->hide();
+    f.settingsPanel->show();
     EXPECT_EQ(Viewport.XMin, -3.0L);
     EXPECT_EQ(Viewport.TStep, 1.0L);
 }
 
 // The tangent, intersection and root work on the curves as drawn, so they
 // follow the unit the curves are drawn in; the calculation zone does not.
-TEST_F(PagedimStartupTest, AngleUnitReachesEveryParserOfTheCurvesButTheZone)
+TEST_F(SettingsPanelStartupTest, AngleUnitReachesEveryParserOfTheCurvesButTheZone)
 {
     Forms& f = app->forms;
     for (int unit : {2, 1, 0}) {
-        f.Page_dimension->anglesItems->button(unit)->click();
-        const TMathParser* shared[] = {&f.calcul->Calculateur,     &f.calculateur_para->calculX,
-                                       &f.calculateur_para->CalculY, &f.integrateur->calculateur2,
-                                       &f.tab_val->Compteur1,      &f.Nb_dev->calculateur,
-                                       &f.tangente->Calculateur,   &f.Intersection->calculateur,
-                                       &f.racine->calculateur};
+        f.settingsPanel->angleUnitButtons->button(unit)->click();
+        const TMathParser* shared[] = {&f.curveEvaluator->curveParser,     &f.parametricEvaluator->xParser,
+                                       &f.parametricEvaluator->yParser, &f.integral->parser,
+                                       &f.tableOfValues->parser,      &f.derivative->parser,
+                                       &f.tangent->parser,   &f.intersection->parser,
+                                       &f.root->parser};
         for (const TMathParser* parser : shared)
             EXPECT_EQ(parser->Angles, unit);
-        const TMathParser* radians[] = {&f.Zonecalcul->calculateur};
+        const TMathParser* radians[] = {&f.calculationZone->parser};
         for (const TMathParser* parser : radians)
             EXPECT_EQ(parser->Angles, 0);
     }
 }
 
-TEST_F(PagedimStartupTest, GradesRedrawTheCurvesAndKeepTheWindow)
+TEST_F(SettingsPanelStartupTest, GradesRedrawTheCurvesAndKeepTheWindow)
 {
     Forms& f = app->forms;
-    const TViewport before = Viewport;
+    const ViewportState before = Viewport;
     // SIN(X * 100) is 1 at x = 1 in grades, about -0.5 in radians.
-    f.MainForm->Liste_equation->addItem(QStringLiteral("SIN(X*100)"));
-    f.Page_dimension->anglesItems->button(2)->click();
+    f.mainWindow->equationList->addItem(QStringLiteral("SIN(X*100)"));
+    f.settingsPanel->angleUnitButtons->button(2)->click();
     EXPECT_TRUE(SameViewport(Viewport, before));
     CurveValues.CurrentX = 1;
-    f.calcul->EvaluateCurve(0);
+    f.curveEvaluator->EvaluateCurve(0);
     EXPECT_NEAR(static_cast<double>(CurveValues.ResultY), 1.0, 1e-15);
-    f.Page_dimension->anglesItems->button(0)->click();
+    f.settingsPanel->angleUnitButtons->button(0)->click();
 }
 
-TEST(PagedimShowing, FirstShowingActsAsFirstActivation)
+TEST(SettingsPanelShowing, FirstShowingActsAsFirstActivation)
 {
     // No window manager activates the panel here: showing it is enough.
     GraphTestWindows w;
     w.Image().Resize(40, 32);
-    TPage_dimension panel(w.forms);
-    w.forms.Page_dimension = &panel;
+    SettingsPanel panel(w.forms);
+    w.forms.settingsPanel = &panel;
     ASSERT_EQ(AxisDrawCount, 1);
     panel.show();
     EXPECT_EQ(AxisDrawCount, 5);
     EXPECT_EQ(Viewport.XGraduation, 1.0);
-    EXPECT_EQ(panel.Edit2->text(), QStringLiteral("10"));
+    EXPECT_EQ(panel.xMaxBox->text(), QStringLiteral("10"));
     // The tick for y = 5: row 31 - nearest(15 * 31/20) = 8, columns 17 to 22.
     EXPECT_EQ(w.Image().Pixel(17, 8), kBlackPixel);
     EXPECT_EQ(w.Image().Pixel(16, 8), kWhitePixel);
@@ -621,47 +619,47 @@ namespace {
 
 // In degrees the curves are drawn with X in degrees; the tools that work on
 // them must read them the same way, or a tangent is not tangent to what is drawn.
-TEST_F(PagedimStartupTest, TangentRootAndIntersectionFollowTheUnitOfTheCurves)
+TEST_F(SettingsPanelStartupTest, TangentRootAndIntersectionFollowTheUnitOfTheCurves)
 {
     Forms& f = app->forms;
-    f.Page_dimension->anglesItems->button(1)->click();
+    f.settingsPanel->angleUnitButtons->button(1)->click();
 
-    f.tangente->equation->setText(QStringLiteral("SIN(X)*5"));
-    f.tangente->pointx->setText(QStringLiteral("30"));
-    f.tangente->Button2->click();
+    f.tangent->equationBox->setText(QStringLiteral("SIN(X)*5"));
+    f.tangent->pointBox->setText(QStringLiteral("30"));
+    f.tangent->calculateButton->click();
     // Slope 5 cos(30°) pi/180 per degree, through (30, 2.5).
-    EXPECT_TRUE(f.tangente->result->text().startsWith(QStringLiteral("0.075575 * x + 0.23275")))
-        << f.tangente->result->text().toStdString();
+    EXPECT_TRUE(f.tangent->resultBox->text().startsWith(QStringLiteral("0.075575 * x + 0.23275")))
+        << f.tangent->resultBox->text().toStdString();
 
-    f.racine->courbe1->setText(QStringLiteral("SIN(X)"));
-    f.racine->vxmini->setText(QStringLiteral("170"));
-    f.racine->vxmaxi->setText(QStringLiteral("190"));
-    f.racine->Button1->click();
-    EXPECT_NEAR(f.racine->Label9->text().toDouble(), 180.0, 1e-6) << f.racine->Label9->text().toStdString();
+    f.root->curveBox->setText(QStringLiteral("SIN(X)"));
+    f.root->lowBox->setText(QStringLiteral("170"));
+    f.root->highBox->setText(QStringLiteral("190"));
+    f.root->calculateButton->click();
+    EXPECT_NEAR(f.root->resultLabel->text().toDouble(), 180.0, 1e-6) << f.root->resultLabel->text().toStdString();
 
-    f.Intersection->courbe1->setText(QStringLiteral("SIN(X)"));
-    f.Intersection->courbe2->setText(QStringLiteral("0.5"));
-    f.Intersection->vxmini->setText(QStringLiteral("0"));
-    f.Intersection->vxmaxi->setText(QStringLiteral("90"));
-    f.Intersection->Button1->click();
-    EXPECT_NEAR(f.Intersection->Label9->text().toDouble(), 30.0, 1e-6)
-        << f.Intersection->Label9->text().toStdString();
+    f.intersection->firstCurveBox->setText(QStringLiteral("SIN(X)"));
+    f.intersection->secondCurveBox->setText(QStringLiteral("0.5"));
+    f.intersection->lowBox->setText(QStringLiteral("0"));
+    f.intersection->highBox->setText(QStringLiteral("90"));
+    f.intersection->calculateButton->click();
+    EXPECT_NEAR(f.intersection->resultLabel->text().toDouble(), 30.0, 1e-6)
+        << f.intersection->resultLabel->text().toStdString();
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
 // The close box of the panel and the main window's box say the same thing,
 // so one click on the box brings the panel back.
-TEST_F(PagedimStartupTest, CloseBoxClearsTheMainWindowsBox)
+TEST_F(SettingsPanelStartupTest, CloseBoxClearsTheMainWindowsBox)
 {
     Forms& f = app->forms;
-    ASSERT_TRUE(f.Page_dimension->isVisible());
-    ASSERT_TRUE(f.MainForm->CheckBox1->isChecked());
-    f.Page_dimension->close();
-    EXPECT_FALSE(f.Page_dimension->isVisible());
-    EXPECT_FALSE(f.MainForm->CheckBox1->isChecked());
-    QTest::mouseClick(f.MainForm->CheckBox1, Qt::LeftButton);
-    EXPECT_TRUE(f.MainForm->CheckBox1->isChecked());
-    EXPECT_TRUE(f.Page_dimension->isVisible());
+    ASSERT_TRUE(f.settingsPanel->isVisible());
+    ASSERT_TRUE(f.mainWindow->settingsPanelCheck->isChecked());
+    f.settingsPanel->close();
+    EXPECT_FALSE(f.settingsPanel->isVisible());
+    EXPECT_FALSE(f.mainWindow->settingsPanelCheck->isChecked());
+    QTest::mouseClick(f.mainWindow->settingsPanelCheck, Qt::LeftButton);
+    EXPECT_TRUE(f.mainWindow->settingsPanelCheck->isChecked());
+    EXPECT_TRUE(f.settingsPanel->isVisible());
 }
 
 }  // namespace

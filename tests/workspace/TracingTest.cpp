@@ -60,7 +60,7 @@ const std::uint32_t kRed = Bgr(255, 0, 0);
 
 TEST_F(TracingTest, StraightLineJoinsItsPointsLeavingTheLastOneUndrawn)
 {
-    GraphTestWindows::Fill(w.main.Liste_equation, {"X"});
+    GraphTestWindows::Fill(w.main.equationList, {"X"});
     SetCurveColour(w.Image(), 0);
     TraceCurve(w.forms, 0);
     // Points (c, 32 - c) for c = 1..31; column 32 gives x = 8, not below the
@@ -75,7 +75,7 @@ TEST_F(TracingTest, StraightLineJoinsItsPointsLeavingTheLastOneUndrawn)
 
 TEST_F(TracingTest, ReciprocalBreaksAtZeroWithoutMessage)
 {
-    GraphTestWindows::Fill(w.main.Liste_equation, {"1/X"});
+    GraphTestWindows::Fill(w.main.equationList, {"1/X"});
     TraceCurve(w.forms, 0);
     EXPECT_TRUE(dialogs.shown.empty());
     int leftOfZero = 0, rightOfZero = 0;
@@ -94,7 +94,7 @@ TEST_F(TracingTest, ReciprocalBreaksAtZeroWithoutMessage)
 TEST_F(TracingTest, PointsOutsideTheRangeBreakTheCurve)
 {
     // y = 4x stays inside -8..8 for |x| < 2 only: columns 13..19, from row 28 up to row 4.
-    GraphTestWindows::Fill(w.main.Liste_equation, {"4*X"});
+    GraphTestWindows::Fill(w.main.equationList, {"4*X"});
     TraceCurve(w.forms, 0);
     const auto blue = PixelsOf(kBlue);
     ASSERT_FALSE(blue.empty());
@@ -136,7 +136,7 @@ TEST_F(TracingTest, RedrawGivesEachCurveTheColourOfItsIndex)
     QStringList equations;
     for (int i = 0; i < 12; ++i)
         equations << QStringLiteral("%1-6").arg(i);
-    GraphTestWindows::Fill(w.main.Liste_equation, equations);
+    GraphTestWindows::Fill(w.main.equationList, equations);
     RedrawGraph(w.forms);
     const ColourCase table[] = {{0, 0, 0, 255},   {1, 255, 0, 0},   {2, 0, 128, 0},
                                 {3, 255, 255, 0}, {4, 0, 0, 128},   {5, 0, 128, 128},
@@ -149,9 +149,9 @@ TEST_F(TracingTest, RedrawGivesEachCurveTheColourOfItsIndex)
 
 TEST_F(TracingTest, FirstEquationAndFirstPairShareBlue)
 {
-    GraphTestWindows::Fill(w.main.Liste_equation, {"5"});
-    GraphTestWindows::Fill(w.main.ListeX, {"T"});
-    GraphTestWindows::Fill(w.main.listeY, {"0-5"});
+    GraphTestWindows::Fill(w.main.equationList, {"5"});
+    GraphTestWindows::Fill(w.main.xList, {"T"});
+    GraphTestWindows::Fill(w.main.yList, {"0-5"});
     Viewport.TStart = -7;
     Viewport.TEnd = 7;
     Viewport.TStep = 0.5L;
@@ -172,15 +172,15 @@ class CurveParseError : public TracingTest, public ::testing::WithParamInterface
 TEST_P(CurveParseError, OneBoxThenTheEquationLeavesAndTheBoxEmpties)
 {
     const ParseErrorCase& c = GetParam();
-    GraphTestWindows::Fill(w.main.Liste_equation, {"X", c.equation, "2"});
-    w.main.Liste_equation->setEditText(QString::fromLatin1(c.equation));
+    GraphTestWindows::Fill(w.main.equationList, {"X", c.equation, "2"});
+    w.main.equationList->setEditText(QString::fromLatin1(c.equation));
     TraceCurve(w.forms, 1);
     EXPECT_EQ(dialogs.Texts(ShownDialog::Error), QStringList{c.message});
     EXPECT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(GraphTestWindows::Items(w.main.Liste_equation), (QStringList{"X", "2"}));
-    EXPECT_EQ(w.main.Liste_equation->currentText(), QString());
-    EXPECT_TRUE(CurveValues.CurveError);
-    EXPECT_EQ(w.calcul.Edit1->text(), QStringLiteral("Error"));
+    EXPECT_EQ(GraphTestWindows::Items(w.main.equationList), (QStringList{"X", "2"}));
+    EXPECT_EQ(w.main.equationList->currentText(), QString());
+    EXPECT_TRUE(CurveValues.ParseFailed);
+    EXPECT_EQ(w.curveEvaluator.statusBox->text(), QStringLiteral("Error"));
     EXPECT_TRUE(NonWhitePixels().empty());
 }
 
@@ -204,18 +204,18 @@ TEST_P(PairParseError, OneBoxPerFailingHalfThenThePairLeavesBothLists)
     Viewport.TStart = 0;
     Viewport.TEnd = 1;
     Viewport.TStep = 0.1L;
-    GraphTestWindows::Fill(w.main.ListeX, {"T", c.x});
-    GraphTestWindows::Fill(w.main.listeY, {"T", c.y});
-    w.main.ListeX->setEditText(QString::fromLatin1(c.x));
-    w.main.listeY->setEditText(QString::fromLatin1(c.y));
+    GraphTestWindows::Fill(w.main.xList, {"T", c.x});
+    GraphTestWindows::Fill(w.main.yList, {"T", c.y});
+    w.main.xList->setEditText(QString::fromLatin1(c.x));
+    w.main.yList->setEditText(QString::fromLatin1(c.y));
     TraceParametric(w.forms, 1);
     EXPECT_EQ(dialogs.Texts(ShownDialog::Error).size(), c.boxes);
     EXPECT_EQ(dialogs.shown.size(), static_cast<std::size_t>(c.boxes));
-    EXPECT_EQ(GraphTestWindows::Items(w.main.ListeX), QStringList{"T"});
-    EXPECT_EQ(GraphTestWindows::Items(w.main.listeY), QStringList{"T"});
+    EXPECT_EQ(GraphTestWindows::Items(w.main.xList), QStringList{"T"});
+    EXPECT_EQ(GraphTestWindows::Items(w.main.yList), QStringList{"T"});
     // The boxes keep what the student typed.
-    EXPECT_EQ(w.main.ListeX->currentText(), QString::fromLatin1(c.x));
-    EXPECT_EQ(w.main.listeY->currentText(), QString::fromLatin1(c.y));
+    EXPECT_EQ(w.main.xList->currentText(), QString::fromLatin1(c.x));
+    EXPECT_EQ(w.main.yList->currentText(), QString::fromLatin1(c.y));
     EXPECT_TRUE(NonWhitePixels().empty());
 }
 
@@ -239,13 +239,13 @@ TEST_F(TracingTest, DefaultCircleEvaluatesTwoHundredAndTwoPoints)
     w.Image().Resize(80, 81);
     ComputeScales(w.Image());
     ClearGraph(w.Image());
-    GraphTestWindows::Fill(w.main.ListeX, {"COS(T)"});
-    GraphTestWindows::Fill(w.main.listeY, {"SIN(T)"});
+    GraphTestWindows::Fill(w.main.xList, {"COS(T)"});
+    GraphTestWindows::Fill(w.main.yList, {"SIN(T)"});
 
     int evaluations = 0;
     // T asked instead of bound, so that each evaluation can be counted.
-    w.para.calculX.BindVariable("T", nullptr);
-    w.para.calculX.OnGetVar = [&](TMathParser&, const std::string& name, long double& v, bool& f) {
+    w.parametricEvaluator.xParser.BindVariable("T", nullptr);
+    w.parametricEvaluator.xParser.OnGetVar = [&](TMathParser&, const std::string& name, long double& v, bool& f) {
         ++evaluations;
         f = name == "T" || name == "t";
         if (f) v = ParametricValues.CurrentT;
@@ -275,12 +275,12 @@ TEST_P(ParameterRangeWithOnePoint, EvaluatesOnceAndDrawsNothing)
     Viewport.TStart = c.start;
     Viewport.TEnd = c.end;
     Viewport.TStep = c.step;
-    GraphTestWindows::Fill(w.main.ListeX, {"T"});
-    GraphTestWindows::Fill(w.main.listeY, {"T"});
+    GraphTestWindows::Fill(w.main.xList, {"T"});
+    GraphTestWindows::Fill(w.main.yList, {"T"});
     int evaluations = 0;
     // T asked instead of bound, so that each evaluation can be counted.
-    w.para.calculX.BindVariable("T", nullptr);
-    w.para.calculX.OnGetVar = [&](TMathParser&, const std::string& name, long double& v, bool& f) {
+    w.parametricEvaluator.xParser.BindVariable("T", nullptr);
+    w.parametricEvaluator.xParser.OnGetVar = [&](TMathParser&, const std::string& name, long double& v, bool& f) {
         ++evaluations;
         f = name == "T" || name == "t";
         if (f) v = ParametricValues.CurrentT;
@@ -289,7 +289,7 @@ TEST_P(ParameterRangeWithOnePoint, EvaluatesOnceAndDrawsNothing)
     EXPECT_EQ(evaluations, 1);
     EXPECT_EQ(ParametricValues.CurrentT, c.start);
     EXPECT_TRUE(NonWhitePixels().empty());
-    EXPECT_EQ(GraphTestWindows::Items(w.main.ListeX), QStringList{"T"});
+    EXPECT_EQ(GraphTestWindows::Items(w.main.xList), QStringList{"T"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Ranges, ParameterRangeWithOnePoint,
@@ -306,8 +306,8 @@ TEST_F(TracingTest, ParametricLineEndsOnItsLastDrawablePoint)
     Viewport.TStart = -4;
     Viewport.TEnd = 4;
     Viewport.TStep = 0.5L;
-    GraphTestWindows::Fill(w.main.ListeX, {"T"});
-    GraphTestWindows::Fill(w.main.listeY, {"T"});
+    GraphTestWindows::Fill(w.main.xList, {"T"});
+    GraphTestWindows::Fill(w.main.yList, {"T"});
     TraceParametric(w.forms, 0);
     std::set<std::pair<int, int>> expected;
     for (int c = 8; c < 24; ++c)  // from (8, 24) up to (24, 8), its end left out
@@ -322,11 +322,11 @@ TEST_F(TracingTest, RedrawGoesOnAtTheSameIndexAfterARemoval)
 {
     // Equations as read from a file: the second fails, the third moves into
     // its place and is drawn once, in the colour of its new index.
-    GraphTestWindows::Fill(w.main.Liste_equation, {"0-3", "Y", "", "3"});
+    GraphTestWindows::Fill(w.main.equationList, {"0-3", "Y", "", "3"});
     RedrawGraph(w.forms);
     EXPECT_EQ(dialogs.Texts(ShownDialog::Error),
               (QStringList{"Expected expression.", "Expected expression."}));
-    EXPECT_EQ(GraphTestWindows::Items(w.main.Liste_equation), (QStringList{"0-3", "3"}));
+    EXPECT_EQ(GraphTestWindows::Items(w.main.equationList), (QStringList{"0-3", "3"}));
     EXPECT_EQ(w.Image().Pixel(5, 16 + 2 * 3), kBlue);  // y = -3, index 0
     EXPECT_EQ(w.Image().Pixel(5, 16 - 2 * 3), kRed);   // y = 3, now index 1
 }
@@ -336,12 +336,12 @@ TEST_F(TracingTest, RedrawRemovesAFailingPairAndDrawsTheNext)
     Viewport.TStart = -4;
     Viewport.TEnd = 4;
     Viewport.TStep = 1;
-    GraphTestWindows::Fill(w.main.ListeX, {"Y", "T"});
-    GraphTestWindows::Fill(w.main.listeY, {"T", "2"});
+    GraphTestWindows::Fill(w.main.xList, {"Y", "T"});
+    GraphTestWindows::Fill(w.main.yList, {"T", "2"});
     RedrawGraph(w.forms);
     EXPECT_EQ(dialogs.Texts(ShownDialog::Error), QStringList{"Expected expression."});
-    EXPECT_EQ(GraphTestWindows::Items(w.main.ListeX), QStringList{"T"});
-    EXPECT_EQ(GraphTestWindows::Items(w.main.listeY), QStringList{"2"});
+    EXPECT_EQ(GraphTestWindows::Items(w.main.xList), QStringList{"T"});
+    EXPECT_EQ(GraphTestWindows::Items(w.main.yList), QStringList{"2"});
     EXPECT_EQ(w.Image().Pixel(14, 16 - 2 * 2), kBlue);  // y = 2 drawn as pair 0
 }
 
@@ -361,12 +361,12 @@ TEST_F(TracingTest, RedrawStartsFromFreshAxes)
 TEST_F(TracingTest, AngleUnitOfTheEvaluatorApplies)
 {
     // SIN(X * 90) in degrees is 1 at x = 1 (column 18, row 14), 0 at x = 2.
-    GraphTestWindows::Fill(w.main.Liste_equation, {"SIN(X*90)"});
-    w.calcul.Calculateur.Angles = 1;
+    GraphTestWindows::Fill(w.main.equationList, {"SIN(X*90)"});
+    w.curveEvaluator.curveParser.Angles = 1;
     CurveValues.CurrentX = 1;
-    w.calcul.EvaluateCurve(0);
+    w.curveEvaluator.EvaluateCurve(0);
     EXPECT_NEAR(static_cast<double>(CurveValues.ResultY), 1.0, 1e-15);
-    EXPECT_TRUE(w.calcul.Edit1->text().isEmpty());
+    EXPECT_TRUE(w.curveEvaluator.statusBox->text().isEmpty());
 }
 
 TEST_F(TracingTest, EvaluatorBindsItsVariableInEitherCase)
@@ -382,17 +382,17 @@ TEST_F(TracingTest, EvaluatorBindsItsVariableInEitherCase)
         {"1/X", 0, 0, true},  // a calculation error: status "Error", value 0
     };
     for (const auto& c : cases) {
-        GraphTestWindows::Fill(w.main.Liste_equation, {c.equation});
+        GraphTestWindows::Fill(w.main.equationList, {c.equation});
         CurveValues.CurrentX = c.x;
-        w.calcul.EvaluateCurve(0);
+        w.curveEvaluator.EvaluateCurve(0);
         EXPECT_EQ(CurveValues.ResultY, c.expected) << c.equation;
-        EXPECT_EQ(w.calcul.Edit1->text(), c.failed ? QStringLiteral("Error") : QString()) << c.equation;
+        EXPECT_EQ(w.curveEvaluator.statusBox->text(), c.failed ? QStringLiteral("Error") : QString()) << c.equation;
     }
     // Past the end of the list the text is empty, which does not parse.
     CurveValues.CurrentX = 1;
-    w.calcul.EvaluateCurve(5);
-    EXPECT_EQ(w.calcul.Edit1->text(), QStringLiteral("Error"));
-    EXPECT_TRUE(CurveValues.CurveError);
+    w.curveEvaluator.EvaluateCurve(5);
+    EXPECT_EQ(w.curveEvaluator.statusBox->text(), QStringLiteral("Error"));
+    EXPECT_TRUE(CurveValues.ParseFailed);
 }
 
 TEST_F(TracingTest, AnEvaluationSaysWhetherItsTextIsBad)
@@ -416,7 +416,7 @@ TEST_F(TracingTest, AnEvaluationSaysWhetherItsTextIsBad)
     };
     for (const auto& c : cases) {
         dialogs.shown.clear();
-        const CurveEvaluation e = w.calcul.EvaluateAt(c.equation, c.x);
+        const CurveEvaluation e = w.curveEvaluator.EvaluateAt(c.equation, c.x);
         EXPECT_EQ(e.failed, c.failed) << c.equation;
         EXPECT_EQ(e.badEquation, c.badEquation) << c.equation;
         EXPECT_EQ(static_cast<int>(dialogs.shown.size()), c.boxes) << c.equation;
@@ -435,7 +435,7 @@ TEST_F(TracingTest, AnEvaluationSaysWhetherItsTextIsBad)
         {"1/T", "T", false, false},  // t = 0: a calculation error, not a bad text
     };
     for (const auto& c : pairs) {
-        const ParametricEvaluation e = w.para.EvaluateTextsAt(c.x, c.y, 0);
+        const ParametricEvaluation e = w.parametricEvaluator.EvaluateTextsAt(c.x, c.y, 0);
         EXPECT_EQ(e.xBadText, c.xBad) << c.x << " " << c.y;
         EXPECT_EQ(e.yBadText, c.yBad) << c.x << " " << c.y;
         EXPECT_EQ(e.BadPair(), c.xBad || c.yBad) << c.x << " " << c.y;
@@ -467,7 +467,7 @@ TEST_F(TracingTest, TraceLeavesXAndTheLastValueAsItsLastEvaluationDid)
         {"1E4931*EXP(X)*10", true, 0.5L, 0},
     };
     for (const auto& c : cases) {
-        GraphTestWindows::Fill(w.main.Liste_equation, {c.equation});
+        GraphTestWindows::Fill(w.main.equationList, {c.equation});
         CurveValues.ResultY = -1;
         if (c.faults)
             EXPECT_THROW(TraceCurve(w.forms, 0), ArithmeticFault) << c.equation;
@@ -488,22 +488,22 @@ TEST_F(TracingTest, TraceLeavesXAndTheLastValueAsItsLastEvaluationDid)
 
 TEST_F(TracingTest, ParametricEvaluatorBindsTForBothHalves)
 {
-    GraphTestWindows::Fill(w.main.ListeX, {"t+1"});
-    GraphTestWindows::Fill(w.main.listeY, {"T*T"});
+    GraphTestWindows::Fill(w.main.xList, {"t+1"});
+    GraphTestWindows::Fill(w.main.yList, {"T*T"});
     ParametricValues.CurrentT = 3;
-    w.para.EvaluatePair(0);
+    w.parametricEvaluator.EvaluatePair(0);
     EXPECT_EQ(ParametricValues.ResultXT, 4.0L);
     EXPECT_EQ(ParametricValues.ResultYT, 9.0L);
-    EXPECT_TRUE(w.para.Edit1->text().isEmpty());
-    EXPECT_TRUE(w.para.Edit2->text().isEmpty());
+    EXPECT_TRUE(w.parametricEvaluator.xStatusBox->text().isEmpty());
+    EXPECT_TRUE(w.parametricEvaluator.yStatusBox->text().isEmpty());
     // X is not a variable of the pair evaluator; the second half runs all the same.
-    GraphTestWindows::Fill(w.main.ListeX, {"X"});
-    w.para.EvaluatePair(0);
-    EXPECT_EQ(w.para.Edit1->text(), QStringLiteral("Error"));
-    EXPECT_TRUE(w.para.Edit2->text().isEmpty());
+    GraphTestWindows::Fill(w.main.xList, {"X"});
+    w.parametricEvaluator.EvaluatePair(0);
+    EXPECT_EQ(w.parametricEvaluator.xStatusBox->text(), QStringLiteral("Error"));
+    EXPECT_TRUE(w.parametricEvaluator.yStatusBox->text().isEmpty());
     EXPECT_EQ(ParametricValues.ResultYT, 9.0L);
-    EXPECT_TRUE(ParametricValues.ParamXError);
-    EXPECT_FALSE(ParametricValues.ParamYError);
+    EXPECT_TRUE(ParametricValues.XParseFailed);
+    EXPECT_FALSE(ParametricValues.YParseFailed);
 }
 
 } // namespace

@@ -17,13 +17,13 @@ namespace {
 
 // The views the graph window announced, before and after each change.
 struct ViewChanges {
-    explicit ViewChanges(Tgraph& graph)
+    explicit ViewChanges(GraphWindow& graph)
     {
-        QObject::connect(&graph, &Tgraph::ViewChanged, &graph,
-                         [this](const TViewport& before, const TViewport& after) { seen.emplace_back(before, after); });
+        QObject::connect(&graph, &GraphWindow::ViewChanged, &graph,
+                         [this](const ViewportState& before, const ViewportState& after) { seen.emplace_back(before, after); });
     }
     int count() const { return static_cast<int>(seen.size()); }
-    std::vector<std::pair<TViewport, TViewport>> seen;
+    std::vector<std::pair<ViewportState, ViewportState>> seen;
 };
 
 class ViewChangeTest : public ::testing::Test {
@@ -39,7 +39,7 @@ protected:
     }
 
     GraphTestWindows w;
-    TPage_dimension panel{w.forms};
+    SettingsPanel panel{w.forms};
     RecordingDialogs dialogs;
     ScopedDialogs scoped{dialogs};
 };
@@ -48,7 +48,7 @@ TEST_F(ViewChangeTest, RefusalsInTheApplyButtonsOrder)
 {
     const struct {
         const char* name;
-        TViewport view;
+        ViewportState view;
         ViewCheck check;
         const char* refusal;  // nullptr: accepted
     } cases[] = {
@@ -74,17 +74,17 @@ TEST_F(ViewChangeTest, RefusalsInTheApplyButtonsOrder)
 
 TEST_F(ViewChangeTest, AcceptedChangeStoresShowsRedrawsAndSignals)
 {
-    GraphTestWindows::Fill(w.main.Liste_equation, {"5"});
+    GraphTestWindows::Fill(w.main.equationList, {"5"});
     ViewChanges spy(w.graph);
-    const TViewport before = Viewport;
+    const ViewportState before = Viewport;
     ViewChangeRequest request = BoundsChange({-10, 20, -10, 10});
     request.panel = &panel;
     ASSERT_TRUE(ChangeView(w.forms, request));
 
     EXPECT_EQ(Viewport.XMax, 20.0L);
     EXPECT_EQ(Viewport.XGraduation, 1.0) << "the rest of the view stays";
-    EXPECT_EQ(panel.Edit2->text(), QStringLiteral("20"));
-    EXPECT_EQ(panel.Edit7->text(), QStringLiteral("2"));
+    EXPECT_EQ(panel.xMaxBox->text(), QStringLiteral("20"));
+    EXPECT_EQ(panel.xFactorBox->text(), QStringLiteral("2"));
     // y = 5 on row 31 - nearest(15 * 31/20) = 8, drawn with the new view.
     EXPECT_EQ(w.Image().Pixel(3, 8), Bgr(0, 0, 255));
     ASSERT_EQ(spy.count(), 1);
@@ -100,7 +100,7 @@ TEST_F(ViewChangeTest, RefusedChangeWarnsAndChangesNothing)
     w.Image().SetPenColor(0x0000FF);
     w.Image().MoveTo(0, 0);
     w.Image().LineTo(5, 0);
-    const TViewport before = Viewport;
+    const ViewportState before = Viewport;
     EXPECT_FALSE(ChangeView(w.forms, BoundsChange({3, 3, -1, 1})));
     EXPECT_EQ(Viewport.XMin, before.XMin);
     EXPECT_EQ(Viewport.XMax, before.XMax);
@@ -116,25 +116,25 @@ TEST_F(ViewChangeTest, PanelCommandsGoThroughIt)
 {
     panel.ShowViewportValues();
     ViewChanges spy(w.graph);
-    QTest::mouseClick(panel.SpeedButton11, Qt::LeftButton);  // zoom in
+    QTest::mouseClick(panel.zoomInButton, Qt::LeftButton);  // zoom in
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(Viewport.XMax, 5.0L);
 
-    QTest::mouseClick(panel.SpeedButton1, Qt::LeftButton);  // standard window
+    QTest::mouseClick(panel.standardViewButton, Qt::LeftButton);  // standard window
     ASSERT_EQ(spy.count(), 2);
     EXPECT_EQ(spy.seen[1].first.XMax, 5.0L);
     EXPECT_EQ(Viewport.XMax, 10.0L);
 
-    panel.Edit1->setText(QStringLiteral("-4"));
+    panel.xMinBox->setText(QStringLiteral("-4"));
     panel.show();
     panel.activateWindow();
-    panel.Edit1->setFocus();
-    QTest::keyClick(panel.Edit1, Qt::Key_Return);
+    panel.xMinBox->setFocus();
+    QTest::keyClick(panel.xMinBox, Qt::Key_Return);
     ASSERT_EQ(spy.count(), 3);
     EXPECT_EQ(Viewport.XMin, -4.0L);
 
-    panel.Edit2->setText(QStringLiteral("-20"));  // refused by its own rule
-    QTest::keyClick(panel.Edit2, Qt::Key_Return);
+    panel.xMaxBox->setText(QStringLiteral("-20"));  // refused by its own rule
+    QTest::keyClick(panel.xMaxBox, Qt::Key_Return);
     EXPECT_EQ(spy.count(), 3);
     panel.hide();
 }
