@@ -39,13 +39,13 @@ public:
     QLineEdit* e4Box = nullptr;
     QLineEdit* d4Box = nullptr;
     QPushButton* solveButton = nullptr;
-    QLabel* xLabel = nullptr;  // X
-    QLabel* yLabel = nullptr;  // Y
-    QLabel* zLabel = nullptr;  // Z
-    QLabel* tLabel = nullptr;  // T
-    QLabel* messageLabel = nullptr;  // message line
+    QLabel* xLabel = nullptr;             // X
+    QLabel* yLabel = nullptr;             // Y
+    QLabel* zLabel = nullptr;             // Z
+    QLabel* tLabel = nullptr;             // T
+    QLabel* messageLabel = nullptr;       // message line
     QPushButton* cancelButton = nullptr;  // "Annuler"
-    QPushButton* helpButton = nullptr;  // "&Aide", no command
+    QPushButton* helpButton = nullptr;    // "&Aide", no command
 
     void onSolveClicked();
 };

@@ -30,9 +30,9 @@ public:
     QLineEdit* c3Box = nullptr;
     QLineEdit* d3Box = nullptr;
     QPushButton* solveButton = nullptr;
-    QLabel* xLabel = nullptr;  // X
-    QLabel* yLabel = nullptr;  // Y
-    QLabel* zLabel = nullptr;  // Z
+    QLabel* xLabel = nullptr;        // X
+    QLabel* yLabel = nullptr;        // Y
+    QLabel* zLabel = nullptr;        // Z
     QLabel* messageLabel = nullptr;  // message line
 
     void onSolveClicked();

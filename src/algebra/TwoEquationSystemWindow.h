@@ -24,9 +24,9 @@ public:
     QLineEdit* b2Box = nullptr;
     QLineEdit* c2Box = nullptr;
     QPushButton* solveButton = nullptr;
-    QLabel* xLabel = nullptr;  // X
-    QLabel* yLabel = nullptr;  // Y
-    QLabel* messageLabel = nullptr;   // message line
+    QLabel* xLabel = nullptr;        // X
+    QLabel* yLabel = nullptr;        // Y
+    QLabel* messageLabel = nullptr;  // message line
 
     void onSolveClicked();
 };

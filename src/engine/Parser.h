@@ -29,8 +29,8 @@ std::string ParseErrorMessage(int ParseError);
 
 class TMathParser {
 public:
-    std::string ParseString;          // code page 1252, one byte per character
-    std::uint16_t Angles = 0;         // 0 radians, 1 degrees, 2 grades
+    std::string ParseString;   // code page 1252, one byte per character
+    std::uint16_t Angles = 0;  // 0 radians, 1 degrees, 2 grades
     TGetVarEvent OnGetVar;
     TParseErrorEvent OnParseError;
 
@@ -98,9 +98,9 @@ private:
     bool machineCodeAllowed_ = true;  // off: the replay alone (the tests compare both)
     bool replayFirstSight_ = true;    // off: a text met for the first time is parsed
 
-    bool compiling_ = false;  // the scanner takes every variable word as known
+    bool compiling_ = false;                      // the scanner takes every variable word as known
     const engine::Program* replaying_ = nullptr;  // the program RunProgram is replaying
-    bool faultFromOutside_ = false;  // the replay's fault came from the host or the exact parser
+    bool faultFromOutside_ = false;               // the replay's fault came from the host or the exact parser
     engine::ProgramCache programs_;
 
     // The program the last evaluations ran, linked to the bindings as they

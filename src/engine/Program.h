@@ -76,7 +76,7 @@ struct Instruction {
     // Where the scanner stands when the parser takes this step: what Position
     // reads if the step faults.
     std::uint16_t Position = 0;
-    std::uint16_t Word = 0;  // Variable: index into Program::Words
+    std::uint16_t Word = 0;              // Variable: index into Program::Words
     const long double* Bound = nullptr;  // the bound steps: where the host keeps the value
     // PowerConstant: what the power rule needs to know of its literal exponent.
     bool ConstantHasFraction = false;
@@ -92,8 +92,8 @@ struct StackShape {
 };
 
 struct VariableWord {
-    std::string Name;         // as typed
-    std::uint16_t End = 0;    // Position just after the word
+    std::string Name;       // as typed
+    std::uint16_t End = 0;  // Position just after the word
     std::uint16_t Length = 0;
     StackShape Shape;
 };
@@ -105,8 +105,8 @@ struct Binding {
 };
 
 struct Program {
-    std::string Text;        // the ParseString this was compiled from
-    bool Runnable = false;   // false: the text needs the exact path every time
+    std::string Text;       // the ParseString this was compiled from
+    bool Runnable = false;  // false: the text needs the exact path every time
     // The parser's bindings this program's word steps were linked to; 0 for
     // none yet (the parser's count starts at 1).
     std::uint32_t LinkedTo = 0;

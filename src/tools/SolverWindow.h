@@ -24,11 +24,11 @@ class QPushButton;
 // What the solver needs of the main window and of the graph, handed over by
 // the workspace when it creates the window: the tools never see those windows.
 struct SolverGraph {
-    std::function<QString()> currentEquation;           // the main box's text
-    std::function<std::uint32_t(int)> curveColour;      // of the n-th y = f(x) curve
-    std::function<graph::ViewTransform()> view;         // the graph as shown
+    std::function<QString()> currentEquation;            // the main box's text
+    std::function<std::uint32_t(int)> curveColour;       // of the n-th y = f(x) curve
+    std::function<graph::ViewTransform()> view;          // the graph as shown
     std::function<void(std::vector<graph::Mark>)> mark;  // drawn with the graph from now on
-    std::function<QPoint()> firstPlace;                 // beside the graph, in screen pixels
+    std::function<QPoint()> firstPlace;                  // beside the graph, in screen pixels
 };
 
 // The tools in the order of the window's choice box.
@@ -43,7 +43,7 @@ public:
     QComboBox* toolList = nullptr;
     QLabel* curveLabel = nullptr;
     QListWidget* curveList = nullptr;  // the y = f(x) equations, each in its colour
-    QLineEdit* curveBox = nullptr;          // the expression searched (editable by hand)
+    QLineEdit* curveBox = nullptr;     // the expression searched (editable by hand)
     QLabel* xLabel = nullptr;
     QLineEdit* xBox = nullptr;
     QLabel* yLabel = nullptr;

@@ -15,7 +15,7 @@ class QPushButton;
 struct CurveValuesState {
     long double CurrentX = 0.0L;  // the value of X during an evaluation
     long double ResultY = 0.0L;   // the last y = f(x) value
-    bool ParseFailed = false;      // the equation being traced failed to parse
+    bool ParseFailed = false;     // the equation being traced failed to parse
 };
 extern CurveValuesState CurveValues;
 void ResetCurveValues();
@@ -35,7 +35,7 @@ public:
     explicit CurveEvaluator(Forms& forms, QWidget* parent = nullptr);
 
     TMathParser curveParser;
-    QLineEdit* statusBox = nullptr;      // "Error" after a failed evaluation, else empty
+    QLineEdit* statusBox = nullptr;          // "Error" after a failed evaluation, else empty
     QPushButton* calculateButton = nullptr;  // part of the window's design; does nothing
 
     // Evaluates the equation at `index` of the main window's equationList at

@@ -29,17 +29,17 @@ public:
     QLabel* equationLabel = nullptr;  // "Equation y=f(x) "
     QListWidget* equationList = nullptr;
     QPushButton* deleteEquationButton = nullptr;  // deletes the selected equation
-    QGroupBox* pairGroup = nullptr;  // frames the pair browser
-    QLabel* pairXLabel = nullptr;        // "X ="
+    QGroupBox* pairGroup = nullptr;               // frames the pair browser
+    QLabel* pairXLabel = nullptr;                 // "X ="
     QLineEdit* pairXBox = nullptr;
     QLabel* pairYLabel = nullptr;  // "Y ="
     QLineEdit* pairYBox = nullptr;
     QWidget* pairArrowsPanel = nullptr;  // its two arrows move through the pairs
     QToolButton* previousPairButton = nullptr;
     QToolButton* nextPairButton = nullptr;
-    QPushButton* deletePairButton = nullptr;        // deletes the pair shown
-    QToolButton* closeButton = nullptr;  // a door: closes the dialog
-    QToolButton* helpButton = nullptr;  // a question mark: no command
+    QPushButton* deletePairButton = nullptr;  // deletes the pair shown
+    QToolButton* closeButton = nullptr;       // a door: closes the dialog
+    QToolButton* helpButton = nullptr;        // a question mark: no command
 
     void onActivated();
     void onDeleteEquationClicked();

@@ -49,8 +49,8 @@ std::vector<PrintedEquation> EquationsForPage(const QStringList& functions, cons
 
 // Where things go on the printed page with the equations.
 struct EquationPageLayout {
-    QSize graph;          // the graph's printed size, at the top-left corner
-    int firstLineTop = 0; // top of the first equation line
+    QSize graph;           // the graph's printed size, at the top-left corner
+    int firstLineTop = 0;  // top of the first equation line
     int lineHeight = 0;
 };
 // The equation lines fill the bottom of the printable area, at most half of

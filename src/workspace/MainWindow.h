@@ -71,7 +71,7 @@ public:
     QToolButton* cutButton = nullptr;
     QToolButton* copyButton = nullptr;
     QToolButton* pasteButton = nullptr;
-    QToolButton* barSwapButton = nullptr;  // swaps the function and parametric bars
+    QToolButton* barSwapButton = nullptr;       // swaps the function and parametric bars
     QToolButton* deleteCurvesButton = nullptr;  // pencil: curve deletion
     QToolButton* intersectionButton = nullptr;
     QToolButton* interceptButton = nullptr;
@@ -301,8 +301,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void BuildToolbar();          // MainWindowToolbar.cpp
-    void BuildEquationBars();     // MainWindowToolbar.cpp
+    void BuildToolbar();       // MainWindowToolbar.cpp
+    void BuildEquationBars();  // MainWindowToolbar.cpp
     void BuildStatusLine();
     void BuildMenu();             // MainWindowMenu.cpp
     void BuildRecentFileItems();  // RecentFiles.cpp

@@ -13,8 +13,8 @@ struct ParametricValuesState {
     long double CurrentT = 0.0L;  // the value of T during an evaluation
     long double ResultXT = 0.0L;  // the last x(t) value
     long double ResultYT = 0.0L;  // the last y(t) value
-    bool XParseFailed = false;     // the x(t) being traced failed to parse
-    bool YParseFailed = false;     // the y(t) being traced failed to parse
+    bool XParseFailed = false;    // the x(t) being traced failed to parse
+    bool YParseFailed = false;    // the y(t) being traced failed to parse
 };
 extern ParametricValuesState ParametricValues;
 void ResetParametricValues();

@@ -38,27 +38,27 @@ public:
     QLabel* tStepLabel = nullptr;   // "Pas de calcul"
     QLineEdit* tStepBox = nullptr;
     QGroupBox* zoomFactorGroup = nullptr;  // "Facteur de réduction"
-    QLabel* xFactorLabel = nullptr;  // "en X"
+    QLabel* xFactorLabel = nullptr;        // "en X"
     QLineEdit* xFactorBox = nullptr;
     QLabel* yFactorLabel = nullptr;  // "en Y"
     QLineEdit* yFactorBox = nullptr;
     QFrame* buttonPanel = nullptr;   // the command buttons, two rows of seven
     // Odd numbers on the upper row, even numbers on the lower one.
-    QToolButton* standardViewButton = nullptr;   // circular arrow: standard window
-    QToolButton* trigonometricViewButton = nullptr;   // circular arrow around pi: trigonometric window
-    QToolButton* axesButton = nullptr;   // two axes
-    QToolButton* applyButton = nullptr;   // Enter-key arrow: apply all
-    QToolButton* redrawButton = nullptr;   // pencil: redraw
+    QToolButton* standardViewButton = nullptr;       // circular arrow: standard window
+    QToolButton* trigonometricViewButton = nullptr;  // circular arrow around pi: trigonometric window
+    QToolButton* axesButton = nullptr;               // two axes
+    QToolButton* applyButton = nullptr;              // Enter-key arrow: apply all
+    QToolButton* redrawButton = nullptr;             // pencil: redraw
     QToolButton* blankButton = nullptr;
     QToolButton* zoomLeftButton = nullptr;
     QToolButton* zoomRightButton = nullptr;
     QToolButton* zoomWindowButton = nullptr;
     QToolButton* zoomBackButton = nullptr;
-    QToolButton* zoomInButton = nullptr;  // magnifier with plus: zoom in
-    QToolButton* zoomOutButton = nullptr;  // magnifier with minus: zoom out
-    QToolButton* printButton = nullptr;  // printer
-    QToolButton* previewButton = nullptr;  // screen: full-screen preview
-    QGroupBox* angleUnitGroup = nullptr;        // "Les angles sont en :"
+    QToolButton* zoomInButton = nullptr;       // magnifier with plus: zoom in
+    QToolButton* zoomOutButton = nullptr;      // magnifier with minus: zoom out
+    QToolButton* printButton = nullptr;        // printer
+    QToolButton* previewButton = nullptr;      // screen: full-screen preview
+    QGroupBox* angleUnitGroup = nullptr;       // "Les angles sont en :"
     QButtonGroup* angleUnitButtons = nullptr;  // ids 0 radians, 1 degrees, 2 grades
 
     // The selected item of the angle group.
@@ -83,14 +83,14 @@ public:
     void onTEndBoxKeyPress(char& Key);
     void onTStepBoxKeyPress(char& Key);
     void onAngleUnitClicked();
-    void onStandardViewClicked();   // standard window
-    void onTrigonometricViewClicked();   // trigonometric window
-    void onApplyClicked();   // apply all
-    void onRedrawClicked();   // redraw
-    void onZoomInClicked();  // zoom in
-    void onZoomOutClicked();  // zoom out
-    void onPrintClicked();  // print the graph window
-    void onPreviewClicked();  // full-screen preview
+    void onStandardViewClicked();       // standard window
+    void onTrigonometricViewClicked();  // trigonometric window
+    void onApplyClicked();              // apply all
+    void onRedrawClicked();             // redraw
+    void onZoomInClicked();             // zoom in
+    void onZoomOutClicked();            // zoom out
+    void onPrintClicked();              // print the graph window
+    void onPreviewClicked();            // full-screen preview
 
 protected:
     void showEvent(QShowEvent* event) override;
