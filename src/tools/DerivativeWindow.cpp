@@ -102,7 +102,7 @@ void DerivativeWindow::onCalculateClicked()
 }
 
 void DerivativeWindow::onParserVariable(TMathParser&, const std::string& VarName, long double& Value,
-                              bool& Found)
+                                        bool& Found)
 {
     Found = NamesVariable(VarName, "X");
     if (Found)

@@ -36,7 +36,7 @@ public:
     void onPointBoxChanged();
     void onCalculateClicked();
     void onParserVariable(TMathParser& Sender, const std::string& VarName, long double& Value,
-                         bool& Found);
+                          bool& Found);
     void onParserError(TMathParser& Sender, int ParseError);
 
 private:

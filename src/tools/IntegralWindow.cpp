@@ -121,7 +121,7 @@ void IntegralWindow::onCloseClicked()
 }
 
 void IntegralWindow::onParserVariable(TMathParser&, const std::string& VarName, long double& Value,
-                                    bool& Found)
+                                      bool& Found)
 {
     Found = NamesVariable(VarName, "X");
     if (Found)

@@ -144,7 +144,7 @@ void IntersectionWindow::FindIntersection()
 }
 
 void IntersectionWindow::onParserVariable(TMathParser&, const std::string& VarName, long double& Value,
-                               bool& Found)
+                                          bool& Found)
 {
     Found = NamesVariable(VarName, "X");
     if (Found)

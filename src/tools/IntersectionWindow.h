@@ -61,7 +61,7 @@ public:
     void onCalculateClicked();
     void FindIntersection();
     void onParserVariable(TMathParser& Sender, const std::string& VarName, long double& Value,
-                    bool& Found);
+                          bool& Found);
     void onParserError(TMathParser& Sender, int ParseError);
 
 protected:

@@ -333,7 +333,7 @@ void TableOfValuesWindow::onClearClicked()
 }
 
 void TableOfValuesWindow::onParserVariable(TMathParser&, const std::string& VarName, long double& Value,
-                             bool& Found)
+                                           bool& Found)
 {
     Found = NamesVariable(VarName, "X");
     if (Found)

@@ -87,7 +87,7 @@ public:
     void onInsertClicked();
     void onClearClicked();
     void onParserVariable(TMathParser& Sender, const std::string& VarName, long double& Value,
-                       bool& Found);
+                          bool& Found);
     void onParserError(TMathParser& Sender, int ParseError);
 
 protected:

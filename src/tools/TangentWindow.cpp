@@ -153,7 +153,7 @@ void TangentWindow::onDrawClicked()
 }
 
 void TangentWindow::onParserVariable(TMathParser&, const std::string& VarName, long double& Value,
-                                  bool& Found)
+                                     bool& Found)
 {
     Found = NamesVariable(VarName, "X");
     if (Found)

@@ -51,7 +51,7 @@ public:
     void onCalculateClicked();
     void onDrawClicked();
     void onParserVariable(TMathParser& Sender, const std::string& VarName, long double& Value,
-                           bool& Found);
+                          bool& Found);
     void onParserError(TMathParser& Sender, int ParseError);
 
 protected:

@@ -49,7 +49,7 @@ public:
     CurveEvaluation EvaluateAt(const std::string& equation, long double x);
 
     void onParserVariable(TMathParser& Sender, const std::string& VarName, long double& Value,
-                     bool& Found);
+                          bool& Found);
     void onParserError(TMathParser& Sender, int ParseError);
 
 private:

@@ -61,7 +61,7 @@ void ParametricEvaluator::EvaluatePair(int index)
 }
 
 ParametricEvaluation ParametricEvaluator::EvaluateTextsAt(const std::string& xText, const std::string& yText,
-                                                        long double t)
+                                                          long double t)
 {
     ParametricValues.CurrentT = t;
     ParametricEvaluation e;
@@ -89,13 +89,13 @@ void ParametricEvaluator::ShowStatus(const ParametricEvaluation& evaluation)
 }
 
 void ParametricEvaluator::onXParserVariable(TMathParser&, const std::string& VarName, long double& Value,
-                                      bool& Found)
+                                            bool& Found)
 {
     BindT(VarName, Value, Found);
 }
 
 void ParametricEvaluator::onYParserVariable(TMathParser&, const std::string& VarName, long double& Value,
-                                      bool& Found)
+                                            bool& Found)
 {
     BindT(VarName, Value, Found);
 }

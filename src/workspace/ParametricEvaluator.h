@@ -52,9 +52,9 @@ public:
     void ShowStatus(const ParametricEvaluation& evaluation);
 
     void onXParserVariable(TMathParser& Sender, const std::string& VarName, long double& Value,
-                       bool& Found);
+                           bool& Found);
     void onYParserVariable(TMathParser& Sender, const std::string& VarName, long double& Value,
-                       bool& Found);
+                           bool& Found);
     void onXParserError(TMathParser& Sender, int ParseError);
     void onYParserError(TMathParser& Sender, int ParseError);
 

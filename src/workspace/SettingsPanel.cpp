@@ -282,7 +282,7 @@ void SettingsPanel::changeEvent(QEvent* event)
 // A box's own value, checked by the box's own rule, goes through the same
 // change as any other; the boxes are not rewritten.
 void SettingsPanel::EnterLowerBound(QLineEdit* edit, char key, long double ViewportState::*member,
-                                      long double upper)
+                                    long double upper)
 {
     if (key != kEnter)
         return;
@@ -298,7 +298,7 @@ void SettingsPanel::EnterLowerBound(QLineEdit* edit, char key, long double Viewp
 }
 
 void SettingsPanel::EnterUpperBound(QLineEdit* edit, char key, long double ViewportState::*member,
-                                      long double lower)
+                                    long double lower)
 {
     if (key != kEnter)
         return;
