@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 #include "engine/ArithmeticFault.h"
@@ -72,9 +73,14 @@ TableOfValuesWindow::TableOfValuesWindow(Forms& forms, QWidget* parent) : QDialo
     // The list grows only through onEquationListKeyPress, never by Qt's own insert.
     equationList->setInsertPolicy(QComboBox::NoInsert);
     equationList->setDuplicatesEnabled(true);
+    // Qt's inline completion would fill "X" out to an item already listed
+    // ("X^2-5"), and Enter would add that item instead of what was typed;
+    // the drop-down list stays.
+    equationList->setCompleter(nullptr);
     clearButton = new QPushButton(QStringLiteral("Nettoyer"), this);
     recomputeButton = new QPushButton(QStringLiteral("Button1"), this);
     tableGrid = new StringGrid(kInitialColumns, kInitialRows, this);
+    storedRows_ = tableGrid->RowCount();
     insertXLabel = new QLabel(QStringLiteral("X ="), this);
     insertXBox = new QLineEdit(this);
     insertButton = new QPushButton(QStringLiteral("&Inserer"), this);
@@ -168,10 +174,12 @@ void TableOfValuesWindow::onActivated()
 void TableOfValuesWindow::onEquationListKeyPress(char& Key)
 {
     if (Key == 13) {
-        // Adding an item can make Qt show it in the box; the box keeps what was typed.
         const QString typed = equationList->currentText();
-        equationList->addItem(typed);
-        equationList->setEditText(typed);
+        if (!ReportsSyntaxError(typed)) {
+            // Adding an item can make Qt show it in the box; the box keeps what was typed.
+            equationList->addItem(typed);
+            equationList->setEditText(typed);
+        }
     }
     recomputeTable();
     if (equationList->count() >= tableGrid->ColCount()) {
@@ -253,6 +261,7 @@ void TableOfValuesWindow::recomputeTable()
         HeldGridChanges held(*tableGrid);
         const int rows = int(table.xs.size());
         tableGrid->SetRowCount(rows + 1);
+        storedRows_ = std::max(storedRows_, rows + 1);
         int row = 1;
         try {
             for (; row <= rows; ++row) {
@@ -264,6 +273,7 @@ void TableOfValuesWindow::recomputeTable()
             }
         } catch (...) {
             tableGrid->SetRowCount(row + 1);
+            EmptyRowFrom(row, equation_ + 1);
             throw;
         }
     }
@@ -282,7 +292,6 @@ void TableOfValuesWindow::EvaluateRow()
     int count = equationList->count();
     while (n < count) {
         equation_ = n;
-        equationRemoved_ = false;
         evaluateEquation();
         // An equation removed by the error handler hands its index to the next one.
         if (equationRemoved_)
@@ -303,7 +312,11 @@ void TableOfValuesWindow::evaluateEquation()
     }
     parser.ParseString = n >= 0 && n < int(equationTexts_.size()) ? equationTexts_[std::size_t(n)]
                                                                      : std::string();
+    equationRemoved_ = false;
     parser.Evaluate();
+    // Taken out of the list by the error handler, which emptied its column.
+    if (equationRemoved_)
+        return;
     if (parser.Failed)
         tableGrid->SetCells(n + 1, TableState.TableRow, QStringLiteral("#Error"));
     else
@@ -318,18 +331,84 @@ void TableOfValuesWindow::onInsertClicked()
     equationTextsStale_ = true;
     tableGrid->SetRowCount(tableGrid->RowCount() + 1);
     const int row = tableGrid->RowCount() - 1;
+    storedRows_ = std::max(storedRows_, row + 1);
     tableGrid->SetCells(0, row, insertXBox->text());
     TableState.TableRow = row;
     TableState.TableX = x;
-    EvaluateRow();
+    try {
+        EvaluateRow();
+    } catch (...) {
+        EmptyRowFrom(row, equation_ + 1);
+        throw;
+    }
 }
 
 void TableOfValuesWindow::onClearClicked()
 {
+    const int equations = equationList->count();
     const QString typed = equationList->currentText();
     equationList->clear();
     equationList->setEditText(typed);
+    {
+        // The columns stay, empty: with no equation there is no value to
+        // show, and no later table or inserted row may bring one back.
+        HeldGridChanges held(*tableGrid);
+        EmptyColumns(1, equations);
+    }
     recomputeTable();
+}
+
+// Column n + 1 holds the values of equation n. A column past the last
+// equation holds nothing in any row, shown or kept: the grid shows its kept
+// cells again when it grows, and only the equations' columns are written
+// then. So a column is emptied once, when it loses its equation, and a
+// table whose equations stay pays nothing for it.
+void TableOfValuesWindow::EmptyColumns(int first, int last)
+{
+    for (int column = std::max(first, 1); column <= last; ++column)
+        for (int row = 1; row < storedRows_; ++row)
+            tableGrid->SetCells(column, row, QString());
+}
+
+// A fault stops a row at the equation of the given column: that cell and
+// those after it were not written, and must not show what an earlier table
+// left in that row.
+void TableOfValuesWindow::EmptyRowFrom(int row, int column)
+{
+    for (; column <= equationList->count(); ++column)
+        tableGrid->SetCells(column, row, QString());
+}
+
+// A text that does not parse is named once, as it is entered, and stays in
+// the box with the caret at the fault for the student to mend; it does not
+// enter the list, so it has no column and no row ever names it again. A
+// syntax error depends on the text alone, never on x, so one evaluation
+// finds it. An empty line (and any text cut short, "Expected expression")
+// still enters and leaves the list silently at its first evaluation.
+bool TableOfValuesWindow::ReportsSyntaxError(const QString& typed)
+{
+    constexpr int kExpectedExpression = 3;
+    TMathParser check;
+    long double x = 0.0L;
+    check.BindVariable("X", &x);
+    int error = 0;
+    int position = 0;
+    check.OnParseError = [&error, &position](TMathParser& sender, int code) {
+        error = code;
+        position = sender.Position;
+    };
+    check.ParseString = ToCp1252(typed);
+    try {
+        check.Evaluate();
+    } catch (const ArithmeticFault&) {
+        // A fault is the table's to report, in the row where it happens.
+        return false;
+    }
+    if (error == 0 || error == kExpectedExpression)
+        return false;
+    Dialogs().Error(PositionedParseErrorText(error, position));
+    equationList->lineEdit()->setCursorPosition(std::max(0, position - 1));
+    return true;
 }
 
 void TableOfValuesWindow::onParserVariable(TMathParser&, const std::string& VarName, long double& Value,
@@ -342,15 +421,19 @@ void TableOfValuesWindow::onParserVariable(TMathParser&, const std::string& VarN
 
 void TableOfValuesWindow::onParserError(TMathParser& Sender, int ParseError)
 {
+    // An equation that does not parse has no value at any x: it leaves the
+    // list at its first evaluation, and the equations after it each move one
+    // column to the left, so the columns from its own on are emptied. An
+    // empty line confirmed with Enter leaves silently; any other text is
+    // named this once, not at every row of every table.
     constexpr int kExpectedExpression = 3;
-    if (ParseError == kExpectedExpression) {
-        // An empty line confirmed with Enter leaves the list again, silently.
-        const QString typed = equationList->currentText();
-        equationList->removeItem(equation_);
-        equationList->setEditText(typed);
-        equationRemoved_ = true;
-        equationTextsStale_ = true;
-        return;
-    }
-    Dialogs().Error(PositionedParseErrorText(ParseError, Sender.Position));
+    const int columns = equationList->count();
+    const QString typed = equationList->currentText();
+    equationList->removeItem(equation_);
+    equationList->setEditText(typed);
+    equationRemoved_ = true;
+    equationTextsStale_ = true;
+    EmptyColumns(equation_ + 1, columns);
+    if (ParseError != kExpectedExpression)
+        Dialogs().Error(PositionedParseErrorText(ParseError, Sender.Position));
 }

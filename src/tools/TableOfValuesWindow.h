@@ -96,6 +96,9 @@ protected:
 private:
     void EvaluateRow();
     std::optional<long double> TypedNumber(const QLineEdit* box);
+    bool ReportsSyntaxError(const QString& typed);
+    void EmptyColumns(int first, int last);
+    void EmptyRowFrom(int row, int column);
 
     Forms& forms_;
     // The index of the equation evaluateEquation evaluates. The hidden evaluateButton's
@@ -108,5 +111,9 @@ private:
     std::vector<std::string> equationTexts_;
     bool equationTextsStale_ = true;
     bool equationRemoved_ = false;
+    // The most rows the grid has had. It keeps the cells of rows it no
+    // longer shows and shows them again when it grows, so a column that
+    // loses its equation is emptied down to there.
+    int storedRows_ = 0;
     FollowsAngleUnit followsAngleUnit_;
 };

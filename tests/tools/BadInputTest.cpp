@@ -585,11 +585,13 @@ TEST_F(ToolsBadInput, TableOfValues)
             } else if (verdict.parseError == 3) {
                 EXPECT_TRUE(dialogs.shown.empty());
                 EXPECT_EQ(w.equationList->count(), 0) << "the empty equation is taken out again";
-                EXPECT_EQ(w.tableGrid->Cells(1, 1), QStringLiteral("#Error"));
+                EXPECT_EQ(w.tableGrid->Cells(1, 1), QString()) << "a column without an equation shows nothing";
             } else if (verdict.parseError) {
-                EXPECT_EQ(Shown(dialogs), Boxes(rows, Positioned(verdict.parseError, verdict.position)));
+                // Named once, as it is entered, and kept out of the list.
+                EXPECT_EQ(Shown(dialogs), Boxes(1, Positioned(verdict.parseError, verdict.position)));
+                EXPECT_EQ(w.equationList->count(), 0);
                 for (int row = 1; row <= rows; ++row)
-                    EXPECT_EQ(w.tableGrid->Cells(1, row), QStringLiteral("#Error")) << row;
+                    EXPECT_EQ(w.tableGrid->Cells(1, row), QString()) << row;
             } else {
                 EXPECT_TRUE(dialogs.shown.empty());
                 const QString cell = verdict.failed ? QStringLiteral("#Error") : GeneralText(verdict.value, 15);
