@@ -15,6 +15,16 @@
 
 long double DerivativeX = 0.0L;
 
+namespace {
+
+// Shown instead of a number where the chords on the two sides of the point disagree.
+QString NotDerivableText()
+{
+    return QStringLiteral("La fonction n'est pas dérivable en ce point");
+}
+
+}  // namespace
+
 void ResetDerivativeState()
 {
     DerivativeX = 0.0L;
@@ -86,16 +96,30 @@ void DerivativeWindow::onCalculateClicked()
     // is computed or shown; an empty box is the point 0.
     ReadWholeNumber(ToUtf8(pointBox->text()));
     const long double x0 = DerivativeX;
-    const ForwardDifferenceResult difference =
-        ForwardDifference(x0, ParserSampler(parser, DerivativeX, ToCp1252(equationBox->text())));
+    // The evaluations move the parser's X; a fault among them must not leave
+    // the next "&Calculer" at a point the student never typed.
+    struct PointKeeper {
+        long double point;
+        ~PointKeeper() { DerivativeX = point; }
+    } keeper{x0};
+    const Sampler f = ParserSampler(parser, DerivativeX, ToCp1252(equationBox->text()));
+    const ForwardDifferenceResult difference = ForwardDifference(x0, f);
     DerivativeX = x0;
-    // A quotient too large for the type is the overflow fault, reported before
-    // any box changes, never an infinity written as a number.
-    const QString result = difference.Failed()
-                               ? QStringLiteral("#Error")
-                               : GeneralText(CheckedMultiply(CheckedSubtract(difference.second, difference.first),
-                                                             kDifferenceScale),
-                                             6);
+    QString result;
+    if (difference.firstFailed) {
+        result = QStringLiteral("#Error");
+    } else if (difference.secondFailed) {
+        result = NotDerivableText();
+    } else {
+        // A quotient too large for the type is the overflow fault, reported
+        // before any box changes, never an infinity written as a number.
+        const long double quotient =
+            CheckedMultiply(CheckedSubtract(difference.second, difference.first), kDifferenceScale);
+        // The forward difference alone reads a corner (ABS(X) at 0) as the
+        // slope on its right and a vertical tangent (SQRT(X) at 0) as a huge
+        // number: the chord on the other side must agree before it is shown.
+        result = HasDerivative(x0, difference, f) ? GeneralText(quotient, 6) : NotDerivableText();
+    }
     firstValueBox->setText(GeneralText(difference.first, 15));
     secondValueBox->setText(GeneralText(difference.second, 6));
     resultBox->setText(result);

@@ -95,9 +95,16 @@ void IntegralWindow::onCalculateClicked()
     IntegralState.IntegralHigh = ReadWholeNumber(ToUtf8(highBox->text()));
     IntegralState.IntegralSum = 0.0L;
     computeStripWidth();
-    const IntegralResult result =
-        TrapezoidSum(IntegralState.IntegralLow, IntegralState.IntegralHigh,
-                     ParserSampler(parser, IntegralState.IntegralX, ToCp1252(equationBox->text())));
+    // A syntax error fails every evaluation and shows its box at each: after
+    // the first, the closer look at a failed sample has nothing to learn.
+    syntaxErrorShown_ = false;
+    const Sampler expression = ParserSampler(parser, IntegralState.IntegralX, ToCp1252(equationBox->text()));
+    const Sampler f = [this, &expression](long double x) -> std::optional<long double> {
+        if (syntaxErrorShown_)
+            return std::nullopt;
+        return expression(x);
+    };
+    const IntegralResult result = DefiniteIntegral(IntegralState.IntegralLow, IntegralState.IntegralHigh, f);
     IntegralState.IntegralSum = result.sum;
     switch (result.end) {
     case IntegralEnd::Done:
@@ -111,6 +118,9 @@ void IntegralWindow::onCalculateClicked()
         break;
     case IntegralEnd::StripLimit:
         resultBox->setText(QStringLiteral("Calcul interrompu : trop de pas"));
+        break;
+    case IntegralEnd::Unbounded:
+        resultBox->setText(QStringLiteral("L'intégrale n'existe pas sur cet intervalle : la fonction n'y est pas bornée"));
         break;
     }
 }
@@ -130,5 +140,6 @@ void IntegralWindow::onParserVariable(TMathParser&, const std::string& VarName, 
 
 void IntegralWindow::onParserError(TMathParser& Sender, int ParseError)
 {
+    syntaxErrorShown_ = true;
     ShowPositionedParseError(Sender, ParseError, equationBox, resultBox);
 }

@@ -53,4 +53,5 @@ public:
 private:
     Forms& forms_;
     FollowsAngleUnit followsAngleUnit_;
+    bool syntaxErrorShown_ = false;  // during one "&Calcule"
 };
