@@ -60,6 +60,23 @@ std::optional<QuadraticStudy> StudyQuadratic(double A, double B, double C, char 
     return study;
 }
 
+std::string StudyFirstDegree(double B, double C, char decimalSeparator)
+{
+    const std::string notQuadratic = "Ce polynôme n'est pas du second degré (A = 0)";
+    if (B != 0.0) {
+        // Kept at double precision as every result of the calculators; a
+        // quotient beyond a double is reported as the discriminant's is.
+        double root = StoreDouble(-static_cast<long double>(C) / B);
+        if (root == 0.0)
+            root = 0.0;  // C = 0 gives -0 for B > 0: the root is written "0"
+        return notQuadratic + " : l'équation du premier degré Bx + C = 0 a pour solution x = "
+               + Text(root, decimalSeparator) + ".";
+    }
+    if (C != 0.0)
+        return notQuadratic + " : B = 0 et C ≠ 0, l'équation n'a aucune solution.";
+    return notQuadratic + " : B = 0 et C = 0, tout réel x est solution.";
+}
+
 QuadraticStudyWindow::QuadraticStudyWindow(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Etude d'un polynôme du seconde degré"));
@@ -137,7 +154,6 @@ QuadraticStudyWindow::QuadraticStudyWindow(QWidget* parent) : QDialog(parent)
 
 void QuadraticStudyWindow::onCoefficientChanged()
 {
-    const QString aText = aBox->text();
     double A = 0.0;
     double B = 0.0;
     double C = 0.0;
@@ -154,11 +170,17 @@ void QuadraticStudyWindow::onCoefficientChanged()
         sentenceLabel->setText(QString::fromUtf8(error.what()));
         return;
     }
-    if (aText == QStringLiteral("0") || aText.isEmpty())
+    // Every text that reads as 0 ("0", "0,0", "-0", an empty box, as B and C
+    // read it too): no second degree, so nothing of the last study may stay
+    // beside these coefficients, and the sentence says what Bx + C = 0 gives.
+    if (A == 0.0) {
+        const std::string firstDegree = StudyFirstDegree(B, C, DecimalSeparator());
+        for (QLabel* result : {discriminantLabel, firstRootLabel, secondRootLabel, derivativeLabel})
+            result->clear();
+        sentenceLabel->setText(FromUtf8(firstDegree));
         return;
+    }
 
-    // A text such as "0.0" also reads as 0: the results stay as they were,
-    // as for "0", rather than dividing by zero.
     const std::optional<QuadraticStudy> study = StudyQuadratic(A, B, C, DecimalSeparator());
     if (!study)
         return;

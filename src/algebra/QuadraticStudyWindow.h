@@ -21,6 +21,11 @@ struct QuadraticStudy {
 // decimal separator. No study when A is 0: the roots would divide by zero.
 std::optional<QuadraticStudy> StudyQuadratic(double A, double B, double C, char decimalSeparator);
 
+// What the study says instead when A is 0: the polynomial is not of the
+// second degree, and Bx + C = 0 has one root (-C/B, written with the given
+// separator), none (B = 0, C != 0), or every x (B = 0, C = 0).
+std::string StudyFirstDegree(double B, double C, char decimalSeparator);
+
 class QuadraticStudyWindow : public QDialog {
     Q_OBJECT
 public:

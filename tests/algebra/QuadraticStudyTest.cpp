@@ -1,12 +1,15 @@
 // The study of Ax² + Bx + C: the free routine and the dialog.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <string>
 
 #include "algebra/QuadraticStudyWindow.h"
+#include "engine/ArithmeticFault.h"
 #include "platform/Locale.h"
 #include "support/RecordingDialogs.h"
 
@@ -15,6 +18,11 @@ namespace {
 const std::string kTwoRoots = " Le discrimant est positif, ce polynôme possède deux racines réelles .";
 const std::string kOneRoot = "Le  discrimant est nul , ce polynôme possède une racine réelle .";
 const std::string kComplexRoots = "Le discrimant est négatif, ce polynôme possède deux racines complexes .";
+// With A = 0, the first-degree equation Bx + C = 0.
+const std::string kNotQuadratic = "Ce polynôme n'est pas du second degré (A = 0)";
+const std::string kOneSolution = kNotQuadratic + " : l'équation du premier degré Bx + C = 0 a pour solution x = ";
+const std::string kNoSolution = kNotQuadratic + " : B = 0 et C ≠ 0, l'équation n'a aucune solution.";
+const std::string kEverySolution = kNotQuadratic + " : B = 0 et C = 0, tout réel x est solution.";
 
 struct StudyCase {
     double A, B, C;
@@ -60,6 +68,34 @@ TEST(QuadraticStudyRoutineWithoutA, GivesNoStudy)
 {
     EXPECT_FALSE(StudyQuadratic(0.0, 1.0, 1.0, '.').has_value());
     EXPECT_FALSE(StudyQuadratic(-0.0, 0.0, 0.0, '.').has_value());
+}
+
+TEST(QuadraticStudyRoutineWithoutA, SaysWhatTheFirstDegreeEquationGives)
+{
+    struct FirstDegreeCase {
+        double B, C;
+        std::string sentence;
+    };
+    const FirstDegreeCase cases[] = {
+        {1, 1, kOneSolution + "-1."},
+        {4, -2, kOneSolution + "0.5."},
+        {-8, 6, kOneSolution + "0.75."},
+        // -1/3 = -0.3333333333333333…, 15 significant digits
+        {3, 1, kOneSolution + "-0.333333333333333."},
+        // Bx = 0: the root is 0 whatever the sign of B, never "-0"
+        {2, 0, kOneSolution + "0."},
+        {-2, 0, kOneSolution + "0."},
+        {0, 5, kNoSolution},
+        {-0.0, -0.5, kNoSolution},
+        {0, 0, kEverySolution},
+        {-0.0, -0.0, kEverySolution},
+    };
+    for (const FirstDegreeCase& c : cases)
+        EXPECT_EQ(StudyFirstDegree(c.B, c.C, '.'), c.sentence) << c.B << " " << c.C;
+    EXPECT_EQ(StudyFirstDegree(-4, 10, ','), kOneSolution + "2,5.");
+    // -1E300 / 1E-300 is beyond a double: reported as an overflow, as the
+    // discriminant's is.
+    EXPECT_THROW(StudyFirstDegree(1e-300, 1e300, '.'), ArithmeticFault);
 }
 
 TEST(QuadraticStudyRoutineSeparator, UsesTheGivenSeparator)
@@ -120,7 +156,10 @@ TEST_F(QuadraticStudyWindowTest, AAloneGivesADoubleRootAtZero)
     EXPECT_EQ(Results(), (QStringList{"0", QString::fromStdString(kOneRoot), "0", "0", "2X + 0"}));
 }
 
-TEST_F(QuadraticStudyWindowTest, AReadingAsZeroLeavesTheResults)
+// Every text that reads as 0 is A = 0: no result of the last study stays
+// beside it (they all stayed, whatever B and C became), and the sentence line
+// gives the first-degree equation's root, 2x + 7 = 0 here.
+TEST_F(QuadraticStudyWindowTest, AReadingAsZeroClearsTheResults)
 {
     Type("1", "2", "5");
     const QStringList before = Results();
@@ -128,10 +167,72 @@ TEST_F(QuadraticStudyWindowTest, AReadingAsZeroLeavesTheResults)
     for (const char* a : {"0", "", "0.0", "0,0", "-0", " 0 "}) {
         w.aBox->setText(QString::fromUtf8(a));
         w.cBox->setText(QStringLiteral("7"));
-        EXPECT_EQ(Results(), before) << "A = '" << a << "'";
+        EXPECT_EQ(Results(), (QStringList{QString(), QString::fromStdString(kOneSolution + "-3,5."), QString(),
+                                          QString(), QString()}))
+            << "A = '" << a << "'";
         w.cBox->setText(QStringLiteral("5"));
+        // A not 0 again: the study of 1, 2, 5 comes back.
+        w.aBox->setText(QStringLiteral("1"));
+        EXPECT_EQ(Results(), before) << "A = '" << a << "'";
     }
     EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// As the student types it: 1, 1, 1 (Δ = -3, roots -1/2 ± i√3/2), then the
+// case's B and C, then A = 0 and Entrée. The study of 1, 1, 1 stayed on screen.
+TEST_F(QuadraticStudyWindowTest, TypingZeroForAStudiesTheFirstDegreeEquation)
+{
+    struct KeyCase {
+        const char* a;
+        const char* b;
+        const char* c;
+        std::string sentence;
+    };
+    const KeyCase cases[] = {
+        {"0", "1", "1", kOneSolution + "-1."},
+        {"0,0", "4", "-2", kOneSolution + "0,5."},
+        {"-0", "3", "1", kOneSolution + "-0,333333333333333."},
+        {" 0 ", "2", "0", kOneSolution + "0."},
+        {"0", "0", "5", kNoSolution},
+        // an emptied A reads as 0, as an empty B or C does
+        {"", "0", "0", kEverySolution},
+    };
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    // Clicks a box, then keys to whatever has the focus, replacing its text.
+    const auto typeInto = [](QLineEdit* box, const char* text) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_EQ(focus, box);
+        QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+        if (*text == '\0')
+            QTest::keyClick(focus, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(focus, QString::fromUtf8(text));
+    };
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(std::string("A = '") + c.a + "', B = " + c.b + ", C = " + c.c);
+        typeInto(w.aBox, "1");
+        typeInto(w.bBox, "1");
+        typeInto(w.cBox, "1");
+        ASSERT_EQ(Results(), (QStringList{"-3", QString::fromStdString(kComplexRoots), "-0,5 + 0,866025403784439i",
+                                          "-0,5 - 0,866025403784439i", "2X + 1"}));
+        typeInto(w.bBox, c.b);
+        typeInto(w.cBox, c.c);
+        typeInto(w.aBox, c.a);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(Results(),
+                  (QStringList{QString(), QString::fromStdString(c.sentence), QString(), QString(), QString()}));
+        EXPECT_TRUE(w.isVisible());
+    }
+    // 2 typed for A: 2x² + 2x, Δ = 4, roots 0 and -1.
+    typeInto(w.bBox, "2");
+    typeInto(w.cBox, "0");
+    typeInto(w.aBox, "2");
+    EXPECT_EQ(Results(), (QStringList{"4", QString::fromStdString(kTwoRoots), "0", "-1", "4X + 2"}));
+    EXPECT_TRUE(dialogs.shown.empty());
+    w.hide();
 }
 
 // A coefficient that is not wholly a number was read as 0 or as its first
