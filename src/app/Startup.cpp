@@ -12,7 +12,6 @@
 #include <QTranslator>
 
 #include <QFileInfo>
-#include <cstdio>
 
 #include "algebra/QuadraticStudyWindow.h"
 #include "algebra/HexDecimalWindow.h"
@@ -182,15 +181,11 @@ std::unique_ptr<Application> CreateApplication(const StartupOptions& options)
 
 int RunCourbix(QApplication& app)
 {
+    // Read again as QApplication left it: Qt has taken out exactly the options
+    // of the platform in use, and one it left is refused here.
     const CommandLine line = ParseCommandLine(QCoreApplication::arguments().mid(1));
-    if (!line.error.isEmpty()) {
-        std::fputs((line.error + u'\n' + UsageText()).toUtf8().constData(), stderr);
-        return kUsageExitStatus;
-    }
-    if (line.help) {
-        std::fputs(UsageText().toUtf8().constData(), stdout);
-        return 0;
-    }
+    if (const std::optional<int> status = AnswerWithoutWindows(line))
+        return *status;
     PrepareApplication(app);
     StartupOptions options;
     options.equationFile = line.fileName;

@@ -54,5 +54,7 @@ std::unique_ptr<Application> CreateApplication(const StartupOptions& options);
 
 // The whole program: read the command line, prepare, create, run the event
 // loop until the main window closes. A command line it refuses prints the
-// usage text and gives kUsageExitStatus before any window appears.
+// usage text and gives kUsageExitStatus before any window appears. main()
+// has read the line once already, before making the QApplication, so that a
+// line needing no window needs no display either.
 int RunCourbix(QApplication& app);

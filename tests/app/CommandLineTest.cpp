@@ -88,6 +88,84 @@ TEST(CommandLine, TheProgramRefusesABadLineWithTheUsageTextAndStatusTwo)
     }
 }
 
+// Qt's own options, as QApplication (Qt 6.4) takes them out of argv: "-style"
+// and the X11 platform's "-display" with the argument after them, "-reverse"
+// alone, "-style=" and "--style" as well, anywhere on the line.
+TEST(CommandLine, QtsOwnOptionsAreTakenOutBeforeTheLineIsRead)
+{
+    struct OptionCase {
+        QStringList arguments;
+        QStringList kept;
+    };
+    // clang-format off
+    const OptionCase cases[] = {
+        {{"-style", "fusion", "cours.CBX"},                             {"cours.CBX"}},
+        {{"-style=fusion", "--stylesheet=a.qss", "cours.CBX"},          {"cours.CBX"}},
+        {{"--platform", "xcb", "-reverse", "--help"},                   {"--help"}},
+        {{"-reverse", "b.CBX"},                                         {"b.CBX"}},
+        {{"-display", ":0", "-geometry", "640x480", "-name", "x", "a"}, {"a"}},
+        {{"-qwindowtitle", "T", "-widgetcount", "-qdevel", "a", "b"},   {"a", "b"}},
+        {{"a.CBX", "--", "-session", "s", "-moins.CBX"},                {"a.CBX", "--", "-moins.CBX"}},
+        // only -style, -stylesheet and -qmljsdebugger are also written with "="
+        {{"-platform=xcb", "-reverse=1"},                               {"-platform=xcb", "-reverse=1"}},
+        {{"-x", "-h", "--", "-", "-styles", "style"},                   {"-x", "-h", "--", "-", "-styles", "style"}},
+    };
+    // clang-format on
+    for (const OptionCase& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        EXPECT_EQ(WithoutQtOptions(c.arguments), c.kept);
+    }
+}
+
+// On a console or over ssh there is no display: a line that needs no window
+// is answered before Qt looks for one (it aborted with status 134 and X11
+// errors in English).
+TEST(CommandLine, ALineThatNeedsNoWindowIsAnsweredWithoutADisplay)
+{
+    struct Run {
+        QStringList arguments;
+        int status;
+        const char* error;  // the first line on the error output; empty: nothing there
+    };
+    const Run runs[] = {
+        {{"--help"}, 0, ""},
+        {{"-h", "cours.CBX"}, 0, ""},
+        {{"--inconnue"}, 2, "courbix : option inconnue « --inconnue »"},
+        {{"a.CBX", "b.CBX"}, 2, "courbix : un seul fichier d'équations à la fois"},
+        // Qt's own options are no files and no unknown options
+        {{"-style", "fusion", "-reverse", "a.CBX", "b.CBX"}, 2, "courbix : un seul fichier d'équations à la fois"},
+        {{"-platform", "xcb", "--help"}, 0, ""},
+    };
+    for (const char* platform : {"xcb", ""}) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("DISPLAY");
+        environment.remove("WAYLAND_DISPLAY");
+        if (*platform != '\0')
+            environment.insert("QT_QPA_PLATFORM", platform);
+        else
+            environment.remove("QT_QPA_PLATFORM");
+        for (const Run& run : runs) {
+            SCOPED_TRACE(run.arguments.join(u' ').toStdString() + " with QT_QPA_PLATFORM='" + platform + "'");
+            QProcess program;
+            program.setProcessEnvironment(environment);
+            program.start(QStringLiteral(COURBIX_PROGRAM), run.arguments);
+            ASSERT_TRUE(program.waitForFinished(20000));
+            EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(program.exitCode(), run.status);
+            const QString errors = QString::fromUtf8(program.readAllStandardError());
+            const QString output = QString::fromUtf8(program.readAllStandardOutput());
+            const QString usage = QStringLiteral("Utilisation : courbix [FICHIER.CBX]\n");
+            if (*run.error == '\0') {
+                EXPECT_EQ(errors, QString()) << errors.toStdString();
+                EXPECT_TRUE(output.startsWith(usage)) << output.toStdString();
+            } else {
+                EXPECT_TRUE(errors.startsWith(QString::fromUtf8(run.error) + u'\n' + usage)) << errors.toStdString();
+                EXPECT_EQ(output, QString());
+            }
+        }
+    }
+}
+
 class CurrentDirectory {
 public:
     CurrentDirectory() : previous_(QDir::currentPath()) {}
