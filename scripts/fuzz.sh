@@ -7,6 +7,8 @@
 # Each run starts from the seed corpus in fuzz/corpus/<target>/ and grows a
 # working corpus in $FUZZ_BUILD/corpus/<target>/; a crashing input is written
 # to $FUZZ_BUILD/artifacts/<target>/ and the script fails.
+# FUZZ_BUILD is build-fuzz/ unless given (make test builds into build/fuzz/);
+# FUZZ_JOBS, the compile jobs, is every core unless given.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -19,7 +21,7 @@ action="${1:-run}"
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=("${all_targets[@]}")
 
-bash "$root/scripts/install-deps.sh" --fuzz
+bash "$root/scripts/install-deps.sh"
 
 generator=()
 command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)

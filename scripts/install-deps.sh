@@ -10,12 +10,12 @@ packages=(
   libasmjit-dev
   xvfb xauth x11-utils x11-apps poppler-utils
   fonts-dejavu-core
+  # The libFuzzer targets: make test builds them (scripts/fuzz.sh build),
+  # make fuzz runs them.
+  clang-14 libclang-rt-14-dev
 )
 if [ "${1:-}" = "--bench" ]; then
   packages+=(libbenchmark-dev libmuparser-dev)
-fi
-if [ "${1:-}" = "--fuzz" ]; then
-  packages+=(clang-14 libclang-rt-14-dev)
 fi
 
 missing=()
