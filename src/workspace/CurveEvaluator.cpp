@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "platform/Dialogs.h"
 #include "platform/Locale.h"
@@ -21,6 +22,13 @@ std::string UpperCaseAscii(std::string text)
         if (c >= 'a' && c <= 'z')
             c = static_cast<char>(c - 'a' + 'A');
     return text;
+}
+
+int ParseErrorIndex(const TMathParser& parser)
+{
+    // Position counts from 1 and may point one past the last character.
+    const std::size_t index = parser.Position > 0 ? parser.Position - 1u : 0u;
+    return static_cast<int>(std::min(index, parser.ParseString.size()));
 }
 
 void SetStatusText(QLineEdit* status, bool failed)
@@ -87,8 +95,11 @@ void CurveEvaluator::onParserVariable(TMathParser&, const std::string& VarName, 
         Found = false;
 }
 
-void CurveEvaluator::onParserError(TMathParser&, int ParseError)
+void CurveEvaluator::onParserError(TMathParser& Sender, int ParseError)
 {
+    // Read while the parser still stands where it stopped; the entry puts
+    // the student's cursor there once the box is closed.
+    parseErrorIndex_ = ParseErrorIndex(Sender);
     Dialogs().Error(FromCp1252(ParseErrorMessage(ParseError)));
     parseErrorShown_ = true;
     CurveValues.ParseFailed = true;

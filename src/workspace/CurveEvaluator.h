@@ -52,10 +52,14 @@ public:
                           bool& Found);
     void onParserError(TMathParser& Sender, int ParseError);
 
+    // Where the last text that failed to parse went wrong (ParseErrorIndex).
+    int LastParseErrorIndex() const { return parseErrorIndex_; }
+
 private:
     friend class CurveTrace;
     Forms& forms_;
     bool parseErrorShown_ = false;
+    int parseErrorIndex_ = 0;
     FollowsAngleUnit followsAngleUnit_;
 };
 
@@ -95,6 +99,11 @@ private:
 
 // Sets an evaluator's status box: "Error" after a failure, else empty.
 void SetStatusText(QLineEdit* status, bool failed);
+
+// Where the parser found its syntax error, as an index from 0 into its text:
+// the character it stopped at, or the text's length when the text ended too
+// soon. Read in an OnParseError handler.
+int ParseErrorIndex(const TMathParser& parser);
 
 // Upper-cases a-z only, as the evaluators compare variable names.
 std::string UpperCaseAscii(std::string text);

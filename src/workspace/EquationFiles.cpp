@@ -4,6 +4,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <algorithm>
+#include <optional>
 
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
@@ -51,6 +54,15 @@ bool PairListsHold(const QComboBox& xs, const QComboBox& ys, const QString& x, c
     return false;
 }
 
+// After the error box the refused text stays in its box with the cursor
+// where the parser stopped, so the student mends it rather than typing it all
+// again.
+void PointAtSyntaxError(QComboBox& box, int index)
+{
+    QLineEdit* edit = box.lineEdit();
+    edit->setCursorPosition(std::clamp(index, 0, static_cast<int>(edit->text().size())));
+}
+
 }  // namespace
 
 void MainWindow::onEquationListKeyPress(char& Key)
@@ -63,7 +75,8 @@ void MainWindow::onEquationListKeyPress(char& Key)
     if (ListHolds(*equationList, text))
         return;
     AppendItem(*equationList, text);
-    TraceCurve(forms_, equationList->count() - 1);
+    if (const std::optional<int> syntaxError = TraceCurve(forms_, equationList->count() - 1))
+        PointAtSyntaxError(*equationList, *syntaxError);
 }
 
 void MainWindow::addTypedPair()
@@ -77,7 +90,18 @@ void MainWindow::addTypedPair()
     SetBoxText(*yList, y);
     AppendItem(*xList, x);
     AppendItem(*yList, y);
-    TraceParametric(forms_, xList->count() - 1);
+    const PairSyntaxErrors syntaxErrors = TraceParametric(forms_, xList->count() - 1);
+    // The pair was entered with the tick button, the focus left in either
+    // box: the half to mend takes it (x(t) first when both are wrong), so
+    // that its cursor shows.
+    if (syntaxErrors.y) {
+        yList->setFocus(Qt::OtherFocusReason);
+        PointAtSyntaxError(*yList, *syntaxErrors.y);
+    }
+    if (syntaxErrors.x) {
+        xList->setFocus(Qt::OtherFocusReason);
+        PointAtSyntaxError(*xList, *syntaxErrors.x);
+    }
 }
 
 void MainWindow::newFile()

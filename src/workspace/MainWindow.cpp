@@ -272,6 +272,30 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     const auto* combo = qobject_cast<QComboBox*>(watched);
     const QLineEdit* box = combo != nullptr ? combo->lineEdit() : qobject_cast<QLineEdit*>(watched);
     if (box != nullptr) {
+        // Enter sent to the edit field itself would run the entry twice: once
+        // there, and again when the key, left unused, climbs to the combo box,
+        // which hands it back to its field. It goes to the combo box instead,
+        // as the keyboard's own keys do, so that a refused equation, which
+        // stays in the box, is refused once.
+        if (combo == nullptr && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            auto* owner = qobject_cast<QComboBox*>(box->parentWidget());
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && owner != nullptr && owner->lineEdit() == box) {
+                QCoreApplication::sendEvent(owner, event);
+                // Accepted, or Qt would pass it on to the combo box all the same.
+                event->accept();
+                return true;
+            }
+        }
+        // Ctrl+C follows the rule of "Copier": the text selected in the box,
+        // or else the graph's picture. The box takes the key before the
+        // menu's shortcut can see it, and on its own would copy nothing when
+        // nothing is selected, as right after Enter.
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+            guarded([this, box] { CopySelectionOrGraph(box); })();
+            event->accept();
+            return true;
+        }
         if (event->type() == QEvent::ShortcutOverride) {
             const auto* key = static_cast<QKeyEvent*>(event);
             const bool undo = key->matches(QKeySequence::Undo);

@@ -18,6 +18,7 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QMdiArea;
 class QMenu;
 class QPrinter;
@@ -187,6 +188,7 @@ public:
     // In a text box of the window they do what a text box does; over the
     // graph Copy puts the graph's picture on the clipboard (also when the
     // equation box has the focus but nothing selected), Cut and Paste do nothing.
+    // Ctrl+C in a box of the bars copies by the same rule.
     void cutToClipboard();
     void copyToClipboard();
     void pasteFromClipboard();
@@ -271,6 +273,8 @@ public:
 
     // --- Equation lists and files (EquationFiles.cpp) -----------------------
     // Enter in the equation box (Key 13): normalise, add and draw the equation.
+    // One that does not parse is refused with its message and stays in the
+    // box, the cursor where the parser stopped; so does the half of a pair.
     void onEquationListKeyPress(char& Key);
     void addTypedPair();
     void newFile();
@@ -310,6 +314,8 @@ private:
     void BuildPopupMenu();        // MainWindowPreview.cpp
     void ConnectHandlers();
     void onCurveListChanged();
+    // Copy's one rule: the text selected in box, or else the graph's picture.
+    void CopySelectionOrGraph(const QLineEdit* box);  // MainWindowPictures.cpp
     // Save As that tells whether a file was written (New needs to know).
     bool SaveAsCompleted();
     void WriteEquations(const QString& fileName);

@@ -41,9 +41,13 @@ void MainWindow::cutToClipboard()
 
 void MainWindow::copyToClipboard()
 {
-    QLineEdit* edit = FocusedTextBox(*this);
-    if (edit != nullptr && edit->hasSelectedText()) {
-        edit->copy();
+    CopySelectionOrGraph(FocusedTextBox(*this));
+}
+
+void MainWindow::CopySelectionOrGraph(const QLineEdit* box)
+{
+    if (box != nullptr && box->hasSelectedText()) {
+        box->copy();
         return;
     }
     if (forms_.graph != nullptr)

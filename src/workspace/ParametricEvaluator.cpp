@@ -100,15 +100,17 @@ void ParametricEvaluator::onYParserVariable(TMathParser&, const std::string& Var
     BindT(VarName, Value, Found);
 }
 
-void ParametricEvaluator::onXParserError(TMathParser&, int ParseError)
+void ParametricEvaluator::onXParserError(TMathParser& Sender, int ParseError)
 {
+    xParseErrorIndex_ = ParseErrorIndex(Sender);
     Dialogs().Error(FromCp1252(ParseErrorMessage(ParseError)));
     xParseErrorShown_ = true;
     ParametricValues.XParseFailed = true;
 }
 
-void ParametricEvaluator::onYParserError(TMathParser&, int ParseError)
+void ParametricEvaluator::onYParserError(TMathParser& Sender, int ParseError)
 {
+    yParseErrorIndex_ = ParseErrorIndex(Sender);
     Dialogs().Error(FromCp1252(ParseErrorMessage(ParseError)));
     yParseErrorShown_ = true;
     ParametricValues.YParseFailed = true;

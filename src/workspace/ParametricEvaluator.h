@@ -58,9 +58,16 @@ public:
     void onXParserError(TMathParser& Sender, int ParseError);
     void onYParserError(TMathParser& Sender, int ParseError);
 
+    // Where the last x(t) or y(t) text that failed to parse went wrong
+    // (ParseErrorIndex).
+    int XParseErrorIndex() const { return xParseErrorIndex_; }
+    int YParseErrorIndex() const { return yParseErrorIndex_; }
+
 private:
     Forms& forms_;
     bool xParseErrorShown_ = false;
     bool yParseErrorShown_ = false;
+    int xParseErrorIndex_ = 0;
+    int yParseErrorIndex_ = 0;
     FollowsAngleUnit followsAngleUnit_;
 };

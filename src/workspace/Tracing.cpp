@@ -65,10 +65,10 @@ std::uint32_t CurveColour(int n) { return kCurveColours[n % 11]; }
 
 void SetCurveColour(GraphImage& image, int n) { image.SetPenColor(CurveColour(n)); }
 
-void TraceCurve(Forms& forms, int index)
+std::optional<int> TraceCurve(Forms& forms, int index)
 {
     if (!Ready(forms) || forms.curveEvaluator == nullptr)
-        return;
+        return std::nullopt;
     GraphImage& image = forms.graph->Image;
     CurveEvaluator& evaluator = *forms.curveEvaluator;
     const graph::ViewTransform transform = ViewportTransform(image.Width(), image.Height());
@@ -102,20 +102,23 @@ void TraceCurve(Forms& forms, int index)
     }
     if (lastFailed)
         SetStatusText(evaluator.statusBox, *lastFailed);
+    std::optional<int> syntaxError;
     if (badEquation) {
-        QComboBox& list = *forms.mainWindow->equationList;
-        SetBoxText(list, QString());
-        RemoveItem(list, index);
+        // The box keeps whatever the student has in it: a typed equation that
+        // does not parse is to be mended there, not typed again.
+        syntaxError = evaluator.LastParseErrorIndex();
+        RemoveItem(*forms.mainWindow->equationList, index);
     } else {
         Keep(forms.graph->Scene.curves, index, std::move(curve));
     }
     forms.graph->update();
+    return syntaxError;
 }
 
-void TraceParametric(Forms& forms, int index)
+PairSyntaxErrors TraceParametric(Forms& forms, int index)
 {
     if (!Ready(forms) || forms.parametricEvaluator == nullptr)
-        return;
+        return {};
     GraphImage& image = forms.graph->Image;
     ParametricEvaluator& evaluator = *forms.parametricEvaluator;
     const graph::ViewTransform transform = ViewportTransform(image.Width(), image.Height());
@@ -145,13 +148,19 @@ void TraceParametric(Forms& forms, int index)
         throw;
     }
     evaluator.ShowStatus(last);
+    PairSyntaxErrors syntaxErrors;
     if (badPair) {
+        if (last.xBadText)
+            syntaxErrors.x = evaluator.XParseErrorIndex();
+        if (last.yBadText)
+            syntaxErrors.y = evaluator.YParseErrorIndex();
         RemoveItem(*forms.mainWindow->xList, index);
         RemoveItem(*forms.mainWindow->yList, index);
     } else {
         Keep(forms.graph->Scene.pairs, index, std::move(curve));
     }
     forms.graph->update();
+    return syntaxErrors;
 }
 
 void RedrawGraph(Forms& forms)

@@ -3,6 +3,7 @@
 // pixel column at a time, parametric pairs one parameter step at a time, each
 // in the colour of its index, and the redraw of the whole graph.
 #include <cstdint>
+#include <optional>
 
 #include "workspace/Forms.h"
 
@@ -14,12 +15,21 @@ std::uint32_t CurveColour(int n);
 // Sets the graph pen to the colour of curve index n.
 void SetCurveColour(GraphImage& image, int n);
 
-// Draws equation `index` of equationList; an equation that fails to parse
-// is taken out of the list and the equation box is emptied.
-void TraceCurve(Forms& forms, int index);
+// Draws equation `index` of equationList. An equation that fails to parse
+// is taken out of the list once its error box is closed, and the result says
+// where the parser stopped in its text (ParseErrorIndex); the equation box is
+// left as it is, the student's text in it.
+std::optional<int> TraceCurve(Forms& forms, int index);
+
+// Where each half of a pair that failed to parse went wrong.
+struct PairSyntaxErrors {
+    std::optional<int> x;  // in the x(t) text, when that half does not parse
+    std::optional<int> y;  // in the y(t) text
+};
 // Draws pair `index` of xList / yList; a pair that fails to parse is taken
-// out of both lists.
-void TraceParametric(Forms& forms, int index);
+// out of both lists, and the result says where in which half; the boxes are
+// left as they are.
+PairSyntaxErrors TraceParametric(Forms& forms, int index);
 // The redraw of the whole graph: fresh axes, then every curve and pair.
 void RedrawGraph(Forms& forms);
 

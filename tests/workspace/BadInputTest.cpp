@@ -149,7 +149,7 @@ TEST_F(WorkspaceBadInput, EquationBox)
                                           {ShownDialog::Error,
                                            hostile::ParseMessages().value(verdict.parseError - 1)}}));
             EXPECT_EQ(main->equationList->count(), 0) << "an equation that does not parse is taken out";
-            EXPECT_EQ(BoxText(*main->equationList), QString());
+            EXPECT_EQ(BoxText(*main->equationList), kept) << "the typing stays for the student to mend";
         } else {
             // A number, or a calculation error that leaves only gaps.
             EXPECT_TRUE(dialogs.shown.empty());

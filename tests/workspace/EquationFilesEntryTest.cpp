@@ -1,9 +1,14 @@
 // Typing equations and parametric pairs into the main window: normalising,
-// the duplicate test, adding and drawing.
+// the duplicate test, adding and drawing, and refusing a text that does not
+// parse while leaving it in its box to be mended.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+#include <ostream>
 
 #include "MainTestWindows.h"
 #include "engine/Parser.h"
@@ -69,6 +74,17 @@ protected:
         SetBoxText(*main.equationList, QString::fromUtf8(text));
         char key = 13;
         main.onEquationListKeyPress(key);
+    }
+
+    // The main window up and active, the focus in box: the widget that then
+    // holds the focus, where the student's keys go.
+    QWidget* FocusOn(QComboBox* box)
+    {
+        main.show();
+        main.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
+        box->setFocus(Qt::OtherFocusReason);
+        return QApplication::focusWidget();
     }
 };
 
@@ -150,15 +166,93 @@ TEST_F(EquationEntry, AnEmptyTextAfterOtherEquationsFailsAndIsTakenOutAgain)
     EXPECT_TRUE(IsParseErrorMessage(dialogs.Texts(ShownDialog::Error).front()));
 }
 
-TEST_F(EquationEntry, AnEquationThatDoesNotParseIsShownRemovedAndTheBoxEmptied)
+TEST_F(EquationEntry, AnEquationThatDoesNotParseIsShownRemovedAndTheBoxKeepsIt)
 {
     Type("x");
     Type("y = 2 x + 1");
     EXPECT_EQ(Items(*main.equationList), QStringList{"X"});
-    EXPECT_EQ(BoxText(*main.equationList), QString());
+    // The student mends the text rather than typing it all again.
+    EXPECT_EQ(BoxText(*main.equationList), QStringLiteral("Y=2X+1"));
     ASSERT_EQ(dialogs.Texts(ShownDialog::Error).size(), 1);
     EXPECT_TRUE(IsParseErrorMessage(dialogs.Texts(ShownDialog::Error).front()));
     EXPECT_EQ(CurvePixels(windows.graph->Image, CurveColour(1)), 0);
+}
+
+// Typed as the student types it, then Enter: the box keeps the refused text,
+// normalised as it was entered, with the cursor on the token the parser could
+// not take (or at the end of a text that stops too soon).
+struct SyntaxErrorRow {
+    const char* typed;
+    const char* kept;
+    int cursor;
+    const char* message;
+};
+
+void PrintTo(const SyntaxErrorRow& row, std::ostream* out) { *out << '"' << row.typed << '"'; }
+
+class EquationSyntaxError : public EquationEntry, public ::testing::WithParamInterface<SyntaxErrorRow> {};
+
+TEST_P(EquationSyntaxError, TheTextStaysInTheBoxWithTheCursorAtTheError)
+{
+    const SyntaxErrorRow& row = GetParam();
+    QWidget* focus = FocusOn(main.equationList);
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClicks(focus, QStringLiteral("x"));
+    QTest::keyClick(focus, Qt::Key_Return);
+    ASSERT_EQ(Items(*main.equationList), QStringList{"X"});
+
+    QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(focus, QString::fromUtf8(row.typed));
+    QTest::keyClick(focus, Qt::Key_Return);
+
+    EXPECT_EQ(dialogs.Texts(ShownDialog::Error), QStringList{QString::fromUtf8(row.message)});
+    EXPECT_EQ(Items(*main.equationList), QStringList{"X"}) << "the equation is not added";
+    EXPECT_EQ(CurvePixels(windows.graph->Image, CurveColour(1)), 0);
+    EXPECT_EQ(BoxText(*main.equationList), QString::fromUtf8(row.kept));
+    EXPECT_EQ(main.equationList->lineEdit()->cursorPosition(), row.cursor);
+    EXPECT_EQ(QApplication::focusWidget(), focus);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, EquationSyntaxError,
+    ::testing::Values(
+        // After the number 2 an operator must come, not SIN.
+        SyntaxErrorRow{"x*2sin(x)", "X*2SIN(X)", 3, "Expected operator."},
+        SyntaxErrorRow{"2 x", "2X", 1, "Expected operator."},
+        // A closing parenthesis with none open.
+        SyntaxErrorRow{"x)", "X)", 1, "Expected operator."},
+        // The text ends before what it needs: the cursor at its end.
+        SyntaxErrorRow{"sin(x", "SIN(X", 5, "Expected operator or closing parenthesis."},
+        SyntaxErrorRow{"x^", "X^", 2, "Expected expression."}));
+
+// Enter given to the edit field itself rather than to the box that holds the
+// focus: the refused text, which stays in the box, is refused once.
+TEST_F(EquationEntry, EnterInTheEditFieldRefusesTheEquationOnce)
+{
+    FocusOn(main.equationList);
+    QLineEdit* field = main.equationList->lineEdit();
+    QTest::keyClicks(field, QStringLiteral("2+"));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(dialogs.Texts(ShownDialog::Error), QStringList{"Expected expression."});
+    EXPECT_EQ(main.equationList->count(), 0);
+    EXPECT_EQ(BoxText(*main.equationList), QStringLiteral("2+"));
+    EXPECT_EQ(field->cursorPosition(), 2);
+}
+
+TEST_F(EquationEntry, TheStudentMendsTheEquationAtTheCursorAndEnterAddsIt)
+{
+    QWidget* focus = FocusOn(main.equationList);
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClicks(focus, QStringLiteral("x*2sin(x)"));
+    QTest::keyClick(focus, Qt::Key_Return);
+    ASSERT_EQ(dialogs.Texts(ShownDialog::Error).size(), 1);
+    // The missing operator typed where the cursor was left.
+    QTest::keyClicks(focus, QStringLiteral("*"));
+    QTest::keyClick(focus, Qt::Key_Return);
+    EXPECT_EQ(dialogs.Texts(ShownDialog::Error).size(), 1);
+    EXPECT_EQ(Items(*main.equationList), QStringList{"X*2*SIN(X)"});
+    EXPECT_EQ(BoxText(*main.equationList), QStringLiteral("X*2*SIN(X)"));
+    EXPECT_GT(CurvePixels(windows.graph->Image, CurveColour(0)), 0);
 }
 
 // ---------------------------------------------------------------------------
@@ -222,5 +316,58 @@ TEST_F(ParametricEntry, APairThatDoesNotParseIsTakenOutOfBothListsButTheBoxesKee
     EXPECT_EQ(BoxText(*main.yList), QStringLiteral("T"));
     EXPECT_EQ(dialogs.Texts(ShownDialog::Error).size(), 1);
 }
+
+// Both halves typed, the red tick clicked: the half in error keeps its text
+// and takes the focus, its cursor at the error; the other half keeps its text.
+struct PairSyntaxErrorRow {
+    const char* name;
+    const char* typedX;
+    const char* typedY;
+    const char* keptX;
+    const char* keptY;
+    QComboBox* MainWindow::*wrongHalf;
+    int cursor;
+    const char* message;
+};
+
+void PrintTo(const PairSyntaxErrorRow& row, std::ostream* out)
+{
+    *out << '"' << row.typedX << "\", \"" << row.typedY << '"';
+}
+
+class PairSyntaxError : public ParametricEntry, public ::testing::WithParamInterface<PairSyntaxErrorRow> {};
+
+TEST_P(PairSyntaxError, TheHalfInErrorKeepsItsTextAndTheFocusWithTheCursorAtTheError)
+{
+    const PairSyntaxErrorRow& row = GetParam();
+    FocusOn(main.equationList);
+    QTest::mouseClick(main.barSwapButton, Qt::LeftButton);
+    ASSERT_TRUE(main.xList->isVisible());
+    QWidget* focus = FocusOn(main.xList);
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClicks(focus, QString::fromUtf8(row.typedX));
+    // The y(t) half typed last: the focus is still there at the click.
+    focus = FocusOn(main.yList);
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClicks(focus, QString::fromUtf8(row.typedY));
+    QTest::mouseClick(main.addPairButton, Qt::LeftButton);
+
+    EXPECT_EQ(dialogs.Texts(ShownDialog::Error), QStringList{QString::fromUtf8(row.message)});
+    EXPECT_EQ(main.xList->count(), 0);
+    EXPECT_EQ(main.yList->count(), 0);
+    EXPECT_EQ(BoxText(*main.xList), QString::fromUtf8(row.keptX));
+    EXPECT_EQ(BoxText(*main.yList), QString::fromUtf8(row.keptY));
+    QComboBox* wrong = main.*row.wrongHalf;
+    EXPECT_EQ(QApplication::focusWidget(), wrong);
+    EXPECT_EQ(wrong->lineEdit()->cursorPosition(), row.cursor);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Halves, PairSyntaxError,
+    ::testing::Values(PairSyntaxErrorRow{"XHalf", "t*2sin(t)", "t", "T*2SIN(T)", "T", &MainWindow::xList, 3,
+                                         "Expected operator."},
+                      PairSyntaxErrorRow{"YHalf", "t", "2 t", "T", "2T", &MainWindow::yList, 1,
+                                         "Expected operator."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

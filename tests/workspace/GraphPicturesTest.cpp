@@ -19,6 +19,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <QXmlStreamReader>
 #include <functional>
@@ -125,6 +126,47 @@ TEST_F(GraphPictures, CopyPutsTheGraphsExactPixelsOnTheClipboard)
         for (int c = 0; c < copied.width(); ++c)
             curvePixels += RgbToBgr(copied.pixel(c, r)) == CurveColour(1) ? 1 : 0;
     EXPECT_GT(curvePixels, 0);
+}
+
+// Ctrl+C typed in a box of the bars copies as "Copier" does: the text
+// selected in the box, or else the graph's picture, right after Enter too.
+TEST_F(GraphPictures, CtrlCInABoxCopiesTheSelectedTextOrElseTheGraph)
+{
+    const struct {
+        const char* name;
+        QComboBox* MainWindow::*box;
+        bool swapBarsFirst;
+        const char* typed;
+        bool enter;
+        const char* selected;  // the whole box once Ctrl+A has selected it
+    } boxes[] = {
+        {"equation box after Enter", &MainWindow::equationList, false, "x^3", true, "X^3"},
+        {"x(t) box", &MainWindow::xList, true, "2*t", false, "2*t"},
+        {"y(t) box", &MainWindow::yList, false, "t*t", false, "t*t"},
+    };
+    for (const auto& c : boxes) {
+        SCOPED_TRACE(c.name);
+        QComboBox* box = w.main.*c.box;
+        if (c.swapBarsFirst)
+            QTest::mouseClick(w.main.barSwapButton, Qt::LeftButton);
+        FocusOn(box);
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClicks(focus, QString::fromUtf8(c.typed));
+        if (c.enter)
+            QTest::keyClick(focus, Qt::Key_Return);
+        ASSERT_FALSE(box->lineEdit()->hasSelectedText());
+
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_TRUE(SamePixels(QGuiApplication::clipboard()->image(), w.graph->Image.Image()));
+
+        QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8(c.selected));
+        EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
+    }
+    EXPECT_EQ(Items(*w.main.equationList), (QStringList{"X", "X^2/4-5", "X^3"}));
+    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(GraphPictures, InTheEquationBoxTheEditCommandsWorkOnItsText)

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <cstring>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -169,16 +171,20 @@ struct ParseErrorCase {
 
 class CurveParseError : public TracingTest, public ::testing::WithParamInterface<ParseErrorCase> {};
 
-TEST_P(CurveParseError, OneBoxThenTheEquationLeavesAndTheBoxEmpties)
+TEST_P(CurveParseError, OneBoxThenTheEquationLeavesAndTheBoxKeepsItsText)
 {
     const ParseErrorCase& c = GetParam();
     GraphTestWindows::Fill(w.main.equationList, {"X", c.equation, "2"});
     w.main.equationList->setEditText(QString::fromLatin1(c.equation));
-    TraceCurve(w.forms, 1);
+    const std::optional<int> where = TraceCurve(w.forms, 1);
     EXPECT_EQ(dialogs.Texts(ShownDialog::Error), QStringList{c.message});
     EXPECT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(GraphTestWindows::Items(w.main.equationList), (QStringList{"X", "2"}));
-    EXPECT_EQ(w.main.equationList->currentText(), QString());
+    // What the student typed stays, to be mended.
+    EXPECT_EQ(w.main.equationList->currentText(), QString::fromLatin1(c.equation));
+    ASSERT_TRUE(where.has_value());
+    EXPECT_GE(*where, 0);
+    EXPECT_LE(*where, static_cast<int>(std::strlen(c.equation)));
     EXPECT_TRUE(CurveValues.ParseFailed);
     EXPECT_EQ(w.curveEvaluator.statusBox->text(), QStringLiteral("Error"));
     EXPECT_TRUE(NonWhitePixels().empty());
@@ -224,6 +230,60 @@ INSTANTIATE_TEST_SUITE_P(Pairs, PairParseError,
                                            PairErrorCase{"OnlyX", "Y", "T", 1},
                                            PairErrorCase{"OnlyY", "T", "", 1}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Where a text that does not parse went wrong, as the entry needs it to put
+// the cursor there: the token the parser cannot take, or the end of a text
+// that stops too soon. Nothing for a text that parses, even when it cannot
+// be computed everywhere.
+TEST_F(TracingTest, ATextThatDoesNotParseSaysWhereItWentWrong)
+{
+    Viewport.TStart = 0;
+    Viewport.TEnd = 1;
+    Viewport.TStep = 0.5L;
+    const struct {
+        const char* text;
+        std::optional<int> where;
+    } cases[] = {
+        {"X*2SIN(X)", 3},  // after the number 2 an operator must come
+        {"2X", 1},
+        {"X)", 1},         // a closing parenthesis with none open
+        {"SIN(X", 5},
+        {"X^", 2},
+        {"", 0},
+        {"X*2", std::nullopt},
+        {"1/X", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromLatin1(c.text);
+        // The variable of each evaluator in place of X.
+        const QString half = QString(text).replace(u'X', u'T');
+        GraphTestWindows::Fill(w.main.equationList, {"2", text});
+        GraphTestWindows::Fill(w.main.xList, {half, "T"});
+        GraphTestWindows::Fill(w.main.yList, {"T", half});
+        w.main.equationList->setEditText(QStringLiteral("tapé"));
+        EXPECT_EQ(TraceCurve(w.forms, 1), c.where);
+        // Pair 1 first: its removal leaves pair 0 where it is.
+        const PairSyntaxErrors yWrong = TraceParametric(w.forms, 1);
+        const PairSyntaxErrors xWrong = TraceParametric(w.forms, 0);
+        EXPECT_EQ(xWrong.x, c.where);
+        EXPECT_FALSE(xWrong.y.has_value());
+        EXPECT_FALSE(yWrong.x.has_value());
+        EXPECT_EQ(yWrong.y, c.where);
+        // The box is left as it is, whatever it holds.
+        EXPECT_EQ(w.main.equationList->currentText(), QStringLiteral("tapé"));
+    }
+}
+
+TEST_F(TracingTest, ARedrawThatDropsAnEquationLeavesTheBoxAlone)
+{
+    GraphTestWindows::Fill(w.main.equationList, {"X", "2+", "-X"});
+    w.main.equationList->setEditText(QStringLiteral("en cours"));
+    RedrawGraph(w.forms);
+    EXPECT_EQ(dialogs.Texts(ShownDialog::Error), QStringList{"Expected expression."});
+    EXPECT_EQ(GraphTestWindows::Items(w.main.equationList), (QStringList{"X", "-X"}));
+    EXPECT_EQ(w.main.equationList->currentText(), QStringLiteral("en cours"));
+}
 
 // --- Parametric curves ---------------------------------------------------------
 
