@@ -122,7 +122,10 @@ void DerivativeWindow::onCalculateClicked()
     }
     firstValueBox->setText(GeneralText(difference.first, 15));
     secondValueBox->setText(GeneralText(difference.second, 6));
-    resultBox->setText(result);
+    if (result == NotDerivableText())
+        ShowSentence(*resultBox, result);
+    else
+        resultBox->setText(result);
 }
 
 void DerivativeWindow::onParserVariable(TMathParser&, const std::string& VarName, long double& Value,

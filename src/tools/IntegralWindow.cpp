@@ -120,7 +120,8 @@ void IntegralWindow::onCalculateClicked()
         resultBox->setText(QStringLiteral("Calcul interrompu : trop de pas"));
         break;
     case IntegralEnd::Unbounded:
-        resultBox->setText(QStringLiteral("L'intégrale n'existe pas sur cet intervalle : la fonction n'y est pas bornée"));
+        ShowSentence(*resultBox,
+                     QStringLiteral("L'intégrale n'existe pas sur cet intervalle : la fonction n'y est pas bornée"));
         break;
     }
 }

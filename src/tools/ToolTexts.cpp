@@ -1,6 +1,9 @@
 #include "tools/ToolTexts.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <algorithm>
 
 #include "engine/Parser.h"
@@ -12,6 +15,24 @@
 QString ParseErrorText(int ParseError)
 {
     return FromCp1252(ParseErrorMessage(ParseError));
+}
+
+void ShowSentence(QLineEdit& box, const QString& sentence)
+{
+    box.setText(sentence);
+    box.setCursorPosition(0);
+    // The frame and the text margins come on top of the text's own width.
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    const int textWidth = box.fontMetrics().horizontalAdvance(sentence) + 2 * box.fontMetrics().averageCharWidth();
+    const int needed =
+        box.style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(textWidth, box.height()), &box).width();
+    if (needed <= box.width())
+        return;
+    QWidget* window = box.window();
+    box.setMinimumWidth(needed);
+    if (window != nullptr && window != &box)
+        window->resize(window->width() + needed - box.width(), window->height());
 }
 
 QString PositionedParseErrorText(int ParseError, int Position)

@@ -18,6 +18,11 @@ QString PositionedParseErrorText(int ParseError, int Position);
 void ShowPositionedParseError(const TMathParser& Sender, int ParseError, QLineEdit* expressionBox,
                               QLineEdit* resultBox);
 
+// A sentence in place of a number in a result box: the box is widened, and
+// its window with it, until the whole sentence shows from its first word (a
+// box scrolled to its end would show "érivable en ce point").
+void ShowSentence(QLineEdit& box, const QString& sentence);
+
 // The general and fixed formats with the user's decimal separator, as QString.
 QString GeneralText(long double value, int precision);
 QString FixedText(long double value, int precision, int decimals);

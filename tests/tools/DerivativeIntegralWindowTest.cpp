@@ -209,6 +209,15 @@ void PrintTo(const NoDerivativeCase& c, std::ostream* os)
     *os << c.expression << " at " << c.point;
 }
 
+// A sentence shown in a result box reads from its first word to its last:
+// the box (and its window) grew to hold it.
+void ExpectTheWholeSentenceShows(QLineEdit* box)
+{
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box->cursorPosition(), 0);
+    EXPECT_LT(box->fontMetrics().horizontalAdvance(box->text()), box->width()) << box->text().toStdString();
+}
+
 class DerivativeWhereThereIsNone : public ToolWindowTest, public ::testing::WithParamInterface<NoDerivativeCase> {};
 
 // ABS(X) at 0 gave 1 and SQRT(X) at 0 gave 100000: a corner, a jump or an
@@ -224,6 +233,7 @@ TEST_P(DerivativeWhereThereIsNone, IsSaidSoAndTheSmoothPointsKeepTheirNumber)
     TypeOver(c.point);
     Press(Qt::Key_Return);
     EXPECT_EQ(window.resultBox->text(), kNotDerivable);
+    ExpectTheWholeSentenceShows(window.resultBox);
     TypeOver(c.smoothPoint);
     Press(Qt::Key_Return);
     EXPECT_EQ(window.resultBox->text(), QString::fromUtf8(c.slope));
@@ -273,6 +283,7 @@ TEST_P(IntegralOfAnUnboundedFunction, SaysTheIntegralDoesNotExist)
     TypeOver(c.high);
     Press(Qt::Key_Return);
     EXPECT_EQ(window.resultBox->text(), kNotBounded);
+    ExpectTheWholeSentenceShows(window.resultBox);
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
