@@ -63,11 +63,25 @@ struct Refined {
     bool limited = false;
 };
 
+// Of a change of sign narrowed to neighbouring extended values, the nearer
+// of the two values to 0 must be at most this fraction of |g|'s size around
+// the bracket. Where g is continuous it is smaller by many orders of
+// magnitude (about the width of one step of x against the sampling step); a
+// pole or a jump leaves both values as large as the samples around them.
+constexpr long double kCrossingRatio = 1e-2L;
+// Whatever the samples show, values within this many units of rounding of the
+// value asked for are near it.
+constexpr long double kCrossingRoundings = 16.0L;
+
 // A change of sign of g between left and right, narrowed to neighbouring
 // extended values. It is a zero only where g is continuous: a hole met inside
-// the bracket, or |g| at the final ends above what the samples showed (|g|
-// grew as the bracket narrowed, as it does across a pole), rejects it.
-Refined RefineCrossing(const Sampler& g, long double left, long double gLeft, long double right, long double gRight)
+// the bracket, |g| at the final ends above what the samples showed (|g| grew
+// as the bracket narrowed, as it does across a pole), or both final values
+// still far from 0 against scale, the size of |g| on the samples around (a
+// pole that fell on a sample, a jump of ROUND or TRUNC), rejects it. near is
+// what counts as 0 whatever the scale: the rounding of the value asked for.
+Refined RefineCrossing(const Sampler& g, long double left, long double gLeft, long double right, long double gRight,
+                       long double scale, long double near)
 {
     Refined result;
     const long double sampled = std::max(std::fabs(gLeft), std::fabs(gRight));
@@ -110,7 +124,8 @@ Refined RefineCrossing(const Sampler& g, long double left, long double gLeft, lo
             gRight = *v;
         }
     }
-    if (std::min(std::fabs(gLeft), std::fabs(gRight)) > sampled)
+    const long double nearer = std::min(std::fabs(gLeft), std::fabs(gRight));
+    if (nearer > sampled || nearer > std::max(kCrossingRatio * scale, near))
         return result;
     left = ValueOfRank(low);
     right = ValueOfRank(high);
@@ -193,6 +208,47 @@ long double FlatRadius(long double value, long double curvature)
     return std::sqrt(2.0L * LDBL_EPSILON * std::fabs(value) / curvature);
 }
 
+// Where f is flatter than a parabola at its extremum ((X-1)^4 at 1), its
+// curvature there is about 0 and FlatRadius says nothing of how far x is
+// known: f stays within rounding of its least value much further than
+// radius. Seen on either side at four times radius (a parabola has risen by
+// sixteen roundings there), the distance it stays so is measured and
+// returned; else radius. A stretch flat beyond reach is a plateau, not an
+// extremum made flat by its shape: radius stands there too.
+long double FlatRadiusMeasured(const Sampler& f, long double x, long double value, long double rounding,
+                               long double radius, long double reach)
+{
+    // Lower values are no flatness: f goes on down there (beyond the
+    // interval's end, or towards a root the samples only came near).
+    auto flat = [&f, value, rounding](long double t) {
+        const std::optional<long double> v = f(t);
+        return v && std::fabs(*v - value) <= rounding;
+    };
+    constexpr int kHalvings = 32;
+    long double widest = radius;
+    for (const long double side : {-1.0L, 1.0L}) {
+        long double inside = 4.0L * radius;
+        if (!(inside > 0.0L) || !flat(x + side * inside))
+            continue;
+        long double outside = 2.0L * inside;
+        while (flat(x + side * outside)) {
+            if (outside > reach)
+                return radius;
+            inside = outside;
+            outside *= 2.0L;
+        }
+        for (int k = 0; k < kHalvings; ++k) {
+            const long double middle = (inside + outside) / 2.0L;
+            if (flat(x + side * middle))
+                inside = middle;
+            else
+                outside = middle;
+        }
+        widest = std::max(widest, outside);
+    }
+    return widest;
+}
+
 long double SampleX(const SolverInterval& interval, std::int64_t i)
 {
     if (i == interval.samples)
@@ -212,6 +268,64 @@ std::vector<std::optional<long double>> SampleAll(const Sampler& f, const Solver
 long double Step(const SolverInterval& interval)
 {
     return interval.samples == 0 ? 0.0L : (interval.high - interval.low) / static_cast<long double>(interval.samples);
+}
+
+// The size of |g| around the bracket from sample i to i + 1: the largest |g|
+// but one on the defined samples from i - 2 to i + 3, so that one sample on a
+// pole does not set it, nor one on a root; with fewer than three samples, the
+// larger of the bracket's two.
+long double ScaleAround(const std::vector<std::optional<long double>>& values, std::int64_t i)
+{
+    const std::int64_t last = static_cast<std::int64_t>(values.size()) - 1;
+    long double largest = 0.0L;
+    long double second = 0.0L;
+    int count = 0;
+    for (std::int64_t k = std::max<std::int64_t>(0, i - 2); k <= std::min(last, i + 3); ++k) {
+        const std::optional<long double>& v = values[static_cast<std::size_t>(k)];
+        if (!v)
+            continue;
+        ++count;
+        const long double size = std::fabs(*v);
+        if (size > largest) {
+            second = largest;
+            largest = size;
+        } else if (size > second) {
+            second = size;
+        }
+    }
+    return count >= 3 ? second : largest;
+}
+
+// One end of a stretch where g is exactly 0: from inside (g is 0 there) and
+// outside (it is not, or has no value), narrowed to neighbouring extended
+// values; x is the last one inside, error the step to the first outside.
+struct StretchEnd {
+    long double x = 0.0L;
+    long double error = 0.0L;
+    bool limited = false;
+};
+
+StretchEnd EndOfZeros(const Sampler& g, long double inside, long double outside)
+{
+    StretchEnd end;
+    Rank in = RankOf(inside);
+    Rank out = RankOf(outside);
+    int iterations = 0;
+    while (in - out > 1 || out - in > 1) {
+        if (++iterations > kSolverMaxIterations) {
+            end.limited = true;
+            break;
+        }
+        const Rank middle = in + (out - in) / 2;
+        const std::optional<long double> v = g(ValueOfRank(middle));
+        if (v && *v == 0.0L)
+            in = middle;
+        else
+            out = middle;
+    }
+    end.x = ValueOfRank(in);
+    end.error = std::fabs(ValueOfRank(out) - end.x);
+    return end;
 }
 
 std::string Text(long double value, int precision, char separator)
@@ -330,6 +444,51 @@ SolutionsResult SolveForX(const Sampler& f, long double y, SolverInterval interv
     std::vector<SolverPoint> found;
     int touchRefinements = 0;
 
+    // Where g is exactly 0 at consecutive samples and halfway between them
+    // (ROUND(X) = 2 from 1.5 to 2.5), f takes the value all along: that stretch
+    // is one solution, its ends narrowed down to neighbouring extended values,
+    // not one solution per sample.
+    std::vector<bool> inStretch(static_cast<std::size_t>(n + 1), false);
+    auto isZero = [&at](std::int64_t i) { return at(i) && *at(i) == 0.0L; };
+    for (std::int64_t i = 0; i < n;) {
+        if (!isZero(i)) {
+            ++i;
+            continue;
+        }
+        std::int64_t j = i;
+        while (j < n && isZero(j + 1)) {
+            const std::optional<long double> halfway = g((SampleX(interval, j) + SampleX(interval, j + 1)) / 2.0L);
+            if (!halfway || *halfway != 0.0L)
+                break;
+            ++j;
+        }
+        if (j > i) {
+            SolverPoint stretch;
+            stretch.y = y;
+            stretch.wholeStretch = true;
+            stretch.x = SampleX(interval, i);
+            stretch.highX = SampleX(interval, j);
+            if (i > 0) {
+                const StretchEnd low = EndOfZeros(g, stretch.x, SampleX(interval, i - 1));
+                stretch.x = low.x;
+                stretch.xError = low.error;
+                result.iterationLimited = result.iterationLimited || low.limited;
+            }
+            if (j < n) {
+                const StretchEnd high = EndOfZeros(g, stretch.highX, SampleX(interval, j + 1));
+                stretch.highX = high.x;
+                stretch.highXError = high.error;
+                result.iterationLimited = result.iterationLimited || high.limited;
+            }
+            for (std::int64_t k = i; k <= j; ++k)
+                inStretch[static_cast<std::size_t>(k)] = true;
+            found.push_back(stretch);
+        }
+        i = j + 1;
+    }
+
+    // A crossing is near the value asked for within a few roundings of it.
+    const long double near = kCrossingRoundings * LDBL_EPSILON * std::fabs(y);
     for (std::int64_t i = 0; i <= n; ++i) {
         const std::optional<long double> v = at(i);
         if (!v) {
@@ -339,12 +498,14 @@ SolutionsResult SolveForX(const Sampler& f, long double y, SolverInterval interv
         anyDefined = true;
         const long double x = SampleX(interval, i);
         if (*v == 0.0L) {
-            found.push_back({x, y, 0.0L});
+            if (!inStretch[static_cast<std::size_t>(i)])
+                found.push_back({x, y, 0.0L});
             continue;
         }
         // A change of sign up to the next sample.
         if (i < n && at(i + 1) && *at(i + 1) != 0.0L && (*at(i + 1) > 0.0L) != (*v > 0.0L)) {
-            const Refined r = RefineCrossing(g, x, *v, SampleX(interval, i + 1), *at(i + 1));
+            const Refined r = RefineCrossing(g, x, *v, SampleX(interval, i + 1), *at(i + 1),
+                                             ScaleAround(values, i), near);
             result.iterationLimited = result.iterationLimited || r.limited;
             if (r.accepted)
                 found.push_back({r.x, y, r.error});
@@ -386,25 +547,42 @@ SolutionsResult SolveForX(const Sampler& f, long double y, SolverInterval interv
         if (!r.accepted)
             continue;
         r.error = std::max(r.error, FlatRadius(y, curvature));
-        const long double rounded = RoundedToError(r.x, r.error);
+        // f's rounding is that of the value asked for: (X-1)^4 + 2 is 2 to
+        // the last bit (g exactly 0) over a stretch some 2E-5 either side of 1.
+        const long double known = FlatRadiusMeasured(size, r.x, r.value, LDBL_EPSILON * std::fabs(y), r.error, 2.0L * h);
+        const long double rounded = RoundedToError(r.x, known);
         if (const std::optional<long double> w = size(rounded); w && *w <= r.value && rounded >= low && rounded <= high) {
             r.x = rounded;
             r.value = *w;
         }
         // Accepted as a zero when the least |g| found is no larger than the
         // curvature the samples show allows at the distance the search could
-        // not resolve: a near miss stands well above that.
+        // not resolve: a near miss stands well above that. (Where f is flatter
+        // than that, it rises by no more than its rounding over the wider
+        // distance: the same test holds.) An exact 0 places x exactly, unless
+        // f is that flat all around it.
         if (r.value == 0.0L || r.value <= 16.0L * curvature * r.error * r.error)
-            found.push_back({r.x, y, r.value == 0.0L ? 0.0L : r.error});
+            found.push_back({r.x, y, r.value == 0.0L && known == r.error ? 0.0L : known});
     }
 
     std::sort(found.begin(), found.end(), [](const SolverPoint& p, const SolverPoint& q) { return p.x < q.x; });
     for (const SolverPoint& p : found) {
         if (!result.solutions.empty()) {
             SolverPoint& last = result.solutions.back();
-            if (p.x - last.x <= 2.0L * std::max(p.xError, last.xError)) {
-                if (p.xError < last.xError)
+            const long double lastEnd = last.wholeStretch ? last.highX : last.x;
+            const long double lastEndError = last.wholeStretch ? last.highXError : last.xError;
+            if (p.x - lastEnd <= 2.0L * std::max(p.xError, lastEndError)) {
+                if (last.wholeStretch || p.wholeStretch) {
+                    // Touching or overlapping: one stretch over both.
+                    SolverPoint merged = last.wholeStretch ? last : p;
+                    const long double pEnd = p.wholeStretch ? p.highX : p.x;
+                    const long double pEndError = p.wholeStretch ? p.highXError : p.xError;
+                    merged.highX = pEnd > lastEnd ? pEnd : lastEnd;
+                    merged.highXError = pEnd > lastEnd ? pEndError : lastEndError;
+                    last = merged;
+                } else if (p.xError < last.xError) {
                     last = p;
+                }
                 continue;
             }
         }
@@ -494,6 +672,7 @@ ExtremumResult FindExtremum(const Sampler& f, ExtremumKind kind, SolverInterval 
                 continue;
             if (i > 0 && i < n && at(i - 1) && at(i + 1))
                 r.error = std::max(r.error, FlatRadius(sampled, std::fabs(*at(i - 1) - 2.0L * sampled + *at(i + 1)) / (h * h)));
+            r.error = FlatRadiusMeasured(objective, r.x, r.value, LDBL_EPSILON * std::fabs(r.value), r.error, 2.0L * h);
             // At a bound within the error, the bound itself is the answer.
             for (const long double bound : {interval.low, interval.high}) {
                 if (std::fabs(r.x - bound) <= r.error) {
@@ -612,10 +791,16 @@ std::string SolutionsResultText(const SolutionsResult& result, long double y, ch
         const std::size_t shown = std::min(count, kSolverShownSolutions);
         for (std::size_t k = 0; k < shown; ++k) {
             const SolverPoint& p = result.solutions[k];
-            text += "\nx" + (count > 1 ? std::to_string(k + 1) : std::string()) + " = " +
-                    SolverNumberText(p.x, p.xError, separator);
+            if (p.wholeStretch)
+                text += "\ntout x de [" + SolverNumberText(p.x, p.xError, separator) + " ; " +
+                        SolverNumberText(p.highX, p.highXError, separator) + "]";
+            else
+                text += "\nx" + (count > 1 ? std::to_string(k + 1) : std::string()) + " = " +
+                        SolverNumberText(p.x, p.xError, separator);
         }
-        if (count > shown)
+        if (count == shown + 1)
+            text += "\n… et 1 autre.";
+        else if (count > shown)
             text += "\n… et " + std::to_string(count - shown) + " autres.";
         break;
     }

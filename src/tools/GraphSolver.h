@@ -7,8 +7,11 @@
 // a change of sign by bisection down to neighbouring extended values, a
 // touching zero or an extremum by a golden-section search. A golden-section
 // search compares values, and near an extremum f changes by less than its
-// rounding once x moves by less than about sqrt(epsilon) relative, so that is
-// the precision it reports and no more.
+// rounding once x moves by less than about sqrt(epsilon) relative (further
+// where f is flatter than a parabola), so that is the precision it reports
+// and no more. A change of sign is a solution only where f is continuous:
+// across a pole or a jump, the two neighbouring values it narrows down to
+// both stay far from the value asked for.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -63,6 +66,11 @@ struct SolverPoint {
     long double x = 0.0L;
     long double y = 0.0L;
     long double xError = 0.0L;  // how far x may be from the true one; 0: exact
+    // A stretch where f takes the value all along (ROUND(X) = 2 from 1.5 to
+    // 2.5): x is its lower end, highX its upper end, each with its own error.
+    bool wholeStretch = false;
+    long double highX = 0.0L;
+    long double highXError = 0.0L;
 };
 
 // The interval as searched: in increasing order, and how it was sampled.
@@ -88,7 +96,8 @@ ValueResult ValueAt(const SolverCurve& curve, long double x);
 struct SolutionsResult {
     SolverEnd end = SolverEnd::NoSolution;
     SolverInterval interval;
-    std::vector<SolverPoint> solutions;  // increasing x, y the value asked for
+    // Increasing x, y the value asked for; a stretch of solutions is one entry.
+    std::vector<SolverPoint> solutions;
     bool partlyUndefined = false;
     bool iterationLimited = false;
 };

@@ -257,8 +257,13 @@ void SolverWindow::onCalculateClicked()
         const SolutionsResult result = SolveForX(curve, y, PlanInterval(a, b, unitsPerPixel));
         text = SolutionsResultText(result, y, separator);
         const std::size_t shown = std::min(result.solutions.size(), kSolverShownSolutions);
-        for (std::size_t k = 0; k < shown; ++k)
-            marks.push_back(MarkOf(result.solutions[k].x, result.solutions[k].xError, result.solutions[k].y, curveIndex));
+        for (std::size_t k = 0; k < shown; ++k) {
+            const SolverPoint& p = result.solutions[k];
+            marks.push_back(MarkOf(p.x, p.xError, p.y, curveIndex));
+            // A stretch of solutions is marked at both ends.
+            if (p.wholeStretch)
+                marks.push_back(MarkOf(p.highX, p.highXError, p.y, curveIndex));
+        }
         break;
     }
     case SolverTool::Minimum:

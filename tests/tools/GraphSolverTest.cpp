@@ -3,7 +3,10 @@
 // refusals (a pole, a point outside the domain, a syntax error).
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +34,7 @@ struct SolutionsCase {
     SolverEnd end;
     std::vector<long double> expected;  // every solution, increasing
     long double tolerance;              // on each x
+    std::uint16_t angles = 0;           // 1: degrees, 2: grades
 };
 
 void PrintTo(const SolutionsCase& c, std::ostream* os)
@@ -43,7 +47,7 @@ class SolveForXCases : public ::testing::TestWithParam<SolutionsCase> {};
 TEST_P(SolveForXCases, FindsEverySolutionOnce)
 {
     const SolutionsCase& c = GetParam();
-    const SolverCurve curve(c.expression, 0);
+    const SolverCurve curve(c.expression, c.angles);
     const SolutionsResult result = SolveForX(curve, c.y, Interval(c.a, c.b));
     ASSERT_EQ(result.end, c.end);
     ASSERT_EQ(result.solutions.size(), c.expected.size());
@@ -78,6 +82,114 @@ INSTANTIATE_TEST_SUITE_P(
         SolutionsCase{"RootAtTheEdgeOfTheDomain", "SQRT(X)", 1.0L, -3.0L, 4.0L, SolverEnd::Found, {1.0L}, 1e-18L},
         SolutionsCase{"SyntaxError", "X*", 0.0L, -1.0L, 1.0L, SolverEnd::SyntaxError, {}, 0.0L}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// On [0 ; 360] at 800 columns for 20 units, 90 and 270 degrees (100 and 300
+// grades) are samples, where TAN is a finite 1E19 or so instead of a pole; the
+// neighbouring extended values around them are just as far from 0, so they
+// are no solutions. The crossings the same samples and bisection find where f
+// is continuous stay, steep, flat or on a sample.
+INSTANTIATE_TEST_SUITE_P(
+    PolesAndJumps, SolveForXCases,
+    ::testing::Values(
+        SolutionsCase{"TangentPolesOnSamplesDegrees", "TAN(X)", 0.0L, 0.0L, 360.0L, SolverEnd::Found,
+                      {0.0L, 180.0L, 360.0L}, 1e-15L, 1},
+        SolutionsCase{"TangentPolesOnSamplesGrades", "TAN(X)", 0.0L, 0.0L, 400.0L, SolverEnd::Found,
+                      {0.0L, 200.0L, 400.0L}, 1e-15L, 2},
+        SolutionsCase{"SecantPolesOnSamplesDegrees", "1/COS(X)", 0.0L, 0.0L, 360.0L, SolverEnd::NoSolution,
+                      {}, 0.0L, 1},
+        SolutionsCase{"RoundJumpsOverTheValue", "ROUND(X)", 2.5L, 0.0L, 5.0L, SolverEnd::NoSolution, {}, 0.0L},
+        SolutionsCase{"TruncJumpsOverTheValue", "TRUNC(X)", 1.5L, 0.0L, 5.0L, SolverEnd::NoSolution, {}, 0.0L},
+        SolutionsCase{"FractionalPartFallsBackAtEachWholeNumber", "X-TRUNC(X)", 0.5L, 0.0L, 3.0L, SolverEnd::Found,
+                      {0.5L, 1.5L, 2.5L}, 0.0L},
+        SolutionsCase{"TangentOneDegrees", "TAN(X)", 1.0L, 0.0L, 360.0L, SolverEnd::Found, {45.0L, 225.0L}, 1e-15L, 1},
+        SolutionsCase{"SineZeroDegreesOnSamples", "SIN(X)", 0.0L, 0.0L, 360.0L, SolverEnd::Found,
+                      {0.0L, 180.0L, 360.0L}, 1e-15L, 1},
+        SolutionsCase{"SteepLine", "1E6*(X-1)", 0.0L, -10.0L, 10.3L, SolverEnd::Found, {1.0L}, 0.0L},
+        SolutionsCase{"SteeperLineOffItsRoundNumbers", "1E15*X-1.23456E15", 0.0L, 0.0L, 2.0L, SolverEnd::Found,
+                      {1.23456L}, 1e-18L},
+        SolutionsCase{"FlatCube", "X^3", 0.0L, -10.0L, 10.3L, SolverEnd::Found, {0.0L}, 0.0L}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Whatever the width of the view, as long as a pole falls on a sample (an even
+// number of columns for 20 units): never a solution at 90 or 270 degrees.
+TEST(SolveForX, PolesOnSamplesAtAnyEvenWidth)
+{
+    struct Unit {
+        std::uint16_t angles;
+        long double quarterTurn;
+    };
+    for (const Unit unit : {Unit{1, 90.0L}, Unit{2, 100.0L}}) {
+        const SolverCurve tangent("TAN(X)", unit.angles);
+        for (const int columns : {200, 402, 640, 800, 1024, 1366}) {
+            const SolutionsResult result =
+                SolveForX(tangent, 0.0L, PlanInterval(0.0L, 4.0L * unit.quarterTurn, 20.0L / columns));
+            ASSERT_EQ(result.solutions.size(), 3u) << unit.angles << " " << columns;
+            for (std::size_t k = 0; k < 3; ++k)
+                EXPECT_NEAR(double(result.solutions[k].x), double(2 * k * unit.quarterTurn), 1e-12)
+                    << unit.angles << " " << columns;
+        }
+    }
+}
+
+// ROUND(X) is 2 on all of [1.5 ; 2.5] (halves to the even neighbour): one
+// entry for the whole stretch, its ends to the precision of a root.
+TEST(SolveForX, AStretchOfSolutionsIsOneEntry)
+{
+    struct Case {
+        const char* expression;
+        long double y;
+        long double a;
+        long double b;
+        long double low;
+        long double high;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"ROUND(X)", 2.0L, 0.0L, 5.0L, 1.5L, 2.5L, "1 solution de f(x) = 2 dans [0 ; 5] :\ntout x de [1,5 ; 2,5]"},
+        {"TRUNC(X)", 0.0L, -1.0L, 2.3L, -1.0L, 1.0L, "1 solution de f(x) = 0 dans [-1 ; 2,3] :\ntout x de [-1 ; 1]"},
+        {"0", 0.0L, -10.0L, 10.0L, -10.0L, 10.0L, "1 solution de f(x) = 0 dans [-10 ; 10] :\ntout x de [-10 ; 10]"},
+    };
+    for (const Case& c : cases) {
+        const SolverCurve curve(c.expression, 0);
+        const SolutionsResult result = SolveForX(curve, c.y, Interval(c.a, c.b));
+        ASSERT_EQ(result.solutions.size(), 1u) << c.expression;
+        const SolverPoint& stretch = result.solutions[0];
+        EXPECT_TRUE(stretch.wholeStretch) << c.expression;
+        EXPECT_LE(std::fabs(stretch.x - c.low), std::max(stretch.xError, LDBL_EPSILON)) << c.expression;
+        EXPECT_LE(std::fabs(stretch.highX - c.high), std::max(stretch.highXError, LDBL_EPSILON)) << c.expression;
+        EXPECT_LE(stretch.xError, 4 * LDBL_EPSILON * std::max(1.0L, std::fabs(c.low))) << c.expression;
+        EXPECT_LE(stretch.highXError, 4 * LDBL_EPSILON * std::max(1.0L, std::fabs(c.high))) << c.expression;
+        EXPECT_EQ(SolutionsResultText(result, c.y, ','), c.text);
+    }
+}
+
+// f is 0 up to 2, then SIN(pi x): the stretch [0 ; 2] and the roots 3 to 30
+// make 29 entries, of which 20 are written. With one left over, "1 autre".
+TEST(SolveForX, AStretchCountsOnceTowardTheShownSolutions)
+{
+    const long double pi = kPi;
+    const Sampler stretchThenSine = [pi](long double x) -> std::optional<long double> {
+        return x < 2.0L ? 0.0L : std::sin(pi * x);
+    };
+    const SolutionsResult result = SolveForX(stretchThenSine, 0.0L, Interval(0.0L, 30.0L));
+    ASSERT_EQ(result.solutions.size(), 29u);
+    EXPECT_TRUE(result.solutions[0].wholeStretch);
+    for (std::size_t k = 1; k < 29; ++k) {
+        EXPECT_FALSE(result.solutions[k].wholeStretch) << k;
+        EXPECT_NEAR(double(result.solutions[k].x), double(k + 2), 1e-15) << k;
+    }
+    const std::string text = SolutionsResultText(result, 0.0L, ',');
+    EXPECT_NE(text.find("29 solutions de f(x) = 0 dans [0 ; 30] ; les 20 premières :\ntout x de [0 ; 2]\nx2 = 3\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\nx20 = 21\n… et 9 autres."), std::string::npos) << text;
+
+    // 0, pi, ..., 20 pi: 21 solutions, one beyond the twenty written.
+    const SolverCurve sine("SIN(X)", 0);
+    const std::string one = SolutionsResultText(SolveForX(sine, 0.0L, Interval(0.0L, 63.0L)), 0.0L, ',');
+    EXPECT_NE(one.find("21 solutions de f(x) = 0 dans [0 ; 63] ; les 20 premières :"), std::string::npos) << one;
+    EXPECT_TRUE(one.ends_with("\n… et 1 autre.")) << one;
+}
 
 TEST(SolveForX, SaysWhatIsUnusual)
 {
@@ -115,6 +227,34 @@ TEST(SolveForX, BoundedOnANoisyCurve)
     EXPECT_EQ(result.end, SolverEnd::NoSolution);
     EXPECT_TRUE(result.iterationLimited);
     EXPECT_NE(SolutionsResultText(result, 0.0L, ',').find("Affinage limité"), std::string::npos);
+}
+
+// A value f only touches, where f is flatter than a parabola: f - y is 0 to
+// the last bit while |x - x0|^4 is below the rounding of y, so x is known to
+// that stretch and no better. On these intervals no sample falls on x0.
+TEST(SolveForX, AFlatTouchingSolutionShowsOnlyTheDigitsItsErrorAllows)
+{
+    struct Case {
+        const char* expression;
+        long double y;
+        long double a;
+        long double b;
+        long double x;  // the solution
+        const char* text;
+    };
+    const Case cases[] = {
+        {"(X-1)^4+2", 2.0L, 0.0L, 5.3L, 1.0L, "1 solution de f(x) = 2 dans [0 ; 5,3] :\nx = 1"},
+        {"X^4-2", -2.0L, -3.0L, 5.3L, 0.0L, "1 solution de f(x) = -2 dans [-3 ; 5,3] :\nx = 0"},
+    };
+    for (const Case& c : cases) {
+        const SolverCurve curve(c.expression, 0);
+        const SolutionsResult result = SolveForX(curve, c.y, Interval(c.a, c.b));
+        ASSERT_EQ(result.solutions.size(), 1u) << c.expression;
+        const long double flat = std::pow(LDBL_EPSILON * std::fabs(c.y), 0.25L);
+        EXPECT_GE(result.solutions[0].xError, flat / 2) << c.expression;
+        EXPECT_LE(std::fabs(result.solutions[0].x - c.x), result.solutions[0].xError) << c.expression;
+        EXPECT_EQ(SolutionsResultText(result, c.y, ','), c.text);
+    }
 }
 
 // --- Minimum and maximum ---------------------------------------------------------
@@ -199,6 +339,46 @@ TEST(FindExtremum, TextsShowOnlyTheDigitsReached)
     EXPECT_EQ(ExtremumResultText(FindExtremum(pole, kMin, Interval(-1.0L, 1.0L)), kMin, ','),
               "Pas de minimum dans [-1 ; 1] : la courbe descend sans limite près de x = 0.\n"
               "La courbe n'est pas définie sur tout l'intervalle : recherche faite là où elle l'est.");
+}
+
+// Where f is flatter than a parabola, it stays within its own rounding of the
+// extremum over a stretch of x its curvature does not show: (X-1)^4 + 2 is 2
+// to the last bit while |x - 1|^4 < 2 epsilon, about 2.2E-5. The error covers
+// that stretch and the x written has no digit beyond it; the y keeps its own.
+TEST(FindExtremum, AFlatExtremumShowsOnlyTheDigitsItsErrorAllows)
+{
+    struct Case {
+        const char* expression;
+        ExtremumKind kind;
+        long double a;
+        long double b;
+        long double x;      // where the extremum is
+        long double y;      // its value
+        int power;          // f - y grows as |dx|^power
+    };
+    const Case cases[] = {
+        {"(X-1)^4+2", kMin, 0.0L, 5.0L, 1.0L, 2.0L, 4},
+        {"2-(X-1.2345678)^4", kMax, 0.0L, 5.0L, 1.2345678L, 2.0L, 4},
+        {"(X-1)^6+2", kMin, -1.0L, 2.3L, 1.0L, 2.0L, 6},
+    };
+    for (const Case& c : cases) {
+        const SolverCurve curve(c.expression, 0);
+        const ExtremumResult result = FindExtremum(curve, c.kind, Interval(c.a, c.b));
+        ASSERT_EQ(result.end, SolverEnd::Found) << c.expression;
+        const long double flat = std::pow(LDBL_EPSILON * c.y, 1.0L / c.power);
+        EXPECT_GE(result.point.xError, flat / 2) << c.expression;
+        EXPECT_LE(result.point.xError, 16 * flat) << c.expression;
+        EXPECT_LE(std::fabs(result.point.x - c.x), result.point.xError) << c.expression;
+        EXPECT_EQ(result.point.y, c.y) << c.expression;
+        // The x written, read back, is as close as the error says.
+        const std::string text = ExtremumResultText(result, c.kind, '.');
+        const std::size_t at = text.find(" en x = ");
+        ASSERT_NE(at, std::string::npos) << text;
+        const long double shown = std::strtold(text.c_str() + at + 8, nullptr);
+        EXPECT_LE(std::fabs(shown - c.x), result.point.xError) << text;
+    }
+    EXPECT_EQ(ExtremumResultText(FindExtremum(SolverCurve("(X-1)^4+2", 0), kMin, Interval(0.0L, 5.0L)), kMin, ','),
+              "Minimum sur [0 ; 5] : y = 2 en x = 1");
 }
 
 // --- Calcul de Y and the y-intercept ----------------------------------------------

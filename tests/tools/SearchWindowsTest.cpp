@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <cstdint>
 
 #include "ToolWindowTestSupport.h"
 #include "engine/Parser.h"
@@ -16,6 +17,7 @@ struct IntersectionCase {
     const char* low;
     const char* high;
     const char* shown;
+    std::uint16_t angles = 0;  // as the settings panel sets it: 1 degrees, 2 grades
 };
 
 class IntersectionWindowTest : public ToolWindowTest,
@@ -25,6 +27,7 @@ TEST_P(IntersectionWindowTest, ShowsTheFirstCrossingFromTheLeft)
 {
     const IntersectionCase& c = GetParam();
     IntersectionWindow window(forms);
+    window.parser.Angles = c.angles;
     window.firstCurveBox->setText(QString::fromUtf8(c.first));
     window.secondCurveBox->setText(QString::fromUtf8(c.second));
     window.lowBox->setText(QString::fromUtf8(c.low));
@@ -47,13 +50,19 @@ INSTANTIATE_TEST_SUITE_P(
                       IntersectionCase{"SIN(X)", "0.5", "0", "3", "0.5235987756"},
                       IntersectionCase{"X", "0.25", "0.2", "0.9", "0.25"},
                       IntersectionCase{"1/X", "0", "-1", "1", "Il n'y a pas de solution"},
-                      IntersectionCase{"1/X", "X", "-0.5", "2", "1"}));
+                      IntersectionCase{"1/X", "X", "-0.5", "2", "1"},
+                      // TAN is a finite 1E19 or so at 90 degrees (100 grades), where
+                      // the scan may land: a pole all the same, passed over.
+                      IntersectionCase{"TAN(X)", "0", "1", "360", "180", 1},
+                      IntersectionCase{"TAN(X)", "1", "60", "360", "225", 1},
+                      IntersectionCase{"TAN(X)", "0", "50", "150", "Il n'y a pas de solution", 2}));
 
 struct RootCase {
     const char* expression;
     const char* low;
     const char* high;
     const char* shown;
+    std::uint16_t angles = 0;  // as the settings panel sets it: 1 degrees, 2 grades
 };
 
 class RootWindowTest : public ToolWindowTest, public ::testing::WithParamInterface<RootCase> {};
@@ -62,6 +71,7 @@ TEST_P(RootWindowTest, ShowsTheFirstZeroFromTheLeft)
 {
     const RootCase& c = GetParam();
     RootWindow window(forms);
+    window.parser.Angles = c.angles;
     window.curveBox->setText(QString::fromUtf8(c.expression));
     window.lowBox->setText(QString::fromUtf8(c.low));
     window.highBox->setText(QString::fromUtf8(c.high));
@@ -83,7 +93,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, RootWindowTest,
                                            RootCase{"1/X+X*X*X", "-1", "2", "Il n'y a pas de solution"},
                                            RootCase{"(X-0.7)/(X-1/3)", "0", "1", "0.7"},
                                            // Steep but continuous: still a root.
-                                           RootCase{"1E15*(X-1.23456)", "0", "2", "1.23456"}));
+                                           RootCase{"1E15*(X-1.23456)", "0", "2", "1.23456"},
+                                           // Poles where the scan may land exactly, as at 90 from 90.
+                                           RootCase{"TAN(X)", "1", "360", "180", 1},
+                                           RootCase{"TAN(X)", "90", "270", "180", 1},
+                                           RootCase{"TAN(X)", "80", "100", "Il n'y a pas de solution", 1},
+                                           RootCase{"TAN(X)", "1", "400", "200", 2},
+                                           RootCase{"TAN(X)", "50", "150", "Il n'y a pas de solution", 2}));
 
 TEST_F(ToolWindowTest, RootOfXNearZeroIsShownAsItIsNotAsZero)
 {

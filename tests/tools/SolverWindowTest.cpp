@@ -23,6 +23,10 @@ constexpr std::uint32_t kWhite = 0xFFFFFF;
 
 class SolverWindowTest : public ToolWindowTest {
 protected:
+    SolverWindowTest() = default;
+    // A graph this many columns wide on the start-up view, instead of 201.
+    explicit SolverWindowTest(int graphWidth) : windows{graphWidth, 161} {}
+
     void SetUp() override
     {
         ToolWindowTest::SetUp();
@@ -107,6 +111,52 @@ TEST_F(SolverWindowTest, XForValueListsEverySolution)
         << Result().toStdString();
     EXPECT_TRUE(Result().contains(QStringLiteral("\nx4 = 8,90117918517108")));
     EXPECT_EQ(Marks().size(), 4u);
+}
+
+// ROUND(X) is 2 all along [1,5 ; 2,5]: one entry, marked at both ends; and it
+// jumps over 2,5 without ever taking it.
+TEST_F(SolverWindowTest, XForValueShowsAStretchOnceAndNoSolutionAtAJump)
+{
+    Enter("ROUND(X)");
+    QTest::mouseClick(windows.main.calculateXButton, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&solver));
+    ASSERT_EQ(QApplication::focusWidget(), solver.yBox);
+    Type("2");
+    Press(Qt::Key_Tab);
+    Type("0");
+    Press(Qt::Key_Tab);
+    Type("5");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Result(), QStringLiteral("1 solution de f(x) = 2 dans [0 ; 5] :\ntout x de [1,5 ; 2,5]"));
+    ASSERT_EQ(Marks().size(), 2u);
+    EXPECT_EQ(Marks()[0].label, "(1,5 ; 2)");
+    EXPECT_EQ(Marks()[1].label, "(2,5 ; 2)");
+
+    // Back to the value's box, as the keyboard goes there.
+    QTest::keyClick(Focused(), Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(Focused(), Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), solver.yBox);
+    Type("2,5");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Result(), QStringLiteral("Aucune solution de f(x) = 2,5 dans [0 ; 5]."));
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// (X-1)^4 + 2 is 2 to the last bit for |x - 1| up to about 2E-5: the minimum
+// is written with the digits that allows, not at 0,999992.
+TEST_F(SolverWindowTest, MinimumOfAFlatValleyShowsOnlyTheDigitsKnown)
+{
+    Enter("(X-1)^4+2");
+    QTest::mouseClick(windows.main.minimumButton, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&solver));
+    ASSERT_EQ(QApplication::focusWidget(), solver.intervalStartBox);
+    Type("0");
+    Press(Qt::Key_Tab);
+    Type("5");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Result(), QStringLiteral("Minimum sur [0 ; 5] : y = 2 en x = 1"));
+    ASSERT_EQ(Marks().size(), 1u);
+    EXPECT_EQ(Marks()[0].label, "(1 ; 2)");
 }
 
 TEST_F(SolverWindowTest, MinimumFromTheMenuOnTheViewRange)
@@ -196,6 +246,37 @@ TEST_F(SolverWindowTest, TheMenuOpensRootAndIntersectionToo)
         windows.forms.root = nullptr;
         windows.forms.intersection = nullptr;
     }
+}
+
+// 200 columns for the 20 units of the start-up view: on [0 ; 360] the solver
+// samples every tenth of a degree, 90 and 270 among them, where TAN is a
+// finite 1E19 or so instead of a pole (100 and 300 in grades likewise).
+class SolverWindowOnEvenColumnsTest : public SolverWindowTest {
+protected:
+    SolverWindowOnEvenColumnsTest() : SolverWindowTest(200) {}
+};
+
+TEST_F(SolverWindowOnEvenColumnsTest, PolesOnSamplesAreNoSolutions)
+{
+    Enter("TAN(X)");
+    QTest::mouseClick(windows.main.calculateXButton, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&solver));
+    solver.parser.Angles = 1;  // as the settings panel sets "Degrés"
+    ASSERT_EQ(QApplication::focusWidget(), solver.yBox);
+    Type("0");
+    Press(Qt::Key_Tab);
+    Type("0");
+    Press(Qt::Key_Tab);
+    Type("360");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Result(), QStringLiteral("3 solutions de f(x) = 0 dans [0 ; 360] :\nx1 = 0\nx2 = 180\nx3 = 360"));
+    EXPECT_EQ(Marks().size(), 3u);
+
+    solver.parser.Angles = 2;  // "Grades"
+    Type("400");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Result(), QStringLiteral("3 solutions de f(x) = 0 dans [0 ; 400] :\nx1 = 0\nx2 = 200\nx3 = 400"));
+    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 // A mark as the graph draws it: a cross of arms kMarkArm pixels long each way,
