@@ -79,9 +79,28 @@ QMdiSubWindow* GraphWindow::Document() const
 
 void GraphWindow::RemoveTitleBarButtons()
 {
+    // A preview entered from the preview must not take its own bare title
+    // bar for the one to go back to.
+    if (!titleBarRemoved_) {
+        titleBarRemoved_ = true;
+        minimiseAllowedBeforePreview_ = minimiseAllowed_;
+        flagsBeforePreview_ = document_ != nullptr ? document_->windowFlags() : Qt::WindowFlags();
+    }
     minimiseAllowed_ = false;
     if (document_ != nullptr)
         document_->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
+void GraphWindow::RestoreTitleBarButtons()
+{
+    if (!titleBarRemoved_)
+        return;
+    titleBarRemoved_ = false;
+    minimiseAllowed_ = minimiseAllowedBeforePreview_;
+    // The frame keeps its maximised, normal or minimised state and its
+    // geometry through the change of flags.
+    if (document_ != nullptr && flagsBeforePreview_ != Qt::WindowFlags())
+        document_->setWindowFlags(flagsBeforePreview_);
 }
 
 void GraphWindow::CloseDocument()

@@ -50,12 +50,16 @@ public:
     // The frame that holds the window in the document area, kept while the
     // preview has taken the window out of it. Null before the first one.
     QMdiSubWindow* Document() const;
-    // Closing the document minimises it until the first preview; from then
-    // on the title bar offers nothing and a close does nothing.
+    // Closing the document minimises it; while the preview has taken the
+    // window out of its frame, a close does nothing.
     bool MinimiseAllowed() const { return minimiseAllowed_; }
     // The preview's doing: no system menu, no minimise, maximise or close box
-    // on the frame, for the rest of the run.
+    // on the frame while the window is out of it. The buttons and the answer
+    // to a close that the frame had before are kept for the way back.
     void RemoveTitleBarButtons();
+    // Leaving the preview: the frame's title bar and its answer to a close
+    // are again what they were before it. Nothing when none were removed.
+    void RestoreTitleBarButtons();
 
     // The size the frame gives the window at normal size: the student must
     // see a graph after "&Fermer la fenêtre", not a bare title bar.
@@ -125,6 +129,10 @@ private:
     Forms& forms_;
     QPointer<QMdiSubWindow> document_;
     bool minimiseAllowed_ = true;
+    // What RemoveTitleBarButtons took away, until RestoreTitleBarButtons.
+    bool titleBarRemoved_ = false;
+    Qt::WindowFlags flagsBeforePreview_;
+    bool minimiseAllowedBeforePreview_ = true;
     std::map<int, Overlay> overlays_;
     int nextOverlay_ = 1;
 

@@ -69,12 +69,16 @@ void EnterPreview(Forms& forms)
 
 namespace {
 
-void BackToNormalDocument(Forms& forms)
+// Back into the frame: from the preview the frame is shown as it was left,
+// otherwise (a maximised document) at normal size.
+void BackToTheFrame(Forms& forms, bool fromPreview)
 {
     GraphWindow* graph = forms.graph;
     QMdiSubWindow* document = graph->Document();
     if (document == nullptr) {
         // A graph window that never was a document has no frame to go back to.
+        if (fromPreview)
+            graph->RestoreTitleBarButtons();
         graph->showNormal();
         return;
     }
@@ -84,7 +88,10 @@ void BackToNormalDocument(Forms& forms)
         document->setWidget(graph);
         graph->show();
     }
-    document->showNormal();
+    if (fromPreview)
+        graph->RestoreTitleBarButtons();
+    else
+        document->showNormal();
     document->show();
     if (forms.mainWindow != nullptr) {
         forms.mainWindow->showMaximized();
@@ -106,7 +113,7 @@ void LeavePreviewOrCloseDocument(Forms& forms)
         return;
     const GraphWindowState state = CurrentGraphWindowState(*forms.graph);
     if (state == GraphWindowState::Preview || state == GraphWindowState::ChildMaximised)
-        BackToNormalDocument(forms);
+        BackToTheFrame(forms, state == GraphWindowState::Preview);
     else
         CloseActiveDocument(forms);
 }

@@ -11,12 +11,16 @@ enum class GraphWindowState { ChildMaximised, ChildNormal, ChildMinimised, Previ
 GraphWindowState CurrentGraphWindowState(const GraphWindow& graph);
 
 // The preview: the main window minimised, the settings panel hidden, the graph
-// window out of the frame, without title-bar buttons, filling the screen.
+// window out of the frame, filling the screen; the frame, hidden meanwhile,
+// keeps its state and geometry and loses its title-bar buttons until the
+// window comes back.
 void EnterPreview(Forms& forms);
 
-// "&Fermer la fenêtre" and Escape: from the preview or a maximised document,
-// back to a normal-size document with the main window maximised and the
-// settings panel shown; otherwise the frame's active document is closed.
+// "&Fermer la fenêtre" and Escape: from the preview, back to the document as
+// it was before it (maximised, normal or minimised, with its geometry and
+// its title-bar buttons); from a maximised document, back to normal size.
+// Either way the main window is maximised and the settings panel shown.
+// Otherwise the frame's active document is closed.
 void LeavePreviewOrCloseDocument(Forms& forms);
 
 // "&Fermer": closes the frame's active document, if there is one.

@@ -13,6 +13,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScreen>
+#include <QStyle>
+#include <QTest>
 #include <QToolButton>
 #include <functional>
 
@@ -84,11 +86,21 @@ public:
         Settle();
     }
 
-    // The graph window is a document of the frame again, at normal size, the
-    // main window maximised and the settings panel shown.
-    void ExpectBackInTheFrame()
+    // Escape as the student presses it, to the widget that has the focus.
+    void EscapeKey()
     {
-        EXPECT_EQ(State(), GraphWindowState::ChildNormal) << Name(State());
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, Qt::Key_Escape);
+        Settle();
+    }
+
+    // The graph window is a document of the frame again, in the given state
+    // (normal size unless said), the main window maximised and the settings
+    // panel shown.
+    void ExpectBackInTheFrame(GraphWindowState expected = GraphWindowState::ChildNormal)
+    {
+        EXPECT_EQ(State(), expected) << Name(State());
         EXPECT_EQ(graph().parentWidget(), document());
         EXPECT_TRUE(document()->isVisible());
         EXPECT_TRUE(main().isMaximized());
@@ -121,9 +133,9 @@ TEST_F(GraphStates, EscapeTwiceFromStartup)
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
-// Closing before the first preview minimises, from either size; "&Fermer la
-// fenêtre" from maximised restores instead.
-TEST_F(GraphStates, ClosingBeforeThePreviewMinimises)
+// Closing minimises, from either size; "&Fermer la fenêtre" from maximised
+// restores instead.
+void ExpectClosingMinimises(GraphStates& t)
 {
     struct Case {
         const char* name;
@@ -141,18 +153,23 @@ TEST_F(GraphStates, ClosingBeforeThePreviewMinimises)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.maximisedFirst)
-            document()->showMaximized();
+            t.document()->showMaximized();
         else
-            document()->showNormal();
+            t.document()->showNormal();
         Settle();
-        c.close(*this);
-        EXPECT_EQ(State(), GraphWindowState::ChildMinimised) << Name(State());
-        EXPECT_EQ(document()->widget(), &graph()) << "never destroyed";
+        c.close(t);
+        EXPECT_EQ(t.State(), GraphWindowState::ChildMinimised) << Name(t.State());
+        EXPECT_EQ(t.document()->widget(), &t.graph()) << "never destroyed";
         // Restoring through the frame brings it back.
-        document()->showNormal();
+        t.document()->showNormal();
         Settle();
-        EXPECT_EQ(State(), GraphWindowState::ChildNormal) << Name(State());
+        EXPECT_EQ(t.State(), GraphWindowState::ChildNormal) << Name(t.State());
     }
+}
+
+TEST_F(GraphStates, ClosingBeforeThePreviewMinimises)
+{
+    ExpectClosingMinimises(*this);
 }
 
 // The preview from each state, and the way back.
@@ -169,6 +186,9 @@ TEST_P(PreviewFrom, EntersAndLeaves)
     Settle();
     ASSERT_EQ(State(), GetParam()) << Name(State());
     ASSERT_EQ(panel().isVisible(), GetParam() != GraphWindowState::Preview);
+    // A second preview goes back to the state before the first: maximised.
+    const GraphWindowState before =
+        GetParam() == GraphWindowState::Preview ? GraphWindowState::ChildMaximised : GetParam();
 
     Preview();
     EXPECT_EQ(State(), GraphWindowState::Preview) << Name(State());
@@ -192,8 +212,9 @@ TEST_P(PreviewFrom, EntersAndLeaves)
         EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
 
     Escape();
-    ExpectBackInTheFrame();
-    EXPECT_FALSE(document()->windowFlags().testFlag(Qt::WindowCloseButtonHint)) << "no close box any more";
+    ExpectBackInTheFrame(before);
+    EXPECT_TRUE(document()->windowFlags().testFlag(Qt::WindowCloseButtonHint)) << "the close box is back";
+    EXPECT_TRUE(graph().MinimiseAllowed());
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
@@ -206,24 +227,97 @@ INSTANTIATE_TEST_SUITE_P(States, PreviewFrom,
                              return name;
                          });
 
-// After the first preview nothing closes the graph window.
-TEST_F(GraphStates, AfterThePreviewClosingDoesNothing)
+// Once back from the preview, the graph window closes as it did before it:
+// the preview leaves no trace on the frame.
+TEST_F(GraphStates, AfterThePreviewClosingMinimisesAsBefore)
 {
     Preview();
     main().closeWindowAction->trigger();
     Settle();
-    ExpectBackInTheFrame();
-    const std::function<void()> closes[] = {
-        [&] { CloseItem(); },
-        [&] { CloseBox(); },
-        [&] { Escape(); },
-        [&] { main().closeWindowAction->trigger(); },
+    ExpectBackInTheFrame(GraphWindowState::ChildMaximised);
+    ExpectClosingMinimises(*this);
+}
+
+// The preview opened from the "&Fichier" menu or the settings panel's screen
+// button, left with the Escape key: the document comes back in the state,
+// at the place and with the title-bar buttons it had, and they work.
+TEST_F(GraphStates, LeavingThePreviewGivesTheDocumentBackAsItWas)
+{
+    const QRect normalPlace(24, 16, 320, 240);
+    struct Case {
+        const char* name;
+        GraphWindowState state;
+        std::function<void(GraphStates&)> enter;
     };
-    for (const auto& close : closes) {
-        close();
+    const Case cases[] = {
+        {"maximised, from the menu", GraphWindowState::ChildMaximised,
+         [](GraphStates& t) { t.main().previewAction->trigger(); }},
+        {"normal, from the panel", GraphWindowState::ChildNormal,
+         [](GraphStates& t) { QTest::mouseClick(t.panel().previewButton, Qt::LeftButton); }},
+        {"minimised, from the menu", GraphWindowState::ChildMinimised,
+         [](GraphStates& t) { t.main().previewAction->trigger(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        document()->showNormal();
+        Settle();
+        document()->setGeometry(normalPlace);
+        if (c.state == GraphWindowState::ChildMaximised)
+            document()->showMaximized();
+        else if (c.state == GraphWindowState::ChildMinimised)
+            document()->showMinimized();
+        Settle();
+        ASSERT_EQ(State(), c.state) << Name(State());
+        ASSERT_TRUE(panel().isVisible());
+        const QRect place = document()->geometry();
+        const Qt::WindowFlags flags = document()->windowFlags();
+        const QSize graphSize = graph().size();
+        ASSERT_TRUE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+
+        c.enter(*this);
+        Settle();
+        ASSERT_EQ(State(), GraphWindowState::Preview) << Name(State());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&graph()));
+        EscapeKey();
+        if (HasFatalFailure())
+            return;
+
+        ExpectBackInTheFrame(c.state);
+        EXPECT_EQ(document()->isMaximized(), c.state == GraphWindowState::ChildMaximised);
+        EXPECT_EQ(document()->windowFlags(), flags);
+        EXPECT_EQ(document()->geometry(), place);
+        if (c.state != GraphWindowState::ChildMinimised) {
+            EXPECT_EQ(graph().size(), graphSize);
+            EXPECT_EQ(graph().Image.Width(), graphSize.width());
+            EXPECT_EQ(graph().Image.Height(), graphSize.height());
+        }
+
+        // Its normal place is the one it had before the preview.
+        if (c.state == GraphWindowState::ChildMaximised)
+            main().closeWindowAction->trigger();
+        else
+            document()->showNormal();
+        Settle();
         EXPECT_EQ(State(), GraphWindowState::ChildNormal) << Name(State());
-        EXPECT_EQ(document()->widget(), &graph());
+        EXPECT_EQ(document()->geometry(), normalPlace);
+
+        // A double click on the title bar maximises it again. (A frame given
+        // back by showNormal() from minimised takes no double click on the
+        // offscreen platform; the student's way back, the window list, was
+        // checked on a real display.)
+        if (c.state == GraphWindowState::ChildMinimised)
+            continue;
+        const int titleHeight = document()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, document());
+        const QPoint title(document()->width() / 2, titleHeight / 2);
+        // The frame learns which part of its title the pointer is over from
+        // a move: the pointer comes from inside the document each time.
+        QTest::mouseMove(document(), document()->rect().center());
+        QTest::mouseMove(document(), title);
+        QTest::mouseDClick(document(), Qt::LeftButton, Qt::NoModifier, title);
+        Settle();
+        EXPECT_TRUE(document()->isMaximized());
     }
+    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 // The preview hides the panel even when the check box had already hidden
@@ -267,7 +361,8 @@ TEST_F(GraphStates, CommandsAndKeysReachThePreview)
         EXPECT_EQ(State(), GraphWindowState::Preview) << Name(State());
         way.leave(*this);
         Settle();
-        ExpectBackInTheFrame();
+        // Start-up leaves it maximised, and so does each way back.
+        ExpectBackInTheFrame(GraphWindowState::ChildMaximised);
     }
 }
 
