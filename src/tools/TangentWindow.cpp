@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <algorithm>
 
 #include "platform/CurveEquations.h"
@@ -116,6 +117,22 @@ bool TangentWindow::event(QEvent* event)
 void TangentWindow::onShown()
 {
     CopyCurveList(forms_, curveList);
+}
+
+void TangentWindow::RefreshCurves()
+{
+    const QString chosen = curveList->currentItem() != nullptr ? curveList->currentItem()->text() : QString();
+    CopyCurveList(forms_, curveList);
+    if (chosen.isEmpty())
+        return;
+    // Choosing again the curve chosen before is not a click of the
+    // student's: the equation box keeps whatever was made of it.
+    const QSignalBlocker blocker(curveList);
+    for (int row = 0; row < curveList->count(); ++row)
+        if (curveList->item(row)->text() == chosen) {
+            curveList->setCurrentRow(row);
+            break;
+        }
 }
 
 void TangentWindow::onCurveListClicked()

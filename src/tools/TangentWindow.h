@@ -47,6 +47,10 @@ public:
     TMathParser parser;
 
     void onShown();
+    // The curve list changed while the window may be open beside the graph:
+    // the list follows it at once, keeping the chosen curve if it is still
+    // there.
+    void RefreshCurves();
     void onCurveListClicked();
     void onCalculateClicked();
     void onDrawClicked();

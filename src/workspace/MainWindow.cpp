@@ -449,6 +449,10 @@ void MainWindow::onCurveListChanged()
 {
     if (forms_.solver != nullptr)
         forms_.solver->RefreshCurves();
+    // The tangent window is modeless: open beside the graph, it must not
+    // offer curves that are gone nor miss the new ones.
+    if (forms_.tangent != nullptr)
+        forms_.tangent->RefreshCurves();
     if (forms_.graph == nullptr || forms_.graph->Scene.marks.empty())
         return;
     forms_.graph->Scene.marks.clear();

@@ -1,8 +1,11 @@
 // The tangent window, alone and beside the main window it draws through.
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
+#include <QToolButton>
 
 #include "ToolWindowTestSupport.h"
 #include "app/Startup.h"
@@ -124,14 +127,68 @@ TEST_F(TangentBesideTheMainWindow, DrawButtonAddsTheTangentAsACurve)
     ASSERT_EQ(curves.size(), 2);
     // The main window's entry normalises the text as it would a typed one.
     EXPECT_EQ(curves.at(1), QStringLiteral("2.000000*X-1.000000"));
-    // The tangent's own list catches up only at its next showing.
-    EXPECT_EQ(tangent->curveList->count(), 1);
-    tangent->onShown();
+    // The tangent's own list follows the curve list at once.
     EXPECT_EQ(tangent->curveList->count(), 2);
 
     // Drawing the same tangent again adds nothing.
     tangent->drawButton->click();
     EXPECT_EQ(Curves().size(), 2);
+}
+
+QStringList ListItems(const QListWidget& list)
+{
+    QStringList items;
+    for (int row = 0; row < list.count(); ++row)
+        items << list.item(row)->text();
+    return items;
+}
+
+// Left open beside the graph, the window lists the curves as they are now:
+// the ones typed in the main window since it opened, none after "Nouveau".
+TEST_F(TangentBesideTheMainWindow, OpenListFollowsTheCurveList)
+{
+    main->show();
+    QTest::mouseClick(main->tangentButton, Qt::LeftButton);
+    ASSERT_TRUE(tangent->isVisible());
+    ASSERT_EQ(tangent->curveList->count(), 0);
+
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    main->equationList->setFocus(Qt::OtherFocusReason);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClicks(focus, QStringLiteral("x^2"));
+    QTest::keyClick(focus, Qt::Key_Return);
+    ASSERT_EQ(Curves(), QStringList({QStringLiteral("X^2")}));
+    EXPECT_EQ(ListItems(*tangent->curveList), Curves());
+
+    // The curve chosen in the tangent window stays chosen as others come.
+    QListWidgetItem* first = tangent->curveList->item(0);
+    ASSERT_NE(first, nullptr);
+    QTest::mouseClick(tangent->curveList->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      tangent->curveList->visualItemRect(first).center());
+    ASSERT_EQ(tangent->equationBox->text(), QStringLiteral("X^2"));
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    main->equationList->setFocus(Qt::OtherFocusReason);
+    focus = QApplication::focusWidget();
+    QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(focus, QStringLiteral("2*x+1"));
+    QTest::keyClick(focus, Qt::Key_Return);
+    ASSERT_EQ(Curves(), QStringList({QStringLiteral("X^2"), QStringLiteral("2*X+1")}));
+    EXPECT_EQ(ListItems(*tangent->curveList), Curves());
+    ASSERT_NE(tangent->curveList->currentItem(), nullptr);
+    EXPECT_EQ(tangent->curveList->currentItem()->text(), QStringLiteral("X^2"));
+    EXPECT_EQ(tangent->equationBox->text(), QStringLiteral("X^2"));
+
+    // "Nouveau", the equations not saved.
+    dialogs.confirmAnswers.push_back(DialogAnswer::No);
+    main->newFileAction->trigger();
+    ASSERT_EQ(dialogs.Texts(ShownDialog::Confirm),
+              QStringList({QStringLiteral("Voulez-vous enregistrer ces fonctions")}));
+    ASSERT_TRUE(Curves().isEmpty());
+    EXPECT_EQ(tangent->curveList->count(), 0);
+    EXPECT_TRUE(tangent->isVisible());
 }
 
 TEST_F(TangentBesideTheMainWindow, DrawButtonWithARejectedPointAddsNothing)
