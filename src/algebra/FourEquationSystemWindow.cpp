@@ -80,6 +80,8 @@ FourEquationSystemWindow::FourEquationSystemWindow(QWidget* parent) : QDialog(pa
 
     connect(solveButton, &QPushButton::clicked, this, guarded([this](bool) { onSolveClicked(); }));
     connect(cancelButton, &QPushButton::clicked, this, guarded([this](bool) { reject(); }));
+    connect(helpButton, &QPushButton::clicked, this,
+            guarded([](bool) { ShowHelpSection(QStringLiteral("systemes")); }));
     LeaveEnterToDefaultButton(*this);
 }
 

@@ -45,7 +45,7 @@ public:
     QLabel* tLabel = nullptr;             // T
     QLabel* messageLabel = nullptr;       // message line
     QPushButton* cancelButton = nullptr;  // "Annuler"
-    QPushButton* helpButton = nullptr;    // "&Aide", no command
+    QPushButton* helpButton = nullptr;    // "&Aide": the help at the systems
 
     void onSolveClicked();
 };

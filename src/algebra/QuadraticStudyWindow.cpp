@@ -149,6 +149,8 @@ QuadraticStudyWindow::QuadraticStudyWindow(QWidget* parent) : QDialog(parent)
         connect(edit, &QLineEdit::textChanged, this,
                 guarded([this](const QString&) { onCoefficientChanged(); }));
     connect(cancelButton, &QPushButton::clicked, this, guarded([this](bool) { reject(); }));
+    connect(helpButton, &QPushButton::clicked, this,
+            guarded([](bool) { ShowHelpSection(QStringLiteral("second-degre")); }));
     LeaveEnterToDefaultButton(*this);
 }
 

@@ -19,7 +19,8 @@
 
 namespace {
 
-// The old help call's command that closes the viewer.
+// The old help call's commands: one topic, and closing the viewer.
+constexpr int kHelpContext = 1;
 constexpr int kHelpQuit = 2;
 
 void ShowBox(QMessageBox::Icon icon, const QString& caption, const QString& text)
@@ -103,7 +104,7 @@ public:
         return chosen;
     }
 
-    void Help(const QString& helpFile, int command, int /*data*/) override
+    void Help(const QString& helpFile, int command, int /*data*/, const QString& section) override
     {
         if (command == kHelpQuit) {
             if (helpWindow_)
@@ -115,7 +116,7 @@ public:
             Error(QStringLiteral("Le fichier d'aide %1 est introuvable.").arg(helpFile));
             return;
         }
-        ShowHelpWindow(document);
+        ShowHelpWindow(document, section);
     }
 
     void PrinterSetup(QPrinter& printer) override
@@ -133,10 +134,16 @@ public:
     }
 
 private:
-    void ShowHelpWindow(const QString& document)
+    void ShowHelpWindow(const QString& document, const QString& section)
     {
+        // The tool windows run modally: a help window of no window's own would
+        // take no click, scroll or key until the tool closed. Opened from one,
+        // it belongs to that tool (and goes away with it).
+        QWidget* owner = QApplication::activeModalWidget();
+        if (helpWindow_ && helpWindow_->parentWidget() != owner)
+            helpWindow_->setParent(owner, Qt::Window);
         if (!helpWindow_) {
-            helpWindow_ = new QWidget(nullptr, Qt::Window);
+            helpWindow_ = new QWidget(owner, Qt::Window);
             helpWindow_->setAttribute(Qt::WA_DeleteOnClose);
             helpWindow_->setWindowTitle(QStringLiteral("Aide de Courbix"));
             helpWindow_->resize(720, 560);
@@ -146,7 +153,11 @@ private:
             browser_->setOpenExternalLinks(true);
             layout->addWidget(browser_);
         }
-        browser_->setSource(QUrl::fromLocalFile(document));
+        QUrl url = QUrl::fromLocalFile(document);
+        if (!section.isEmpty())
+            url.setFragment(section);
+        // The browser scrolls to the fragment's anchor, or to the top without one.
+        browser_->setSource(url);
         helpWindow_->show();
         helpWindow_->raise();
         helpWindow_->activateWindow();
@@ -206,6 +217,11 @@ QStringList HelpFolders()
 {
     const QStringList data = ProgramDataFolders();
     return {data[0], data[0] + QStringLiteral("/help"), data[1]};
+}
+
+void ShowHelpSection(const QString& section)
+{
+    Dialogs().Help(QStringLiteral("essaide1.HLP"), kHelpContext, 0, section);
 }
 
 void LeaveEnterToDefaultButton(QWidget& window)

@@ -35,8 +35,9 @@ public:
     // Empty optional when the student cancels.
     virtual std::optional<QString> OpenFileName(const FileDialogRequest& request) = 0;
     virtual std::optional<QString> SaveFileName(const FileDialogRequest& request) = 0;
-    // Shows the help document helpFile (command and data as the old help call).
-    virtual void Help(const QString& helpFile, int command, int data) = 0;
+    // Shows the help document helpFile (command and data as the old help call)
+    // at the section whose HTML id is section; an empty section: its top.
+    virtual void Help(const QString& helpFile, int command, int data, const QString& section = QString()) = 0;
     // The printer set-up dialog: what is chosen there is written into
     // printer, for the next printing to use.
     virtual void PrinterSetup(QPrinter& printer) = 0;
@@ -63,6 +64,9 @@ QStringList ProgramDataFolders();  // for the running program
 // Where the help document is looked for: the program's folder, then its
 // help/, then the installed data folder.
 QStringList HelpFolders();
+// What each window's "Aide" button does: the program's help document, opened
+// at the section (HTML id) that tells of that window.
+void ShowHelpSection(const QString& section);
 
 class QWidget;
 // Qt lets Enter press whichever dialog button last had the focus (its "auto

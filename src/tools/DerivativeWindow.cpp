@@ -74,9 +74,8 @@ DerivativeWindow::DerivativeWindow(Forms& forms, QWidget* parent) : QDialog(pare
     connect(pointBox, &QLineEdit::textChanged, this, guarded([this](const QString&) { onPointBoxChanged(); }));
     connect(calculateButton, &QPushButton::clicked, this, guarded([this](bool) { onCalculateClicked(); }));
     connect(cancelButton, &QPushButton::clicked, this, guarded([this](bool) { reject(); }));
-    // The old help button closed the window with the "abort" result and showed no help.
-    constexpr int kAbortResult = 3;
-    connect(helpButton, &QPushButton::clicked, this, guarded([this](bool) { done(kAbortResult); }));
+    connect(helpButton, &QPushButton::clicked, this,
+            guarded([](bool) { ShowHelpSection(QStringLiteral("nombre-derive")); }));
     LeaveEnterToDefaultButton(*this);
 }
 

@@ -68,6 +68,8 @@ IntegralWindow::IntegralWindow(Forms& forms, QWidget* parent) : QDialog(parent),
     connect(calculateButton, &QPushButton::clicked, this, guarded([this](bool) { onCalculateClicked(); }));
     connect(closeButton, &QPushButton::clicked, this, guarded([this](bool) { onCloseClicked(); }));
     connect(cancelButton, &QPushButton::clicked, this, guarded([this](bool) { reject(); }));
+    connect(helpButton, &QPushButton::clicked, this,
+            guarded([](bool) { ShowHelpSection(QStringLiteral("integrale")); }));
     LeaveEnterToDefaultButton(*this);
 }
 

@@ -140,6 +140,8 @@ TableOfValuesWindow::TableOfValuesWindow(Forms& forms, QWidget* parent) : QDialo
         evaluateEquation();
     }));
     connect(cancelButton, &QPushButton::clicked, this, guarded([this](bool) { reject(); }));
+    connect(helpButton, &QPushButton::clicked, this,
+            guarded([](bool) { ShowHelpSection(QStringLiteral("tableau-de-valeurs")); }));
     LeaveEnterToDefaultButton(*this);
 }
 

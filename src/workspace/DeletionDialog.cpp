@@ -39,6 +39,8 @@ DeletionDialog::DeletionDialog(Forms& forms, QWidget* parent) : QDialog(parent),
     connect(previousPairButton, &QToolButton::clicked, this, guarded([this] { onPreviousPairClicked(); }));
     connect(nextPairButton, &QToolButton::clicked, this, guarded([this] { onNextPairClicked(); }));
     connect(closeButton, &QToolButton::clicked, this, guarded([this] { onCloseClicked(); }));
+    connect(helpButton, &QToolButton::clicked, this,
+            guarded([] { ShowHelpSection(QStringLiteral("suppression")); }));
     LeaveEnterToDefaultButton(*this);
 }
 

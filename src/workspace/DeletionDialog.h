@@ -39,7 +39,7 @@ public:
     QToolButton* nextPairButton = nullptr;
     QPushButton* deletePairButton = nullptr;  // deletes the pair shown
     QToolButton* closeButton = nullptr;       // a door: closes the dialog
-    QToolButton* helpButton = nullptr;        // a question mark: no command
+    QToolButton* helpButton = nullptr;        // a question mark: the help at this dialog
 
     void onActivated();
     void onDeleteEquationClicked();

@@ -24,6 +24,7 @@ public:
     std::vector<FileDialogRequest> fileRequests;
     int helpCommand = -1;
     int helpData = -1;
+    QStringList helpSections;  // the section asked by each help request, in order ("" for the top)
     // What the student does in the printer set-up and print dialogs: change
     // the printer given (e.g. choose a PDF file), and confirm or cancel.
     std::function<void(QPrinter&)> printerChoice;
@@ -57,11 +58,12 @@ public:
         fileRequests.push_back(request);
         return Next(saveAnswers);
     }
-    void Help(const QString& helpFile, int command, int data) override
+    void Help(const QString& helpFile, int command, int data, const QString& section) override
     {
         shown.push_back({ShownDialog::Help, helpFile, {}});
         helpCommand = command;
         helpData = data;
+        helpSections << section;
     }
 
     void PrinterSetup(QPrinter& printer) override

@@ -261,9 +261,10 @@ TEST_F(DeletionDialogTest, DoorClosesAndTheIndexSurvivesTheNextShowing)
     dialog.exec();
     EXPECT_EQ(seenCopy, QStringList({"X", "X+1"}));
     EXPECT_EQ(seenPair, QStringList({"A2", "Y2"}));
-    // The question mark has no command.
+    // The question mark opens the help at the dialog's own section.
     dialog.helpButton->click();
-    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(dialogs.Texts(ShownDialog::Help), QStringList{"essaide1.HLP"});
+    EXPECT_EQ(dialogs.helpSections, QStringList{"suppression"});
 }
 
 TEST_F(DeletionDialogTest, ToolbarPencilShowsIt)
