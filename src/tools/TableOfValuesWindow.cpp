@@ -78,6 +78,7 @@ TableOfValuesWindow::TableOfValuesWindow(Forms& forms, QWidget* parent) : QDialo
     // the drop-down list stays.
     equationList->setCompleter(nullptr);
     clearButton = new QPushButton(QStringLiteral("Nettoyer"), this);
+    // Hidden; "Button1" is the caption it has always had.
     recomputeButton = new QPushButton(QStringLiteral("Button1"), this);
     tableGrid = new StringGrid(kInitialColumns, kInitialRows, this);
     storedRows_ = tableGrid->RowCount();
@@ -393,11 +394,12 @@ bool TableOfValuesWindow::ReportsSyntaxError(const QString& typed)
     TMathParser check;
     long double x = 0.0L;
     check.BindVariable("X", &x);
-    int error = 0;
-    int position = 0;
-    check.OnParseError = [&error, &position](TMathParser& sender, int code) {
-        error = code;
-        position = sender.Position;
+    bool reported = false;
+    check.OnParseError = [this, &reported](TMathParser& sender, int code) {
+        if (code == kExpectedExpression)
+            return;
+        ShowPositionedParseError(sender, code, equationList->lineEdit(), nullptr);
+        reported = true;
     };
     check.ParseString = ToCp1252(typed);
     try {
@@ -406,11 +408,7 @@ bool TableOfValuesWindow::ReportsSyntaxError(const QString& typed)
         // A fault is the table's to report, in the row where it happens.
         return false;
     }
-    if (error == 0 || error == kExpectedExpression)
-        return false;
-    Dialogs().Error(PositionedParseErrorText(error, position));
-    equationList->lineEdit()->setCursorPosition(std::max(0, position - 1));
-    return true;
+    return reported;
 }
 
 void TableOfValuesWindow::onParserVariable(TMathParser&, const std::string& VarName, long double& Value,

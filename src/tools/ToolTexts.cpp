@@ -46,7 +46,8 @@ void ShowPositionedParseError(const TMathParser& Sender, int ParseError, QLineEd
 {
     Dialogs().Error(PositionedParseErrorText(ParseError, Sender.Position));
     expressionBox->setCursorPosition(std::max(0, int(Sender.Position) - 1));
-    resultBox->deselect();
+    if (resultBox != nullptr)
+        resultBox->deselect();
 }
 
 QString GeneralText(long double value, int precision)

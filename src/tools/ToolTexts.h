@@ -14,7 +14,8 @@ QString PositionedParseErrorText(int ParseError, int Position);
 
 // The position variant of the parse-error handler: the message with its
 // position in an error box, then the caret of the expression box put before
-// the faulty character and the result box's selection emptied.
+// the faulty character and the result box's selection emptied (a window
+// without one passes null).
 void ShowPositionedParseError(const TMathParser& Sender, int ParseError, QLineEdit* expressionBox,
                               QLineEdit* resultBox);
 
