@@ -51,6 +51,8 @@ CalculationZoneWindow::CalculationZoneWindow(QWidget* parent) : QDialog(parent)
     valuesFrame->setFrameShadow(QFrame::Sunken);
     auto* rows = new QGridLayout(valuesFrame);
 
+    // "Label2" and "Label3" to "Label11" are the captions this window has
+    // always shown, not names.
     xLabel = new QLabel(QStringLiteral("Label2"), valuesFrame);
     xBox = new QLineEdit(valuesFrame);
     rows->addWidget(xLabel, 0, 0);

@@ -43,6 +43,7 @@ DerivativeWindow::DerivativeWindow(Forms& forms, QWidget* parent) : QDialog(pare
     pointBox = new QLineEdit(this);
     resultLabel = new QLabel(QStringLiteral("Le nombre dérivé est :"), this);
     resultBox = new QLineEdit(this);
+    // The hidden value boxes start with the texts "Edit1" and "Edit2".
     firstValueBox = new QLineEdit(QStringLiteral("Edit1"), this);
     secondValueBox = new QLineEdit(QStringLiteral("Edit2"), this);
     firstValueBox->hide();

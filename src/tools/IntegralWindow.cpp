@@ -37,6 +37,7 @@ IntegralWindow::IntegralWindow(Forms& forms, QWidget* parent) : QDialog(parent),
     cancelButton = new QPushButton(QStringLiteral("Annuler"), this);
     helpButton = new QPushButton(QStringLiteral("&Aide"), this);
     closeButton = new QPushButton(QStringLiteral("&Fermer"), this);
+    // Hidden; "Button1" is the caption it has always had.
     stripWidthButton = new QPushButton(QStringLiteral("Button1"), this);
     stripWidthButton->hide();
     for (QPushButton* button : {cancelButton, helpButton, closeButton, stripWidthButton})
