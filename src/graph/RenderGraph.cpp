@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "graph/TickLabels.h"
+#include "platform/NumberFormat.h"
 #include "platform/FloatFaults.h"
 
 namespace graph {
@@ -128,7 +129,8 @@ void DrawGrid(Canvas& canvas, const ViewTransform& t, const AxesStyle& style)
         });
 }
 
-void DrawTickLabels(Canvas& canvas, const ViewTransform& t, const AxesStyle& style, const AxesShown& shown)
+std::vector<TickLabel> TickLabelsOf(Canvas& canvas, const ViewTransform& t, const AxesStyle& style,
+                                    const AxesShown& shown)
 {
     LabelLayoutRequest request;
     request.width = t.Width();
@@ -141,9 +143,51 @@ void DrawTickLabels(Canvas& canvas, const ViewTransform& t, const AxesStyle& sty
     request.decimalSeparator = style.decimalSeparator;
     request.metrics.width = [&canvas](std::string_view text) { return canvas.TextWidth(std::string(text)); };
     request.metrics.height = canvas.TextHeight();
+    return LayOutTickLabels(request);
+}
+
+void DrawTickLabels(Canvas& canvas, const ViewTransform& t, const AxesStyle& style, const AxesShown& shown)
+{
     canvas.SetPenColor(kBlack);
-    for (const TickLabel& label : LayOutTickLabels(request))
+    for (const TickLabel& label : TickLabelsOf(canvas, t, style, shown))
         canvas.Text(label.box.left, label.box.top, label.text);
+}
+
+// value with the fewest digits that still place it within one pixel
+// (resolution) of where it is, and none that claim more than error: on a view
+// where a pixel is 0,1, 0,5235987755982988 reads 0,5.
+std::string ResolvedText(long double value, long double resolution, long double error, char separator)
+{
+    if (!std::isfinite(value) || !(resolution > 0.0L) || !std::isfinite(resolution))
+        return FormatGeneral(value, 18, separator);
+    // Rounding to a unit moves the value by half of it at most.
+    int last = static_cast<int>(std::floor(std::log10(2.0L * resolution)));
+    if (error > 0.0L && std::isfinite(error))
+        last = std::max(last, static_cast<int>(std::ceil(std::log10(error))));
+    // Powers of ten up to 10^27 are exact in 80 bits: scaling by one, rather
+    // than dividing by its inexact inverse, keeps a 5 that is a 5 (-0,75
+    // becomes -7,5 and rounds away from zero).
+    const long double scale = std::pow(10.0L, static_cast<long double>(std::abs(last)));
+    const long double rounded =
+        last < 0 ? std::round(value * scale) / scale : std::round(value / scale) * scale;
+    if (rounded == 0.0L)
+        return "0";
+    if (!std::isfinite(rounded))
+        return FormatGeneral(value, 18, separator);
+    const int leading = static_cast<int>(std::floor(std::log10(std::fabs(rounded))));
+    return FormatGeneral(rounded, std::clamp(leading - last + 1, 1, 18), separator);
+}
+
+// The box of a mark's cross, which no other mark's label may hide.
+LabelBox CrossBox(const PixelPoint& pixel)
+{
+    return {pixel.column - kMarkHalfLength, pixel.row - kMarkHalfLength, pixel.column + kMarkHalfLength + 1,
+            pixel.row + kMarkHalfLength + 1};
+}
+
+bool InsideImage(const LabelBox& box, std::int32_t width, std::int32_t height)
+{
+    return box.left >= 0 && box.top >= 0 && box.right <= width && box.bottom <= height;
 }
 
 } // namespace
@@ -206,10 +250,25 @@ void RenderCurve(Canvas& canvas, const ViewTransform& transform, const SampledCu
     }
 }
 
-void RenderMarks(Canvas& canvas, const ViewTransform& transform, const std::vector<Mark>& marks)
+std::string MarkText(const Mark& mark, const ViewTransform& transform, char decimalSeparator)
 {
+    if (!mark.coordinates)
+        return mark.label;
+    const long double xPixel = transform.Width() > 0 ? transform.XRange() / transform.Width() : 0.0L;
+    const long double yPixel = transform.Height() > 1 ? transform.YRange() / (transform.Height() - 1) : 0.0L;
+    return "(" + ResolvedText(mark.x, xPixel, mark.xError, decimalSeparator) + " ; " +
+           ResolvedText(mark.y, yPixel, 0.0L, decimalSeparator) + ")";
+}
+
+void RenderMarks(Canvas& canvas, const ViewTransform& transform, const std::vector<Mark>& marks,
+                 const AxesStyle& axes, const std::vector<LabelBox>& covered)
+{
+    std::vector<PixelPoint> pixels;
+    pixels.reserve(marks.size());
+    std::vector<LabelBox> taken = covered;
     for (const Mark& mark : marks) {
         const auto pixel = transform.TryWorldToPixel(mark.x, mark.y);
+        pixels.push_back(pixel.value_or(PixelPoint{0, 0}));
         if (!pixel)
             continue;
         canvas.SetPenColor(mark.colour);
@@ -217,8 +276,51 @@ void RenderMarks(Canvas& canvas, const ViewTransform& transform, const std::vect
         canvas.LineTo(pixel->column + kMarkHalfLength + 1, pixel->row);
         canvas.MoveTo(pixel->column, pixel->row - kMarkHalfLength);
         canvas.LineTo(pixel->column, pixel->row + kMarkHalfLength + 1);
-        if (!mark.label.empty())
-            canvas.Text(pixel->column + kMarkHalfLength + 2, pixel->row + kMarkHalfLength, mark.label);
+        taken.push_back(CrossBox(*pixel));
+    }
+    // The labels go where they hide no number of the axes, no other label or
+    // cross, and nothing the screen covers: below right of the cross if that
+    // is free, else above right, below left, above left; a label that fits
+    // nowhere is left out (the solver's window gives every value in full).
+    if (axes.numberedTicks)
+        for (const TickLabel& label : TickLabelsOf(canvas, transform, axes, VisibleAxes(transform)))
+            taken.push_back(label.box);
+    const std::int32_t height = canvas.TextHeight();
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        const Mark& mark = marks[i];
+        if (!transform.TryWorldToPixel(mark.x, mark.y))
+            continue;
+        const std::string text = MarkText(mark, transform, axes.decimalSeparator);
+        if (text.empty())
+            continue;
+        const std::int32_t width = canvas.TextWidth(text);
+        const std::int32_t c = pixels[i].column;
+        const std::int32_t r = pixels[i].row;
+        const std::int32_t right = c + kMarkHalfLength + 2;
+        const std::int32_t left = c - kMarkHalfLength - 2 - width;
+        const std::int32_t below = r + kMarkHalfLength;
+        const std::int32_t above = r - kMarkHalfLength - height;
+        const LabelBox places[] = {{right, below, right + width, below + height},
+                                   {right, above, right + width, above + height},
+                                   {left, below, left + width, below + height},
+                                   {left, above, left + width, above + height}};
+        const auto clear = [&taken](const LabelBox& box) {
+            return std::none_of(taken.begin(), taken.end(), [&box](const LabelBox& t) { return Overlaps(box, t); });
+        };
+        // Wholly on the picture if it can be; on a picture too small for
+        // that, the first free place, cut at the edge.
+        const LabelBox* chosen = nullptr;
+        for (const LabelBox& place : places)
+            if (chosen == nullptr && InsideImage(place, canvas.Width(), canvas.Height()) && clear(place))
+                chosen = &place;
+        for (const LabelBox& place : places)
+            if (chosen == nullptr && clear(place))
+                chosen = &place;
+        if (chosen == nullptr)
+            continue;
+        canvas.SetPenColor(mark.colour);
+        canvas.Text(chosen->left, chosen->top, text);
+        taken.push_back(*chosen);
     }
 }
 
@@ -231,7 +333,7 @@ void RenderGraph(Canvas& canvas, const ViewTransform& transform, const Scene& sc
         RenderCurve(canvas, transform, curve, same);
     for (const SampledCurve& pair : scene.pairs)
         RenderCurve(canvas, transform, pair, same);
-    RenderMarks(canvas, transform, scene.marks);
+    RenderMarks(canvas, transform, scene.marks, scene.axes);
 }
 
 } // namespace graph

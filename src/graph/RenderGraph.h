@@ -8,6 +8,7 @@
 
 #include "graph/Canvas.h"
 #include "graph/Scene.h"
+#include "graph/TickLabels.h"
 #include "graph/ViewTransform.h"
 
 namespace graph {
@@ -34,7 +35,15 @@ void RenderAxes(Canvas& canvas, const ViewTransform& transform, const AxesStyle&
 void RenderCurve(Canvas& canvas, const ViewTransform& transform, const SampledCurve& curve,
                  bool sampledForTransform);
 
-void RenderMarks(Canvas& canvas, const ViewTransform& transform, const std::vector<Mark>& marks);
+// The label a mark shows on this transform: its own text, or its
+// coordinates to the digits a pixel resolves.
+std::string MarkText(const Mark& mark, const ViewTransform& transform, char decimalSeparator);
+
+// The crosses, then their labels, each moved or left out rather than hide a
+// number of the axes (as axes draws them), another mark, or a covered box
+// (a window that lies over the picture on the screen).
+void RenderMarks(Canvas& canvas, const ViewTransform& transform, const std::vector<Mark>& marks,
+                 const AxesStyle& axes = {}, const std::vector<LabelBox>& covered = {});
 
 // Everything, in that order. sampledFor is the transform the scene's curves
 // were sampled on (the screen's); on any other the curves are mapped again.

@@ -34,6 +34,11 @@ struct Mark {
     long double y = 0.0L;
     std::uint32_t colour = 0;  // 0xBBGGRR
     std::string label;         // UTF-8, may be empty
+    // Labelled "(x ; y)" instead, written when the picture is drawn with the
+    // digits one of its pixels resolves: a zoom shows more of them, and 18
+    // digits never crowd the graph. Not finer than x is known to (xError).
+    bool coordinates = false;
+    long double xError = 0.0L;
 };
 
 struct AxesStyle {

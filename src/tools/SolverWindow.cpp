@@ -58,6 +58,7 @@ SolverWindow::SolverWindow(Forms& forms, SolverGraph graph, QWidget* parent)
     calculateButton->setDefault(true);
     closeButton = new QPushButton(QStringLiteral("Fermer"), this);
     closeButton->setAutoDefault(false);
+    angleUnitLabel = new QLabel(this);
     resultLabel = new QLabel(this);
     resultLabel->setWordWrap(true);
     resultLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -78,10 +79,11 @@ SolverWindow::SolverWindow(Forms& forms, SolverGraph graph, QWidget* parent)
     grid->addWidget(intervalStartBox, 5, 1);
     grid->addWidget(intervalToLabel, 5, 2);
     grid->addWidget(intervalEndBox, 5, 3);
-    grid->addWidget(calculateButton, 6, 0);
-    grid->addWidget(closeButton, 6, 3);
-    grid->addWidget(resultLabel, 7, 0, 1, 4);
-    grid->setRowStretch(7, 1);
+    grid->addWidget(angleUnitLabel, 6, 1, 1, 3);
+    grid->addWidget(calculateButton, 7, 0);
+    grid->addWidget(closeButton, 7, 3);
+    grid->addWidget(resultLabel, 8, 0, 1, 4);
+    grid->setRowStretch(8, 1);
 
     connect(toolList, &QComboBox::currentIndexChanged, this, guarded([this](int) { onToolListChanged(); }));
     connect(curveList, &QListWidget::currentRowChanged, this, guarded([this](int) { onCurveListClicked(); }));
@@ -89,6 +91,15 @@ SolverWindow::SolverWindow(Forms& forms, SolverGraph graph, QWidget* parent)
     connect(calculateButton, &QPushButton::clicked, this, guarded([this](bool) { onCalculateClicked(); }));
     connect(closeButton, &QPushButton::clicked, this, guarded([this](bool) { hide(); }));
     ShowFieldsOf(SolverTool::ValueAtX);
+    ShowAngleUnit();
+}
+
+void SolverWindow::ShowAngleUnit()
+{
+    // SIN(X) = 0,5 has other solutions in degrees than in radians: the unit
+    // the answers are computed in is written where the student reads them.
+    static const char* const kUnits[] = {"Angles en radians", "Angles en degrés", "Angles en grades"};
+    angleUnitLabel->setText(QString::fromUtf8(kUnits[parser.Angles < 3 ? parser.Angles : 0]));
 }
 
 SolverTool SolverWindow::Tool() const
@@ -99,6 +110,7 @@ SolverTool SolverWindow::Tool() const
 void SolverWindow::Open(SolverTool tool)
 {
     RefreshCurves();
+    ShowAngleUnit();
     // The equation in the main box is the one the student is looking at.
     if (graph_.currentEquation) {
         const int index = CurveIndexOf(graph_.currentEquation());
@@ -204,8 +216,10 @@ graph::Mark SolverWindow::MarkOf(long double x, long double xError, long double 
     mark.y = y;
     // A curve typed here by hand has no colour of its own.
     mark.colour = curveIndex >= 0 && graph_.curveColour ? graph_.curveColour(curveIndex) : 0x000000;
-    mark.label = "(" + SolverNumberText(x, xError, DecimalSeparator()) + " ; " +
-                 FormatGeneral(y, 10, DecimalSeparator()) + ")";
+    // The graph writes the coordinates with the digits its pixels resolve;
+    // the full values are in this window's result.
+    mark.coordinates = true;
+    mark.xError = xError;
     return mark;
 }
 
@@ -218,6 +232,7 @@ void SolverWindow::onCalculateClicked()
     }
     const SolverTool tool = Tool();
     const char separator = DecimalSeparator();
+    ShowAngleUnit();
     const int curveIndex = CurveIndexOf(expression);
     // The boxes are read before anything is searched: a text that is not a
     // number is reported and nothing changes.

@@ -52,6 +52,7 @@ public:
     QLineEdit* intervalStartBox = nullptr;
     QLabel* intervalToLabel = nullptr;
     QLineEdit* intervalEndBox = nullptr;
+    QLabel* angleUnitLabel = nullptr;  // the unit every answer is computed in
     QPushButton* calculateButton = nullptr;
     QPushButton* closeButton = nullptr;
     QLabel* resultLabel = nullptr;
@@ -68,6 +69,8 @@ public:
     void onCalculateClicked();
     // The main window's curve list changed: the list here follows it.
     void RefreshCurves();
+    // The angle unit changed: the window says which one its answers use.
+    void ShowAngleUnit();
 
 private:
     void ShowFieldsOf(SolverTool tool);

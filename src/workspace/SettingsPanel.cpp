@@ -21,6 +21,7 @@
 #include "platform/Locale.h"
 #include "platform/NumberFormat.h"
 #include "platform/NumberReaders.h"
+#include "tools/SolverWindow.h"
 #include "workspace/MainWindow.h"
 #include "workspace/SettingsPanelPictures.h"
 #include "workspace/Tracing.h"
@@ -435,4 +436,6 @@ void SettingsPanel::SetAngleUnit(int unit)
     // The axes' numbers read as fractions of π only when the curves are in radians.
     AxisDecorations.Radians = angles == 0;
     forms_.angleUnits.SetUnit(angles);
+    if (forms_.solver != nullptr)
+        forms_.solver->ShowAngleUnit();
 }

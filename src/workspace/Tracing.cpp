@@ -18,6 +18,7 @@
 #include "workspace/Viewport.h"
 #include "workspace/ParametricEvaluator.h"
 #include "workspace/GraphWindow.h"
+#include "workspace/SettingsPanel.h"
 
 namespace {
 
@@ -57,6 +58,17 @@ graph::SampledCurve SampleAndDraw(GraphImage& image, const graph::ViewTransform&
     }
     graph::RenderCurve(canvas, transform, curve, true);
     return curve;
+}
+
+// The settings panel floats over the graph: a mark's label under it could
+// not be read, so the labels keep clear of where it stands when they are drawn.
+std::vector<graph::LabelBox> CoveredOnScreen(const Forms& forms)
+{
+    if (forms.settingsPanel == nullptr || forms.graph == nullptr || !forms.settingsPanel->isVisible())
+        return {};
+    const QRect frame = forms.settingsPanel->frameGeometry();
+    const QPoint topLeft = forms.graph->mapFromGlobal(frame.topLeft());
+    return {{topLeft.x(), topLeft.y(), topLeft.x() + frame.width(), topLeft.y() + frame.height()}};
 }
 
 } // namespace
@@ -194,7 +206,8 @@ void RedrawGraph(Forms& forms)
             ++i;
     }
     graph::ImageCanvas canvas(image);
-    graph::RenderMarks(canvas, ViewportTransform(image.Width(), image.Height()), scene.marks);
+    graph::RenderMarks(canvas, ViewportTransform(image.Width(), image.Height()), scene.marks, scene.axes,
+                       CoveredOnScreen(forms));
 }
 
 SolverGraph SolverGraphOf(Forms& forms)

@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include "ToolWindowTestSupport.h"
+#include "graph/RenderGraph.h"
 #include "tools/SolverWindow.h"
 #include "workspace/MainTestWindows.h"
 #include "workspace/Tracing.h"
@@ -66,6 +67,11 @@ protected:
     static void Press(Qt::Key key) { QTest::keyClick(Focused(), key); }
 
     const std::vector<graph::Mark>& Marks() const { return windows.graph->Scene.marks; }
+    // The label the graph writes beside the i-th mark, on the graph as it is.
+    std::string Label(std::size_t i) const
+    {
+        return graph::MarkText(Marks().at(i), windows.graph->Transform(), ',');
+    }
     QString Result() const { return solver.resultLabel->text(); }
     std::uint32_t Pixel(int c, int r) const { return windows.graph->Image.Pixel(c, r); }
 
@@ -88,7 +94,9 @@ TEST_F(SolverWindowTest, ValueAtXFromTheToolbar)
     Press(Qt::Key_Return);
     EXPECT_EQ(Result(), QStringLiteral("Pour x = 1,5 : y = -0,75"));
     ASSERT_EQ(Marks().size(), 1u);
-    EXPECT_EQ(Marks()[0].label, "(1,5 ; -0,75)");
+    // On the graph, the digits one pixel resolves: a pixel is 20/201 in x and
+    // 20/160 in y; -0,8 is within a pixel of -0,75, -1 would not be.
+    EXPECT_EQ(Label(0), "(1,5 ; -0,8)");
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
@@ -110,7 +118,10 @@ TEST_F(SolverWindowTest, XForValueListsEverySolution)
     EXPECT_TRUE(Result().startsWith(QStringLiteral("4 solutions de f(x) = 0,5 dans [0 ; 10] :\nx1 = 0,5235987755982988")))
         << Result().toStdString();
     EXPECT_TRUE(Result().contains(QStringLiteral("\nx4 = 8,90117918517108")));
-    EXPECT_EQ(Marks().size(), 4u);
+    ASSERT_EQ(Marks().size(), 4u);
+    // pi/6 in full in the window, to a pixel on the graph.
+    EXPECT_EQ(Label(0), "(0,5 ; 0,5)");
+    EXPECT_EQ(Label(3), "(8,9 ; 0,5)");
 }
 
 // ROUND(X) is 2 all along [1,5 ; 2,5]: one entry, marked at both ends; and it
@@ -129,8 +140,8 @@ TEST_F(SolverWindowTest, XForValueShowsAStretchOnceAndNoSolutionAtAJump)
     Press(Qt::Key_Return);
     EXPECT_EQ(Result(), QStringLiteral("1 solution de f(x) = 2 dans [0 ; 5] :\ntout x de [1,5 ; 2,5]"));
     ASSERT_EQ(Marks().size(), 2u);
-    EXPECT_EQ(Marks()[0].label, "(1,5 ; 2)");
-    EXPECT_EQ(Marks()[1].label, "(2,5 ; 2)");
+    EXPECT_EQ(Label(0), "(1,5 ; 2)");
+    EXPECT_EQ(Label(1), "(2,5 ; 2)");
 
     // Back to the value's box, as the keyboard goes there.
     QTest::keyClick(Focused(), Qt::Key_Tab, Qt::ShiftModifier);
@@ -156,7 +167,7 @@ TEST_F(SolverWindowTest, MinimumOfAFlatValleyShowsOnlyTheDigitsKnown)
     Press(Qt::Key_Return);
     EXPECT_EQ(Result(), QStringLiteral("Minimum sur [0 ; 5] : y = 2 en x = 1"));
     ASSERT_EQ(Marks().size(), 1u);
-    EXPECT_EQ(Marks()[0].label, "(1 ; 2)");
+    EXPECT_EQ(Label(0), "(1 ; 2)");
 }
 
 TEST_F(SolverWindowTest, MinimumFromTheMenuOnTheViewRange)

@@ -3,7 +3,9 @@
 // of the six parsers, and the first activation that draws the first graph.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
@@ -25,8 +27,10 @@
 #include "tools/IntegralWindow.h"
 #include "tools/DerivativeWindow.h"
 #include "tools/RootWindow.h"
+#include "tools/SolverWindow.h"
 #include "tools/TableOfValuesWindow.h"
 #include "tools/TangentWindow.h"
+#include "workspace/MainWindow.h"
 #include "workspace/SettingsPanel.h"
 #include "workspace/Tracing.h"
 
@@ -580,6 +584,24 @@ TEST_F(SettingsPanelStartupTest, AngleUnitReachesEveryParserOfTheCurvesButTheZon
         for (const TMathParser* parser : radians)
             EXPECT_EQ(parser->Angles, 0);
     }
+}
+
+// SIN(X) = 0,5 has other answers in degrees: the open solver says which unit
+// its answers are computed in, and follows a click on another unit.
+TEST_F(SettingsPanelStartupTest, SolverShowsTheAngleUnitOfItsAnswers)
+{
+    Forms& f = app->forms;
+    f.mainWindow->calculateXAction->trigger();
+    ASSERT_TRUE(f.solver->isVisible());
+    EXPECT_EQ(f.solver->angleUnitLabel->text(), QStringLiteral("Angles en radians"));
+    EXPECT_TRUE(f.solver->angleUnitLabel->isVisible());
+    const char* const expected[] = {"Angles en radians", "Angles en degrés", "Angles en grades"};
+    for (int unit : {1, 2, 0}) {
+        QAbstractButton* item = f.settingsPanel->angleUnitButtons->button(unit);
+        QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(6, item->height() / 2));
+        EXPECT_EQ(f.solver->angleUnitLabel->text(), QString::fromUtf8(expected[unit]));
+    }
+    f.solver->hide();
 }
 
 TEST_F(SettingsPanelStartupTest, GradesRedrawTheCurvesAndKeepTheWindow)
