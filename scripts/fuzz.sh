@@ -14,7 +14,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${FUZZ_BUILD:-$root/build-fuzz}"
 seconds="${FUZZ_SECONDS:-60}"
-all_targets=(fuzz_equation_file fuzz_engine)
+all_targets=(fuzz_equation_file fuzz_engine fuzz_document)
 
 action="${1:-run}"
 [ $# -gt 0 ] && shift

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Fails when a source file includes a folder its layer may not reach:
 #   app -> workspace -> tools | algebra -> graph -> analysis | platform -> engine
-# The engine, the analysis library and the Qt-free halves of platform and
-# graph include no Qt header at all. The link lines of each folder's
+#   app -> workspace -> document -> platform -> engine
+# The engine, the analysis library and the Qt-free halves of platform, graph
+# and document include no Qt header at all. The link lines of each folder's
 # CMakeLists.txt follow the same order, and the Qt-free libraries link no Qt.
 # Usage: check-layers.sh SRC_DIR | --self-test
 set -euo pipefail
@@ -15,8 +16,9 @@ declare -A allowed=(
   [graph]="analysis platform engine"
   [tools]="graph analysis platform engine"
   [algebra]="graph analysis platform engine"
-  [workspace]="tools algebra graph analysis platform engine"
-  [app]="workspace tools algebra graph analysis platform engine"
+  [document]="platform engine"
+  [workspace]="document tools algebra graph analysis platform engine"
+  [app]="workspace document tools algebra graph analysis platform engine"
 )
 # Files that must build without Qt; a qt/ subfolder holds a layer's Qt half.
 qt_free_patterns=(
@@ -24,6 +26,7 @@ qt_free_patterns=(
   "platform/NumberFormat.*" "platform/NumberReaders.*" "platform/Cp1252.*" "platform/FloatFaults.*"
   "platform/ProcessState.*" "platform/AngleUnitParsers.*"
   "graph/*.h" "graph/*.cpp"
+  "document/*.h" "document/*.cpp"
 )
 
 check() {
@@ -53,7 +56,7 @@ check() {
 }
 
 # The libraries that must build without Qt.
-qt_free_libraries=" courbix_engine courbix_analysis courbix_platform_core courbix_graph_core "
+qt_free_libraries=" courbix_engine courbix_analysis courbix_platform_core courbix_graph_core courbix_document_core "
 
 # A library's folder: courbix_<folder>, or courbix_<folder>_core for its Qt-free half.
 folder_of_library() {
@@ -109,12 +112,14 @@ if [ "${1:-}" = "--self-test" ]; then
   # without them must pass.
   tree="$(mktemp -d)"
   trap 'rm -rf "$tree"' EXIT
-  mkdir -p "$tree/engine" "$tree/analysis" "$tree/tools" "$tree/workspace" "$tree/graph/qt"
+  mkdir -p "$tree/engine" "$tree/analysis" "$tree/tools" "$tree/workspace" "$tree/graph/qt" "$tree/document/qt"
   printf '#include "engine/Parser.h"\n' > "$tree/engine/Good.cpp"
   printf '#include <cmath>\n#include "engine/Parser.h"\n' > "$tree/analysis/Good.cpp"
   printf '#include "platform/Forms.h"\n#include "graph/Scene.h"\n#include "analysis/Sampler.h"\n' > "$tree/tools/Good.cpp"
   printf '#include "analysis/Sampler.h"\n' > "$tree/graph/Good.cpp"
-  printf '#include "tools/Good.h"\n' > "$tree/workspace/Good.cpp"
+  printf '#include "tools/Good.h"\n#include "document/Document.h"\n' > "$tree/workspace/Good.cpp"
+  printf '#include "platform/Cp1252.h"\n' > "$tree/document/Good.cpp"
+  printf '#include <QJsonDocument>\n#include "document/Document.h"\n' > "$tree/document/qt/Good.cpp"
   printf '#include <QPainter>\n#include "graph/Canvas.h"\n' > "$tree/graph/qt/Good.cpp"
   printf 'target_link_libraries(courbix_tools PUBLIC courbix_graph\n  courbix_platform courbix_engine)\n' \
     > "$tree/tools/CMakeLists.txt"
@@ -125,6 +130,8 @@ if [ "${1:-}" = "--self-test" ]; then
                'graph/Bad.h:#include <QImage>' 'engine/Bad.h:#include "platform/Locale.h"' \
                'analysis/Bad.cpp:#include <QString>' 'analysis/Bad.h:#include "graph/Scene.h"' \
                'analysis/Bad.cpp:#include "platform/FloatFaults.h"' 'engine/Bad.cpp:#include "analysis/Sampler.h"' \
+               'document/Bad.h:#include <QJsonDocument>' 'document/Bad.cpp:#include "workspace/MainWindow.h"' \
+               'graph/Bad.cpp:#include "document/Document.h"' \
                'tools/CMakeLists.txt:target_link_libraries(courbix_tools PUBLIC courbix_graph\n  courbix_workspace)' \
                'engine/CMakeLists.txt:target_link_libraries(courbix_engine PRIVATE Qt6::Core)' \
                'engine/CMakeLists.txt:target_link_libraries(courbix_engine PUBLIC courbix_platform_core)'; do
