@@ -12,6 +12,7 @@
 #include <QTranslator>
 
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include "algebra/QuadraticStudyWindow.h"
 #include "algebra/HexDecimalWindow.h"
@@ -23,6 +24,7 @@
 #include "algebra/CalculationZoneWindow.h"
 #include "app/CommandLine.h"
 #include "app/WindowPlacement.h"
+#include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "tools/RootWindow.h"
 #include "tools/SolverWindow.h"
@@ -32,9 +34,11 @@
 #include "tools/TableOfValuesWindow.h"
 #include "tools/TangentWindow.h"
 #include "workspace/CurveEvaluator.h"
+#include "workspace/DocumentState.h"
 #include "workspace/MainWindow.h"
 #include "workspace/SettingsPanel.h"
 #include "workspace/Preferences.h"
+#include "workspace/Recovery.h"
 #include "workspace/Tracing.h"
 #include "workspace/Viewport.h"
 #include "workspace/ParametricEvaluator.h"
@@ -81,6 +85,53 @@ void PrepareApplication(QApplication& app)
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
 }
+
+namespace {
+
+// The copy of the student's work that survives a crash: a copy left by a run
+// that did not end cleanly is offered back first, then this run's is kept.
+void KeepRecoveryCopy(Application& application, const QString& folder)
+{
+    MainWindow* main = application.forms.mainWindow;
+    auto* keeper = application.Keep(new RecoveryKeeper(folder, [main] { return main->CurrentDocument(); }));
+    keeper->SetFailureReport([](const QString& message) {
+        Dialogs().Warning(message);
+    });
+    const QStringList leftovers = keeper->Leftovers();
+    std::optional<document::Document> recovered;
+    if (!leftovers.isEmpty() &&
+        Dialogs().Confirm(QStringLiteral("Récupérer le travail non enregistré ?")) == DialogAnswer::Yes) {
+        // The newest first; one that cannot be read is said so, and the
+        // next one is tried.
+        for (const QString& leftover : leftovers) {
+            document::ReadOutcome outcome = RecoveryKeeper::Read(leftover);
+            if (outcome.document && !ViewProblem(outcome.document->view).isEmpty()) {
+                outcome.error = ViewProblem(outcome.document->view);
+                outcome.document.reset();
+            }
+            if (outcome.document) {
+                recovered = outcome.document;
+                break;
+            }
+            Dialogs().Error(QStringLiteral("Le travail enregistré dans « %1 » ne peut pas être récupéré : %2")
+                                .arg(QFileInfo(leftover).fileName(), outcome.error));
+        }
+    }
+    keeper->Start();
+    if (recovered) {
+        guarded([main, &recovered] { main->RestoreRecoveredDocument(*recovered); })();
+        keeper->WriteNow();
+    } else {
+        // What start-up shows needs no copy: only the student's changes do.
+        keeper->Discard();
+    }
+    // Oui or Non, the old copies are kept on disk but not offered again.
+    for (const QString& leftover : leftovers)
+        keeper->SetAside(leftover);
+    QObject::connect(main, &MainWindow::WorkSaved, keeper, &RecoveryKeeper::Discard);
+}
+
+} // namespace
 
 std::unique_ptr<Application> CreateApplication(const StartupOptions& options)
 {
@@ -169,6 +220,8 @@ std::unique_ptr<Application> CreateApplication(const StartupOptions& options)
                         {forms.about, forms.intersection, forms.root, forms.deletion, forms.quadraticStudy,
                          forms.tableOfValues, forms.derivative, forms.integral, forms.hexDecimal, forms.threeEquationSystem, forms.binaryDecimal,
                          forms.twoEquationSystem, forms.fourEquationSystem, forms.calculationZone, forms.binaryHex});
+    if (options.recoveryFolder)
+        KeepRecoveryCopy(*application, *options.recoveryFolder);
     // A missing or unreadable file gets Open's own report, and the program
     // goes on with an empty list.
     if (options.equationFile)
@@ -189,6 +242,8 @@ int RunCourbix(QApplication& app)
     PrepareApplication(app);
     StartupOptions options;
     options.equationFile = line.fileName;
+    options.recoveryFolder =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/recovery");
     std::unique_ptr<Application> application = CreateApplication(options);
     return app.exec();
 }

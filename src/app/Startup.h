@@ -19,6 +19,9 @@ struct StartupOptions {
     // An equation file named on the command line, opened once the windows
     // are up, as "&Ouvrir" would open it.
     std::optional<QString> equationFile = std::nullopt;
+    // Where the copy of unsaved work is kept, and where one left by a run
+    // that did not end cleanly is offered back. None: no copy (the tests).
+    std::optional<QString> recoveryFolder = std::nullopt;
 };
 
 class Application {

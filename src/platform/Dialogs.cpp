@@ -1,6 +1,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -96,12 +97,32 @@ public:
             QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
             follow(request.filters.value(0));
         }
+        if (!request.defaultSuffixes.isEmpty()) {
+            const auto follow = [&dialog, &request](const QString& filter) {
+                dialog.setDefaultSuffix(request.defaultSuffixes.value(request.filters.indexOf(filter)));
+            };
+            QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
+            follow(request.filters.value(0));
+        }
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
+        if (request.chosenFilter != nullptr)
+            *request.chosenFilter = dialog.selectedNameFilter();
         const QString chosen = dialog.selectedFiles().constFirst();
         if (chosen.isEmpty())
             return std::nullopt;
         return chosen;
+    }
+
+    std::optional<std::uint32_t> ChooseColour(std::uint32_t initial, const QString& title) override
+    {
+        const QColor start(static_cast<int>(initial & 0xFF), static_cast<int>((initial >> 8) & 0xFF),
+                           static_cast<int>((initial >> 16) & 0xFF));
+        const QColor chosen = QColorDialog::getColor(start, QApplication::activeWindow(), title);
+        if (!chosen.isValid())
+            return std::nullopt;
+        return static_cast<std::uint32_t>(chosen.red()) | static_cast<std::uint32_t>(chosen.green()) << 8 |
+               static_cast<std::uint32_t>(chosen.blue()) << 16;
     }
 
     void Help(const QString& helpFile, int command, int /*data*/, const QString& section) override

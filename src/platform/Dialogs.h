@@ -3,6 +3,7 @@
 // tests can record what the student would have seen and script the answers.
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <optional>
 
 class QPrinter;
@@ -17,6 +18,11 @@ struct FileDialogRequest {
     // Added to a name typed without an extension: the extension of the
     // chosen filter's first pattern. Off when false.
     bool suffixFromFilter = false;
+    // Added to a name typed without an extension, by the chosen filter's
+    // place in filters (an empty one adds nothing). Used when not empty.
+    QStringList defaultSuffixes;
+    // When set, receives the filter the student chose.
+    QString* chosenFilter = nullptr;
 };
 
 class UserDialogs {
@@ -43,6 +49,14 @@ public:
     virtual void PrinterSetup(QPrinter& printer) = 0;
     // The print dialog for printer; true when the student confirmed it.
     virtual bool Print(QPrinter& printer) = 0;
+    // The colour chooser, starting from `initial` (0xBBGGRR); empty when the
+    // student cancels. Not pure: a stand-in that never meets it cancels.
+    virtual std::optional<std::uint32_t> ChooseColour(std::uint32_t initial, const QString& title)
+    {
+        (void)initial;
+        (void)title;
+        return std::nullopt;
+    }
 };
 
 // The dialogs in use: the real Qt ones unless a test installed its own.

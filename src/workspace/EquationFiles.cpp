@@ -8,11 +8,16 @@
 #include <algorithm>
 #include <optional>
 
+#include <QFile>
+
+#include "document/qt/DocumentFile.h"
 #include "platform/Dialogs.h"
+#include "platform/SafeFile.h"
 #include "platform/ErrorReport.h"
 #include "platform/ProcessState.h"
 #include "platform/TextListFile.h"
 #include "workspace/CurveLists.h"
+#include "workspace/DocumentState.h"
 #include "workspace/ListHistory.h"
 #include "workspace/MainWindow.h"
 #include "workspace/Preferences.h"
@@ -21,6 +26,33 @@
 #include "workspace/GraphWindow.h"
 
 EquationFileState EquationFiles;
+
+namespace {
+
+const QString kDocumentFilter = QStringLiteral("Document Courbix (*.courbix)");
+const QString kEquationFilter = QStringLiteral("Fichier Courbix les équations (*.CBX)");
+
+bool HasSuffix(const QString& fileName, const char* suffix)
+{
+    return fileName.endsWith(QLatin1String(suffix), Qt::CaseInsensitive);
+}
+
+// A document by its extension or, whatever its name, by its first character:
+// no equation file line can begin with a brace.
+bool IsDocumentFile(const QString& fileName)
+{
+    if (HasSuffix(fileName, ".courbix"))
+        return true;
+    if (HasSuffix(fileName, ".cbx"))
+        return false;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray start = file.read(64).trimmed();
+    return start.startsWith('{');
+}
+
+} // namespace
 
 void ResetEquationFileState()
 {
@@ -119,6 +151,7 @@ void MainWindow::newFile()
     ClearItems(*equationList);
     SetBoxText(*equationList, QString());
     savedEquations_.clear();
+    savedDocument_.reset();
     // The parametric pairs stay in their lists and come back at the next redraw.
     ClearGraph(forms_.graph->Image);
     forms_.graph->Scene.curves.clear();
@@ -132,7 +165,7 @@ void MainWindow::openFile()
     if (!MayLeaveEquations())
         return;
     FileDialogRequest request;
-    request.filters = {QStringLiteral("fichiers graphiques (*.CBX)"), QStringLiteral("Tous les fichiers (*.*)")};
+    request.filters = {QStringLiteral("fichiers graphiques (*.CBX *.courbix)"), QStringLiteral("Tous les fichiers (*.*)")};
     request.fileName = openDialogFileName;
     const std::optional<QString> chosen = Dialogs().OpenFileName(request);
     if (!chosen)
@@ -142,6 +175,10 @@ void MainWindow::openFile()
 
 void MainWindow::OpenEquationFile(const QString& fileName)
 {
+    if (IsDocumentFile(fileName)) {
+        OpenDocumentFile(fileName);
+        return;
+    }
     openDialogFileName = fileName;
     // The open dialog moves the current directory to the chosen file's folder.
     QDir::setCurrent(QFileInfo(fileName).absolutePath());
@@ -152,15 +189,92 @@ void MainWindow::OpenEquationFile(const QString& fileName)
     // A line the redraw took out (it does not parse) stays in the file; the
     // list as drawn is what the student sees as the opened file.
     savedEquations_ = Items(*equationList);
+    savedDocument_.reset();
     AddRecentFile(fileName);
+}
+
+document::Document MainWindow::CurrentDocument()
+{
+    documentModel.Set(CaptureDocument(forms_, documentModel.Current()));
+    return documentModel.Current();
+}
+
+bool MainWindow::OpenDocumentFile(const QString& fileName)
+{
+    const QString shownName = QFileInfo(fileName).fileName();
+    const auto refuse = [&shownName](const QString& why) {
+        Dialogs().Error(QStringLiteral("Le document « %1 » ne peut pas être ouvert : %2").arg(shownName, why));
+        return false;
+    };
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileOpenError(fileName);
+    // Read no further than the largest document: a huge file is refused
+    // without filling the memory.
+    const QByteArray bytes = file.read(document::kLargestDocumentBytes + 1);
+    if (bytes.size() > document::kLargestDocumentBytes)
+        return refuse(QStringLiteral("il est bien trop grand pour être un document Courbix."));
+    const document::ReadOutcome outcome = document::ReadDocument(bytes);
+    if (!outcome.document)
+        return refuse(outcome.error);
+    if (const QString problem = ViewProblem(outcome.document->view); !problem.isEmpty())
+        return refuse(problem);
+
+    openDialogFileName = fileName;
+    QDir::setCurrent(QFileInfo(fileName).absolutePath());
+    {
+        ListChange change(listHistory.get());
+        documentModel.Set(*outcome.document);
+        ApplyDocument(forms_, *outcome.document);
+    }
+    savedDocument_ = CurrentDocument();
+    savedEquations_ = Items(*equationList);
+    saveDialogFileName = fileName;
+    savingAsDocument_ = true;
+    // A later version's file may hold more than this version can write back:
+    // Save asks for another name rather than lose it.
+    EquationFiles.HasFileName = !outcome.newerVersion;
+    AddRecentFile(fileName);
+    if (outcome.newerVersion)
+        Dialogs().Warning(QStringLiteral("Le document « %1 » vient d'une version plus récente de Courbix : "
+                                         "ce qu'elle seule connaît n'est pas montré, et « Enregistrer » vous "
+                                         "demandera un autre nom pour ne pas l'écraser.")
+                              .arg(shownName));
+    return true;
+}
+
+void MainWindow::RestoreRecoveredDocument(const document::Document& recovered)
+{
+    {
+        ListChange change(listHistory.get());
+        documentModel.Set(recovered);
+        ApplyDocument(forms_, recovered);
+    }
+    // Nothing of it is in a file: it counts as changed work until saved.
+    savedDocument_ = document::Document{};
+    savedEquations_.clear();
+    if (savedDocument_ == CurrentDocument())
+        savedDocument_.reset();
+}
+
+void MainWindow::WriteDocumentFile(const QString& fileName)
+{
+    const document::Document current = CurrentDocument();
+    WriteFileSafely(fileName, document::WriteDocument(current));
+    savedDocument_ = current;
+    savedEquations_ = Items(*equationList);
+    AddRecentFile(fileName);
+    emit WorkSaved();
 }
 
 void MainWindow::saveFile()
 {
-    if (EquationFiles.HasFileName)
-        WriteEquations(saveDialogFileName);
-    else
+    if (!EquationFiles.HasFileName)
         SaveAsCompleted();
+    else if (savingAsDocument_)
+        WriteDocumentFile(saveDialogFileName);
+    else
+        WriteEquations(saveDialogFileName);
 }
 
 void MainWindow::saveFileAs()
@@ -171,16 +285,46 @@ void MainWindow::saveFileAs()
 bool MainWindow::SaveAsCompleted()
 {
     FileDialogRequest request;
-    request.filters = {QStringLiteral("Fichier Courbix les équations (*.CBX)")};
+    // The document keeps everything; the equation file, as it always was,
+    // the y = f(x) equations only, its name written as typed.
+    request.filters = {kDocumentFilter, kEquationFilter};
+    request.defaultSuffixes = {QStringLiteral("courbix"), QString()};
+    QString filter;
+    request.chosenFilter = &filter;
     request.fileName = saveDialogFileName;
     request.confirmOverwrite = true;
     const std::optional<QString> chosen = Dialogs().SaveFileName(request);
     if (!chosen)
         return false;
+    const bool asEquations =
+        HasSuffix(*chosen, ".cbx") || (!HasSuffix(*chosen, ".courbix") && filter == kEquationFilter);
+    if (asEquations && !MayKeepOnlyEquations())
+        return false;
     saveDialogFileName = *chosen;
-    WriteEquations(*chosen);
+    if (asEquations)
+        WriteEquations(*chosen);
+    else
+        WriteDocumentFile(*chosen);
+    savingAsDocument_ = !asEquations;
     EquationFiles.HasFileName = true;
     return true;
+}
+
+bool MainWindow::MayKeepOnlyEquations()
+{
+    const document::Document current = CurrentDocument();
+    const document::View standard;
+    bool more = current.angleUnit != document::AngleUnit::Radians || !current.unknown.empty() ||
+                current.view.xMin != standard.xMin || current.view.xMax != standard.xMax ||
+                current.view.yMin != standard.yMin || current.view.yMax != standard.yMax;
+    for (const document::Object& object : current.objects)
+        more = more || object.kind != document::ObjectKind::Equation || object.colour.has_value() ||
+               !object.visible || object.lineWidth != 1 || !object.unknown.empty();
+    if (!more)
+        return true;
+    return Dialogs().Confirm(QStringLiteral("Seules les équations y = f(x) seront enregistrées dans ce fichier : "
+                                            "les couples paramétriques, la fenêtre et l'unité d'angle ne le "
+                                            "seront pas. Enregistrer quand même ?")) == DialogAnswer::Yes;
 }
 
 void MainWindow::WriteEquations(const QString& fileName)
@@ -188,11 +332,15 @@ void MainWindow::WriteEquations(const QString& fileName)
     const QStringList equations = Items(*equationList);
     WriteTextList(fileName, equations);
     savedEquations_ = equations;
+    savedDocument_.reset();
     AddRecentFile(fileName);
+    emit WorkSaved();
 }
 
 bool MainWindow::EquationsChanged() const
 {
+    if (savedDocument_)
+        return CaptureDocument(forms_, documentModel.Current()) != *savedDocument_;
     return Items(*equationList) != savedEquations_;
 }
 

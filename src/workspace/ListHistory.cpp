@@ -37,7 +37,7 @@ private:
 
 CurveListsState CurrentCurveLists(const MainWindow& main)
 {
-    return {Items(*main.equationList), Items(*main.xList), Items(*main.yList)};
+    return {Items(*main.equationList), Items(*main.xList), Items(*main.yList), main.documentModel.Current().objects};
 }
 
 CurveListHistory::CurveListHistory(Forms& forms, QUndoStack& stack) : forms_(forms), stack_(stack)
@@ -52,6 +52,9 @@ void CurveListHistory::Restore(const CurveListsState& state)
     SetItems(*main.equationList, state.equations);
     SetItems(*main.xList, state.xs);
     SetItems(*main.yList, state.ys);
+    document::Document restored = main.documentModel.Current();
+    restored.objects = state.objects;
+    main.documentModel.Set(std::move(restored));
     restoring_ = false;
     // Every state on the stack was drawn once without a parse error, so the
     // redraw takes nothing out of the lists.
@@ -60,14 +63,17 @@ void CurveListHistory::Restore(const CurveListsState& state)
 
 void CurveListHistory::Begin()
 {
-    if (depth_++ == 0)
+    if (depth_++ == 0) {
+        forms_.mainWindow->SyncDocument();
         before_ = CurrentCurveLists(*forms_.mainWindow);
+    }
 }
 
 void CurveListHistory::End()
 {
     if (--depth_ > 0 || restoring_)
         return;
+    forms_.mainWindow->SyncDocument();
     CurveListsState after = CurrentCurveLists(*forms_.mainWindow);
     if (after == before_)
         return;

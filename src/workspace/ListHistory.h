@@ -6,7 +6,9 @@
 // states goes on the stack. Undo and redo put a whole state back, so a step
 // never depends on the ones around it.
 #include <QStringList>
+#include <vector>
 
+#include "document/Document.h"
 #include "workspace/Forms.h"
 
 class QUndoStack;
@@ -15,9 +17,13 @@ struct CurveListsState {
     QStringList equations;
     QStringList xs;  // xList
     QStringList ys;  // yList
+    // The document's objects: how each curve is shown (colour, visibility)
+    // is undone with the lists.
+    std::vector<document::Object> objects;
     bool operator==(const CurveListsState&) const = default;
 };
 
+// The lists, and the objects of the document as the main window last read them.
 CurveListsState CurrentCurveLists(const MainWindow& main);
 
 class CurveListHistory {

@@ -91,6 +91,7 @@ MainWindow::MainWindow(Forms& forms, QWidget* parent) : QMainWindow(parent), for
     listHistory = std::make_unique<CurveListHistory>(forms_, *undoStack);
 
     BuildMenu();
+    BuildObjectsPanel();
     BuildRecentFileItems();
     // No view to go back to yet.
     UpdateZoomBackItem(false);
@@ -139,7 +140,56 @@ MainWindow::~MainWindow()
         forms_.equations = nullptr;
 }
 
-QStringList MainWindow::EquationTexts() const { return Items(*equationList); }
+QStringList MainWindow::EquationTexts() const
+{
+    QStringList shown;
+    const QStringList all = Items(*equationList);
+    for (int i = 0; i < all.size(); ++i)
+        if (LookOf(document::ObjectKind::Equation, i).visible)
+            shown.append(all[i]);
+    return shown;
+}
+
+std::uint32_t MainWindow::EquationColour(int n) const
+{
+    const QStringList all = Items(*equationList);
+    for (int i = 0, seen = 0; i < all.size(); ++i)
+        if (LookOf(document::ObjectKind::Equation, i).visible && seen++ == n)
+            return LookOf(document::ObjectKind::Equation, i).colour;
+    return CurveColour(n);
+}
+
+MainWindow::ObjectLook MainWindow::LookOf(document::ObjectKind kind, int index) const
+{
+    ObjectLook look;
+    look.colour = CurveColour(index);
+    // The object of the document with the item's texts; among items with
+    // the same texts, the one at the same rank.
+    const bool pair = kind == document::ObjectKind::ParametricPair;
+    const QComboBox& first = pair ? *xList : *equationList;
+    if (index < 0 || index >= first.count())
+        return look;
+    const auto textsAt = [&](int i) {
+        std::vector<std::string> texts{ItemText(first, i).toUtf8().toStdString()};
+        if (pair)
+            texts.push_back(ItemText(*yList, i).toUtf8().toStdString());
+        return texts;
+    };
+    const std::vector<std::string> texts = textsAt(index);
+    int rank = 0;
+    for (int i = 0; i < index; ++i)
+        rank += textsAt(i) == texts ? 1 : 0;
+    for (const document::Object& object : documentModel.Current().objects) {
+        if (object.kind != kind || object.texts != texts || rank-- > 0)
+            continue;
+        if (object.colour)
+            look.colour = *object.colour;
+        look.visible = object.visible;
+        look.lineWidth = object.lineWidth;
+        break;
+    }
+    return look;
+}
 
 void MainWindow::AddEquation(const QString& typed)
 {

@@ -9,12 +9,15 @@
 #include <memory>
 #include <optional>
 
+#include "document/Document.h"
 #include "workspace/Forms.h"
 #include "platform/CurveEquations.h"
 #include "platform/Forms.h"
 
 class QAction;
 class QCheckBox;
+class QDockWidget;
+class ObjectsPanel;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -59,9 +62,16 @@ public:
     explicit MainWindow(Forms& forms, QWidget* parent = nullptr);
     ~MainWindow() override;
 
+signals:
+    // The work was written to a file: a recovery copy is no longer needed.
+    void WorkSaved();
+
+public:
+
     // The equation list as the tools see it: the items of equationList, and
     // an equation typed into its box and confirmed with Enter.
     QStringList EquationTexts() const override;
+    std::uint32_t EquationColour(int n) const override;
     void AddEquation(const QString& typed) override;
 
     // --- Toolbar -----------------------------------------------------------
@@ -143,6 +153,9 @@ public:
     QAction* orthonormalAction = nullptr;
     QAction* numberedTicksAction = nullptr;  // "Graduations numérotées", checkable
     QAction* gridAction = nullptr;           // "Quadrillage", checkable
+    QAction* objectsPanelAction = nullptr;   // "Objets", checkable: the dock of the curves
+    QDockWidget* objectsDock = nullptr;      // "Objets", beside the graph
+    ObjectsPanel* objectsPanel = nullptr;
     QAction* settingsPanelSeparator = nullptr;
     QAction* settingsPanelAction = nullptr;
     QMenu* graphSolverMenu = nullptr;
@@ -195,6 +208,13 @@ public:
     void exportPicture();
     void toggleNumberedTicks();
     void toggleGrid();
+    void toggleObjectsPanel();
+    // The requests of the "Objets" panel, each one undo step.
+    void onObjectVisibilityChange(int position, bool visible);
+    void onObjectColourChange(int position, std::optional<std::uint32_t> colour);
+    void onObjectRemove(int position);
+    void onObjectTextEdit(int position, const QStringList& texts);
+    void onObjectMove(int from, int to);
     void showHelp();
     void showAbout();
     void redrawCurves();
@@ -282,8 +302,30 @@ public:
     void saveFile();
     void saveFileAs();
     // Open without its dialog (the command line, the recent files): reads
-    // fileName into the equation list and redraws.
+    // fileName into the equation list and redraws. A document (.courbix)
+    // gives back everything it holds instead.
     void OpenEquationFile(const QString& fileName);
+    // The student's work as it stands, kept in the model (which hears of it).
+    document::Document CurrentDocument();
+    // The model reads the windows again; its listeners hear of a change.
+    void SyncDocument() { CurrentDocument(); }
+    // How the index-th item of a list is drawn: the colour, visibility and
+    // width its object has in the document, the colour cycle's by default.
+    struct ObjectLook {
+        std::uint32_t colour = 0;
+        bool visible = true;
+        int lineWidth = 1;
+    };
+    ObjectLook LookOf(document::ObjectKind kind, int index) const;
+    // The whole work, in the document's own format, through the safe write.
+    void WriteDocumentFile(const QString& fileName);
+    // Reads a document into the windows; a file that cannot be read is
+    // reported with its name and nothing of the current work changes.
+    // True when it was opened.
+    bool OpenDocumentFile(const QString& fileName);
+    // A recovered document: it comes back as changed work, with no file.
+    void RestoreRecoveredDocument(const document::Document& recovered);
+    document::Model documentModel;
     void openRecentFile(int index);
     void UpdateRecentFileItems();
 
@@ -309,6 +351,9 @@ private:
     void BuildEquationBars();  // MainWindowToolbar.cpp
     void BuildStatusLine();
     void BuildMenu();             // MainWindowMenu.cpp
+    void BuildObjectsPanel();     // MainWindowObjects.cpp
+    // The panel shows the document as it now stands.
+    void ShowObjects();
     void BuildRecentFileItems();  // RecentFiles.cpp
     void AddRecentFile(const QString& fileName);
     void BuildPopupMenu();        // MainWindowPreview.cpp
@@ -319,10 +364,17 @@ private:
     // Save As that tells whether a file was written (New needs to know).
     bool SaveAsCompleted();
     void WriteEquations(const QString& fileName);
+    // Saving as an equation file drops what it cannot hold: asks first.
+    bool MayKeepOnlyEquations();
 
     Forms& forms_;
     // The equations as last opened, saved or emptied by New.
     QStringList savedEquations_;
+    // The whole work as last opened or saved as a document; none while the
+    // work is an equation file's (only its equations then count as changes).
+    std::optional<document::Document> savedDocument_;
+    // The file named by Save is written as a document, not an equation file.
+    bool savingAsDocument_ = false;
     // The list the student agreed to leave when the session began to end;
     // the close that follows does not ask again about that same list.
     std::optional<QStringList> agreedToLeave_;

@@ -97,6 +97,8 @@ const MenuEntry kMainMenu[] = {
           "Écrire un nombre à chaque graduation des axes", &M::toggleNumberedTicks),
     Check(1, "gridAction", &M::gridAction, "Quadrillage", "Tracer un quadrillage aux graduations",
           &M::toggleGrid),
+    Check(1, "objectsPanelAction", &M::objectsPanelAction, "Objets",
+          "Montrer la liste des courbes : couleur, affichage, modification", &M::toggleObjectsPanel),
     Separator("settingsPanelSeparator", &M::settingsPanelSeparator),
     Item(1, "settingsPanelAction", &M::settingsPanelAction, "Attributs de fenêtrage", "", &M::showSettingsPanel),
 

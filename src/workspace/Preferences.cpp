@@ -14,6 +14,8 @@ namespace {
 
 const QString kMainWindowKey = QStringLiteral("FenetrePrincipale/geometrie");
 const QString kPanelKey = QStringLiteral("PanneauReglages/position");
+// Where the docks are (the "Objets" list) and whether they are shown.
+const QString kMainWindowStateKey = QStringLiteral("FenetrePrincipale/etat");
 const QString kRecentFilesKey = QStringLiteral("FichiersRecents");
 const QString kChoiceGroup = QStringLiteral("Affichage/");
 
@@ -31,16 +33,23 @@ void RememberChoice(QAction& item, const QString& name)
 void SaveWindowPlaces(const Forms& forms)
 {
     QSettings settings;
-    if (forms.mainWindow != nullptr)
+    if (forms.mainWindow != nullptr) {
         settings.setValue(kMainWindowKey, forms.mainWindow->saveGeometry());
+        settings.setValue(kMainWindowStateKey, forms.mainWindow->saveState());
+    }
     if (forms.settingsPanel != nullptr)
         settings.setValue(kPanelKey, forms.settingsPanel->pos());
 }
 
 bool RestoreMainWindowPlace(Forms& forms)
 {
+    if (forms.mainWindow == nullptr)
+        return false;
+    const QByteArray state = QSettings().value(kMainWindowStateKey).toByteArray();
+    if (!state.isEmpty())
+        forms.mainWindow->restoreState(state);
     const QByteArray geometry = QSettings().value(kMainWindowKey).toByteArray();
-    return forms.mainWindow != nullptr && !geometry.isEmpty() && forms.mainWindow->restoreGeometry(geometry);
+    return !geometry.isEmpty() && forms.mainWindow->restoreGeometry(geometry);
 }
 
 bool RestorePanelPlace(Forms& forms)

@@ -63,6 +63,9 @@ public:
 
     // The selected item of the angle group.
     int AngleUnitIndex() const;
+    // Gives the selected unit to every parser that follows it, without a
+    // redraw (an opened document redraws once, after everything is set).
+    void ApplyAngleUnit() { SetAngleUnit(AngleUnitIndex()); }
 
     // Writes the viewport into the edits, both factors back to 2.
     void WriteViewportValues();

@@ -44,11 +44,11 @@ void Keep(std::vector<graph::SampledCurve>& list, int index, graph::SampledCurve
 // Samples with `sample`, then draws what was sampled, even when the sampling
 // stopped on a fault: the columns before it were on the graph before.
 template <class Sample>
-graph::SampledCurve SampleAndDraw(GraphImage& image, const graph::ViewTransform& transform, int index,
+graph::SampledCurve SampleAndDraw(GraphImage& image, const graph::ViewTransform& transform, std::uint32_t colour,
                                   Sample sample)
 {
     graph::SampledCurve curve;
-    curve.colour = CurveColour(index);
+    curve.colour = colour;
     graph::ImageCanvas canvas(image);
     try {
         sample(curve);
@@ -84,6 +84,13 @@ std::optional<int> TraceCurve(Forms& forms, int index)
     GraphImage& image = forms.graph->Image;
     CurveEvaluator& evaluator = *forms.curveEvaluator;
     const graph::ViewTransform transform = ViewportTransform(image.Width(), image.Height());
+    // A curve the student hid keeps its place in the list and its colour,
+    // and is neither evaluated nor drawn.
+    const MainWindow::ObjectLook look = forms.mainWindow->LookOf(document::ObjectKind::Equation, index);
+    if (!look.visible) {
+        Keep(forms.graph->Scene.curves, index, graph::SampledCurve{look.colour, {}});
+        return std::nullopt;
+    }
 
     // The list cannot change while a curve is traced (a parse error's box is
     // modal, and the removal ends the trace), so the text is taken and
@@ -106,7 +113,7 @@ std::optional<int> TraceCurve(Forms& forms, int index)
     };
     graph::SampledCurve curve;
     try {
-        curve = SampleAndDraw(image, transform, index, sample);
+        curve = SampleAndDraw(image, transform, look.colour, sample);
     } catch (...) {
         if (lastFailed)
             SetStatusText(evaluator.statusBox, *lastFailed);
@@ -134,6 +141,11 @@ PairSyntaxErrors TraceParametric(Forms& forms, int index)
     GraphImage& image = forms.graph->Image;
     ParametricEvaluator& evaluator = *forms.parametricEvaluator;
     const graph::ViewTransform transform = ViewportTransform(image.Width(), image.Height());
+    const MainWindow::ObjectLook look = forms.mainWindow->LookOf(document::ObjectKind::ParametricPair, index);
+    if (!look.visible) {
+        Keep(forms.graph->Scene.pairs, index, graph::SampledCurve{look.colour, {}});
+        return {};
+    }
 
     ParametricValues.XParseFailed = false;
     ParametricValues.YParseFailed = false;
@@ -154,7 +166,7 @@ PairSyntaxErrors TraceParametric(Forms& forms, int index)
     };
     graph::SampledCurve curve;
     try {
-        curve = SampleAndDraw(image, transform, index, sample);
+        curve = SampleAndDraw(image, transform, look.colour, sample);
     } catch (...) {
         evaluator.ShowStatus(last);
         throw;
@@ -187,6 +199,9 @@ void RedrawGraph(Forms& forms)
     forms.graph->update();
     if (forms.mainWindow == nullptr)
         return;
+    // How each curve is drawn is read from the document as the lists now
+    // stand; what the redraw takes out of them is in it afterwards.
+    forms.mainWindow->SyncDocument();
 
     // A curve that fails to parse leaves its list, and the next one moves
     // into its index: that index is traced again, so every remaining curve is
@@ -205,6 +220,7 @@ void RedrawGraph(Forms& forms)
         if (pairs->count() == before)
             ++i;
     }
+    forms.mainWindow->SyncDocument();
     graph::ImageCanvas canvas(image);
     graph::RenderMarks(canvas, ViewportTransform(image.Width(), image.Height()), scene.marks, scene.axes,
                        CoveredOnScreen(forms));
@@ -216,7 +232,9 @@ SolverGraph SolverGraphOf(Forms& forms)
     link.currentEquation = [&forms] {
         return forms.mainWindow != nullptr ? forms.mainWindow->equationList->currentText() : QString();
     };
-    link.curveColour = [](int n) { return CurveColour(n); };
+    link.curveColour = [&forms](int n) {
+        return forms.equations != nullptr ? forms.equations->EquationColour(n) : CurveColour(n);
+    };
     link.view = [&forms] {
         // Without a graph window the view still has its bounds, on one pixel.
         return forms.graph != nullptr ? forms.graph->Transform() : ViewportTransform(1, 1);

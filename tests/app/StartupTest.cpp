@@ -127,7 +127,9 @@ TEST_F(Startup, TheGraphWindowIsTheOneDocumentOfTheFrameAndTheMenuFollows)
     emit m.viewMenu->aboutToShow();
     EXPECT_EQ(m.viewMenu->actions().last()->text(), QStringLiteral("&1 Graphique"));
     emit m.viewMenu->aboutToShow();
-    EXPECT_EQ(m.viewMenu->actions().size(), 14);  // twelve items (with "Graduations numérotées" and "Quadrillage"), the separator, one document
+    // Thirteen items (with "Graduations numérotées", "Quadrillage" and
+    // "Objets"), the separator, one document.
+    EXPECT_EQ(m.viewMenu->actions().size(), 15);
 }
 
 long double Nearest(long double value)

@@ -2,6 +2,7 @@
 // A stand-in for the message boxes and file dialogs: records what would have
 // been shown and answers from scripted queues. Install it for a test's scope
 // with ScopedDialogs.
+#include <QFileInfo>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -21,6 +22,8 @@ public:
     std::deque<DialogAnswer> confirmAnswers;            // empty: Cancel
     std::deque<std::optional<QString>> openAnswers;     // empty: cancelled
     std::deque<std::optional<QString>> saveAnswers;     // empty: cancelled
+    // The filter chosen in each save dialog; empty: the first one, as shown.
+    std::deque<QString> saveFilters;
     std::vector<FileDialogRequest> fileRequests;
     int helpCommand = -1;
     int helpData = -1;
@@ -29,6 +32,8 @@ public:
     // the printer given (e.g. choose a PDF file), and confirm or cancel.
     std::function<void(QPrinter&)> printerChoice;
     std::deque<bool> printAnswers;  // empty: cancelled
+    std::deque<std::optional<std::uint32_t>> colourAnswers;  // 0xBBGGRR; empty: cancelled
+    int colourRequests = 0;
 
     void Error(const QString& text) override { shown.push_back({ShownDialog::Error, text, {}}); }
     void Warning(const QString& text) override { shown.push_back({ShownDialog::Warning, text, {}}); }
@@ -56,7 +61,19 @@ public:
     {
         shown.push_back({ShownDialog::Save, request.fileName, {}});
         fileRequests.push_back(request);
-        return Next(saveAnswers);
+        QString filter = request.filters.value(0);
+        if (!saveFilters.empty()) {
+            filter = saveFilters.front();
+            saveFilters.pop_front();
+        }
+        if (request.chosenFilter != nullptr)
+            *request.chosenFilter = filter;
+        std::optional<QString> answer = Next(saveAnswers);
+        // As the file dialog does: the chosen filter's suffix on a name typed without one.
+        const QString suffix = request.defaultSuffixes.value(request.filters.indexOf(filter));
+        if (answer && !suffix.isEmpty() && QFileInfo(*answer).suffix().isEmpty())
+            *answer += QLatin1Char('.') + suffix;
+        return answer;
     }
     void Help(const QString& helpFile, int command, int data, const QString& section) override
     {
@@ -81,6 +98,16 @@ public:
             return false;
         const bool answer = printAnswers.front();
         printAnswers.pop_front();
+        return answer;
+    }
+
+    std::optional<std::uint32_t> ChooseColour(std::uint32_t, const QString&) override
+    {
+        ++colourRequests;
+        if (colourAnswers.empty())
+            return std::nullopt;
+        const std::optional<std::uint32_t> answer = colourAnswers.front();
+        colourAnswers.pop_front();
         return answer;
     }
 

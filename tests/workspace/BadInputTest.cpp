@@ -565,16 +565,22 @@ TEST_F(WorkspaceFiles, SavesThatCannotBeWrittenAreReportedAndDamageNothing)
         const char* name;
         QString path;
         QString report;
+        QString filter;  // the kind of file chosen in the dialog
     };
+    const QString equationFile = QStringLiteral("Fichier Courbix les équations (*.CBX)");
+    const QString documentFile = QStringLiteral("Document Courbix (*.courbix)");
     std::vector<Target> targets;
     if (QFileInfo::exists(QStringLiteral("/dev/full")))
         targets.push_back({"full disk", QStringLiteral("/dev/full"),
-                           QStringLiteral("Erreur d'écriture dans le flux.")});
+                           QStringLiteral("Erreur d'écriture dans le flux."), equationFile});
     // A place no one may write, whoever runs the tests: no file can be made
     // beside a file of /proc.
-    if (QFileInfo::exists(QStringLiteral("/proc/version")))
+    if (QFileInfo::exists(QStringLiteral("/proc/version"))) {
         targets.push_back({"read-only file system", QStringLiteral("/proc/version"),
-                           QStringLiteral("Ne peut créer le fichier /proc/version.")});
+                           QStringLiteral("Ne peut créer le fichier /proc/version."), equationFile});
+        targets.push_back({"a document on a read-only file system", QStringLiteral("/proc/cours"),
+                           QStringLiteral("Ne peut créer le fichier /proc/cours.courbix."), documentFile});
+    }
     if (targets.empty())
         GTEST_SKIP() << "neither /dev/full nor /proc here";
 
@@ -586,6 +592,7 @@ TEST_F(WorkspaceFiles, SavesThatCannotBeWrittenAreReportedAndDamageNothing)
         RecordingDialogs dialogs;
         ScopedDialogs scope{dialogs};
         dialogs.saveAnswers.push_back(target.path);
+        dialogs.saveFilters.push_back(target.filter);
         main->saveFileAsAction->trigger();
         EXPECT_EQ(dialogs.Texts(ShownDialog::ErrorReport), QStringList{target.report});
         EXPECT_FALSE(EquationFiles.HasFileName) << "a failed save is not a completed Save As";

@@ -122,7 +122,7 @@ TEST_F(EquationFileCommands, OpenAsksWithBothFiltersAndRedrawsTheCurves)
     main.openFile();
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
     EXPECT_EQ(dialogs.fileRequests[0].filters,
-              (QStringList{"fichiers graphiques (*.CBX)", "Tous les fichiers (*.*)"}));
+              (QStringList{"fichiers graphiques (*.CBX *.courbix)", "Tous les fichiers (*.*)"}));
     EXPECT_GT(PixelsOf(windows.graph->Image, CurveColour(0)), 0);
     EXPECT_GT(PixelsOf(windows.graph->Image, CurveColour(1)), 0);
 }
@@ -188,7 +188,9 @@ TEST_F(EquationFileCommands, SaveAsUsesTheEquationFilterAndAsksBeforeOverwriting
     dialogs.saveAnswers.push_back(Path("a.CBX"));
     main.saveFileAs();
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
-    EXPECT_EQ(dialogs.fileRequests[0].filters, QStringList{"Fichier Courbix les équations (*.CBX)"});
+    // The document first, as the kind a save makes unless told otherwise.
+    EXPECT_EQ(dialogs.fileRequests[0].filters,
+              (QStringList{"Document Courbix (*.courbix)", "Fichier Courbix les équations (*.CBX)"}));
     EXPECT_TRUE(dialogs.fileRequests[0].confirmOverwrite);
 }
 
