@@ -134,13 +134,18 @@ QByteArray PdfBytes(QSize size, const GraphDrawing& draw)
 }
 
 std::vector<PrintedEquation> EquationsForPage(const QStringList& functions, const QStringList& pairsX,
-                                              const QStringList& pairsY)
+                                              const QStringList& pairsY, const ColourOnPage& colourOf)
 {
+    const auto colour = [&colourOf](document::ObjectKind kind, int i) -> std::optional<std::uint32_t> {
+        return colourOf ? colourOf(kind, i) : std::optional<std::uint32_t>(CurveColour(i));
+    };
     std::vector<PrintedEquation> equations;
     for (int i = 0; i < functions.size(); ++i)
-        equations.push_back({QStringLiteral("y = ") + functions[i], CurveColour(i)});
+        if (const auto c = colour(document::ObjectKind::Equation, i))
+            equations.push_back({QStringLiteral("y = ") + functions[i], *c});
     for (int i = 0; i < pairsX.size(); ++i)
-        equations.push_back({QStringLiteral("x = %1 ; y = %2").arg(pairsX[i], pairsY.value(i)), CurveColour(i)});
+        if (const auto c = colour(document::ObjectKind::ParametricPair, i))
+            equations.push_back({QStringLiteral("x = %1 ; y = %2").arg(pairsX[i], pairsY.value(i)), *c});
     return equations;
 }
 

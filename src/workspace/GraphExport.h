@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+#include "document/Document.h"
+
 class QImage;
 class QPainter;
 class QPrinter;
@@ -42,10 +44,14 @@ struct PrintedEquation {
     QString text;
     std::uint32_t colour = 0;
 };
+// The colour a curve is drawn in (kind, index in its list), or none when the
+// student hid it: a hidden curve is not on the graph, nor in its list.
+using ColourOnPage = std::function<std::optional<std::uint32_t>(document::ObjectKind, int)>;
 // The equations' texts as the page lists them: "y = f" for each function,
-// "x = f ; y = g" for each pair, each with the colour of its curve.
+// "x = f ; y = g" for each pair, each with the colour of its curve (the
+// colour cycle's when colourOf is empty).
 std::vector<PrintedEquation> EquationsForPage(const QStringList& functions, const QStringList& pairsX,
-                                              const QStringList& pairsY);
+                                              const QStringList& pairsY, const ColourOnPage& colourOf = {});
 
 // Where things go on the printed page with the equations.
 struct EquationPageLayout {

@@ -116,5 +116,9 @@ void MainWindow::printWithEquations()
         return;
     const GraphImage& image = forms_.graph->Image;
     PrintGraphWithEquations(*sharedPrinter, QSize(image.Width(), image.Height()), GraphDrawingOf(*forms_.graph),
-                            EquationsForPage(Items(*equationList), Items(*xList), Items(*yList)));
+                            EquationsForPage(Items(*equationList), Items(*xList), Items(*yList),
+                                             [this](document::ObjectKind kind, int index) {
+                                                 const ObjectLook look = LookOf(kind, index);
+                                                 return look.visible ? std::optional(look.colour) : std::nullopt;
+                                             }));
 }

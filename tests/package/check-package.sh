@@ -37,6 +37,7 @@ cat >"$out/expected" <<'LIST'
 ./usr/share/courbix/para.bmp
 ./usr/share/icons/hicolor/64x64/apps/courbix.png
 ./usr/share/icons/hicolor/64x64/mimetypes/application-x-courbix.png
+./usr/share/icons/hicolor/64x64/mimetypes/application-x-courbix-document.png
 ./usr/share/mime/packages/courbix.xml
 LIST
 sort -o "$out/expected" "$out/expected"

@@ -22,17 +22,23 @@ rm -f "$stage.log"
 root="$stage/usr"
 for file in bin/courbix share/courbix/para.bmp "share/courbix/f(x).bmp" share/courbix/essaide1.html \
     share/applications/courbix.desktop share/mime/packages/courbix.xml \
-    share/icons/hicolor/64x64/apps/courbix.png share/icons/hicolor/64x64/mimetypes/application-x-courbix.png; do
+    share/icons/hicolor/64x64/apps/courbix.png share/icons/hicolor/64x64/mimetypes/application-x-courbix.png \
+    share/icons/hicolor/64x64/mimetypes/application-x-courbix-document.png; do
     [ -f "$root/$file" ] || fail "$file was not installed"
 done
 [ -x "$root/bin/courbix" ] || fail "the installed program cannot be run"
 
 desktop="$root/share/applications/courbix.desktop"
 grep -qx 'Exec=courbix %f' "$desktop" || fail "the desktop entry does not pass the file to the program"
-grep -qx 'MimeType=application/x-courbix;' "$desktop" || fail "the desktop entry does not name the equation files' type"
+grep -qx 'MimeType=application/x-courbix;application/x-courbix-document;' "$desktop" ||
+    fail "the desktop entry does not name the types of the equation files and the documents"
 grep -q '<mime-type type="application/x-courbix">' "$root/share/mime/packages/courbix.xml" ||
     fail "the type of the equation files is not declared"
 grep -q '<glob pattern="\*.cbx"/>' "$root/share/mime/packages/courbix.xml" || fail "the .cbx extension is not declared"
+grep -q '<mime-type type="application/x-courbix-document">' "$root/share/mime/packages/courbix.xml" ||
+    fail "the type of the documents is not declared"
+grep -q '<glob pattern="\*.courbix"/>' "$root/share/mime/packages/courbix.xml" ||
+    fail "the .courbix extension is not declared"
 if command -v desktop-file-validate >/dev/null 2>&1; then
     desktop-file-validate "$desktop" || fail "the desktop entry is not valid"
 fi

@@ -410,6 +410,19 @@ TEST(EquationPage, EachFunctionAndPairWithItsCurvesColour)
     EXPECT_EQ(equations[0].colour, CurveColour(0));
     EXPECT_EQ(equations[1].colour, CurveColour(1));
     EXPECT_EQ(equations[2].colour, CurveColour(0));
+
+    // The student's own colours, and no line for a curve hidden.
+    const std::vector<PrintedEquation> shown = EquationsForPage(
+        {QStringLiteral("X"), QStringLiteral("SIN(X)")}, {QStringLiteral("COS(T)")}, {QStringLiteral("SIN(T)")},
+        [](document::ObjectKind kind, int index) -> std::optional<std::uint32_t> {
+            if (kind == document::ObjectKind::Equation && index == 0)
+                return std::nullopt;
+            return kind == document::ObjectKind::Equation ? 0x123456u : 0x654321u;
+        });
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].text, QStringLiteral("y = SIN(X)"));
+    EXPECT_EQ(shown[0].colour, 0x123456u);
+    EXPECT_EQ(shown[1].colour, 0x654321u);
 }
 
 QString PdfText(const QString& fileName)
