@@ -1,6 +1,7 @@
 #include "workspace/Preferences.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
@@ -48,6 +49,10 @@ bool RestoreMainWindowPlace(Forms& forms)
     const QByteArray state = QSettings().value(kMainWindowStateKey).toByteArray();
     if (!state.isEmpty())
         forms.mainWindow->restoreState(state);
+    // A dock put away last time is hidden before the window is first shown,
+    // which its own menu item does not hear of.
+    if (forms.mainWindow->objectsDock != nullptr)
+        forms.mainWindow->objectsPanelAction->setChecked(!forms.mainWindow->objectsDock->isHidden());
     const QByteArray geometry = QSettings().value(kMainWindowKey).toByteArray();
     return !geometry.isEmpty() && forms.mainWindow->restoreGeometry(geometry);
 }

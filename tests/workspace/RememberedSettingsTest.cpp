@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDockWidget>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -146,6 +147,11 @@ TEST_F(Remembered, WindowPlacesAndDisplayChoicesComeBackAtTheNextRun)
         placed = main.geometry();
         app->forms.settingsPanel->move(300, 200);
         panelAt = app->forms.settingsPanel->pos();
+        // The "Objets" list docked on the other side, then put away.
+        EXPECT_TRUE(main.objectsDock->isVisible()) << "shown at first start";
+        main.addDockWidget(Qt::RightDockWidgetArea, main.objectsDock);
+        main.objectsPanelAction->trigger();
+        EXPECT_FALSE(main.objectsDock->isVisible());
         ASSERT_TRUE(main.close());
     }
     {
@@ -157,6 +163,11 @@ TEST_F(Remembered, WindowPlacesAndDisplayChoicesComeBackAtTheNextRun)
         QAction* choice = addChoice(main);
         EXPECT_TRUE(choice->isChecked());
         choice->trigger();
+        EXPECT_FALSE(main.objectsDock->isVisible());
+        EXPECT_FALSE(main.objectsPanelAction->isChecked());
+        EXPECT_EQ(main.dockWidgetArea(main.objectsDock), Qt::RightDockWidgetArea);
+        main.objectsPanelAction->trigger();
+        EXPECT_TRUE(main.objectsDock->isVisible());
         main.showMaximized();
         ASSERT_TRUE(main.close());
     }
