@@ -152,12 +152,14 @@ void MainWindow::newFile()
     SetBoxText(*equationList, QString());
     savedEquations_.clear();
     savedDocument_.reset();
+    currentFileName_.clear();
     // The parametric pairs stay in their lists and come back at the next redraw.
     ClearGraph(forms_.graph->Image);
     forms_.graph->Scene.curves.clear();
     forms_.graph->Scene.pairs.clear();
     forms_.graph->Scene.axes = DrawAxes(forms_.graph->Image);
     forms_.graph->update();
+    UpdateTitle();
 }
 
 void MainWindow::openFile()
@@ -190,7 +192,9 @@ void MainWindow::OpenEquationFile(const QString& fileName)
     // list as drawn is what the student sees as the opened file.
     savedEquations_ = Items(*equationList);
     savedDocument_.reset();
+    currentFileName_ = fileName;
     AddRecentFile(fileName);
+    UpdateTitle();
 }
 
 document::Document MainWindow::CurrentDocument()
@@ -234,7 +238,9 @@ bool MainWindow::OpenDocumentFile(const QString& fileName)
     // A later version's file may hold more than this version can write back:
     // Save asks for another name rather than lose it.
     EquationFiles.HasFileName = !outcome.newerVersion;
+    currentFileName_ = fileName;
     AddRecentFile(fileName);
+    UpdateTitle();
     if (outcome.newerVersion)
         Dialogs().Warning(QStringLiteral("Le document « %1 » vient d'une version plus récente de Courbix : "
                                          "ce qu'elle seule connaît n'est pas montré, et « Enregistrer » vous "
@@ -255,6 +261,8 @@ void MainWindow::RestoreRecoveredDocument(const document::Document& recovered)
     savedEquations_.clear();
     if (savedDocument_ == CurrentDocument())
         savedDocument_.reset();
+    currentFileName_.clear();
+    UpdateTitle();
 }
 
 void MainWindow::WriteDocumentFile(const QString& fileName)
@@ -263,7 +271,9 @@ void MainWindow::WriteDocumentFile(const QString& fileName)
     WriteFileSafely(fileName, document::WriteDocument(current));
     savedDocument_ = current;
     savedEquations_ = Items(*equationList);
+    currentFileName_ = fileName;
     AddRecentFile(fileName);
+    UpdateTitle();
     emit WorkSaved();
 }
 
@@ -333,7 +343,9 @@ void MainWindow::WriteEquations(const QString& fileName)
     WriteTextList(fileName, equations);
     savedEquations_ = equations;
     savedDocument_.reset();
+    currentFileName_ = fileName;
     AddRecentFile(fileName);
+    UpdateTitle();
     emit WorkSaved();
 }
 

@@ -354,6 +354,10 @@ private:
     void BuildObjectsPanel();     // MainWindowObjects.cpp
     // The panel shows the document as it now stands.
     void ShowObjects();
+    // "cours1.CBX* — Courbix 1.0": the file the work is in and a mark while
+    // it holds changes not saved; "Courbix 1.0" alone for untouched work
+    // without a file.
+    void UpdateTitle();
     void BuildRecentFileItems();  // RecentFiles.cpp
     void AddRecentFile(const QString& fileName);
     void BuildPopupMenu();        // MainWindowPreview.cpp
@@ -375,6 +379,8 @@ private:
     std::optional<document::Document> savedDocument_;
     // The file named by Save is written as a document, not an equation file.
     bool savingAsDocument_ = false;
+    // The file the work was last opened from or saved to; empty after New.
+    QString currentFileName_;
     // The list the student agreed to leave when the session began to end;
     // the close that follows does not ask again about that same list.
     std::optional<QStringList> agreedToLeave_;

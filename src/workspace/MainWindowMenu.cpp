@@ -195,6 +195,14 @@ void MainWindow::BuildMenu()
         }
     }
 
+    // The file commands with the keys every program gives them, shown in
+    // the menu beside their captions.
+    newFileAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    openFileAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    saveFileAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    saveFileAsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    printGraphAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     undoAction->setShortcut(QKeySequence::Undo);
     redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QFileInfo>
 #include <QSignalBlocker>
 
 #include "platform/ErrorReport.h"
@@ -67,7 +68,10 @@ void MainWindow::BuildObjectsPanel()
             guarded([this](int position, const QStringList& texts) { onObjectTextEdit(position, texts); }));
     connect(objectsPanel, &ObjectsPanel::moveRequested, this,
             guarded([this](int from, int to) { onObjectMove(from, to); }));
-    documentModel.Subscribe([this] { ShowObjects(); });
+    documentModel.Subscribe([this] {
+        ShowObjects();
+        UpdateTitle();
+    });
     ShowObjects();
 }
 
@@ -76,6 +80,18 @@ void MainWindow::ShowObjects()
     if (objectsPanel != nullptr)
         objectsPanel->Show(documentModel.Current(),
                            [](document::ObjectKind, int index) { return CurveColour(index); });
+}
+
+void MainWindow::UpdateTitle()
+{
+    const bool changed = EquationsChanged();
+    if (currentFileName_.isEmpty() && !changed) {
+        setWindowTitle(QStringLiteral("Courbix 1.0"));
+        return;
+    }
+    const QString name =
+        currentFileName_.isEmpty() ? QStringLiteral("Sans titre") : QFileInfo(currentFileName_).fileName();
+    setWindowTitle(name + (changed ? QStringLiteral("*") : QString()) + QStringLiteral(" — Courbix 1.0"));
 }
 
 void MainWindow::toggleObjectsPanel() { objectsDock->setVisible(objectsPanelAction->isChecked()); }

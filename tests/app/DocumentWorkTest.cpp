@@ -396,6 +396,60 @@ TEST_F(DocumentWork, ThePanelHidesAndDeletesCurvesAndUndoBringsThemBack)
     EXPECT_TRUE(main().objectsDock->isVisible());
 }
 
+// The title names the file and marks changes not saved; the file commands
+// answer their usual keys, shown in the menu.
+TEST_F(DocumentWork, TheTitleFollowsTheFileAndItsChangesAndTheKeysSaveIt)
+{
+    // The document area adds " - [Graphique]" while the graph is maximised in it.
+    const auto Title = [this] {
+        QString title = main().windowTitle();
+        title.remove(QStringLiteral(" - [Graphique]"));
+        return title;
+    };
+    EXPECT_EQ(Title(), QStringLiteral("Courbix 1.0"));
+    TypeEquation("X^2");
+    EXPECT_EQ(Title(), QStringLiteral("Sans titre* — Courbix 1.0"));
+
+    dialogs.saveAnswers.push_back(Path("cours1"));
+    QWidget* box = FocusOn(main().equationList);
+    QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(dialogs.Texts(ShownDialog::Save).size(), 1) << "Ctrl+Maj+S is Enregistrer sous";
+    EXPECT_EQ(Title(), QStringLiteral("cours1.courbix — Courbix 1.0"));
+
+    TypeEquation("X+1");
+    EXPECT_EQ(Title(), QStringLiteral("cours1.courbix* — Courbix 1.0"));
+    box = FocusOn(main().equationList);
+    QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.Texts(ShownDialog::Save).size(), 1) << "Ctrl+S writes the named file without asking";
+    EXPECT_EQ(Title(), QStringLiteral("cours1.courbix — Courbix 1.0"));
+    const document::ReadOutcome saved = document::ReadDocument(ReadBytes(Path("cours1.courbix")));
+    ASSERT_TRUE(saved.document.has_value());
+    EXPECT_EQ(document::TextsOf(*saved.document, document::ObjectKind::Equation),
+              (std::vector<std::string>{"X^2", "X+1"}));
+
+    // An equation file opened by its name; Nouveau gives the bare title back.
+    WriteBytes(Path("f.CBX"), "X\r\n");
+    dialogs.openAnswers.push_back(Path("f.CBX"));
+    box = FocusOn(main().equationList);
+    QTest::keyClick(box, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(Title(), QStringLiteral("f.CBX — Courbix 1.0"));
+    dialogs.confirmAnswers.push_back(DialogAnswer::No);  // Nouveau always asks
+    box = FocusOn(main().equationList);
+    QTest::keyClick(box, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(Title(), QStringLiteral("Courbix 1.0"));
+
+    const std::pair<QAction*, QKeySequence> keys[] = {
+        {main().newFileAction, QKeySequence(QStringLiteral("Ctrl+N"))},
+        {main().openFileAction, QKeySequence(QStringLiteral("Ctrl+O"))},
+        {main().saveFileAction, QKeySequence(QStringLiteral("Ctrl+S"))},
+        {main().saveFileAsAction, QKeySequence(QStringLiteral("Ctrl+Shift+S"))},
+        {main().printGraphAction, QKeySequence(QStringLiteral("Ctrl+P"))},
+        {main().exitAction, QKeySequence(QStringLiteral("Ctrl+Q"))},
+    };
+    for (const auto& [action, key] : keys)
+        EXPECT_EQ(action->shortcut(), key) << action->objectName().toStdString();
+}
+
 // A copy left by a run that did not end cleanly is offered at start-up: Oui
 // brings the work back as changed work, and the old copy is set aside.
 TEST(DocumentRecovery, WorkLeftByAnUncleanRunIsOfferedAndComesBack)
