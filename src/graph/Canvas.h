@@ -18,6 +18,9 @@ public:
     // The whole surface in one colour (0xBBGGRR), which becomes the pen's.
     virtual void Clear(std::uint32_t bgr) = 0;
     virtual void SetPenColor(std::uint32_t bgr) = 0;
+    // Lines drawn from now on are this many pixels wide (1 unless set): a
+    // curve the student made thicker. A surface that cannot draws them thin.
+    virtual void SetPenWidth(std::int32_t pixels) { (void)pixels; }
     virtual void MoveTo(std::int32_t x, std::int32_t y) = 0;
     // From the pen position to (x, y), that end pixel left undrawn; the pen moves there.
     virtual void LineTo(std::int32_t x, std::int32_t y) = 0;

@@ -229,6 +229,8 @@ void RenderCurve(Canvas& canvas, const ViewTransform& transform, const SampledCu
                  bool sampledForTransform)
 {
     canvas.SetPenColor(curve.colour);
+    if (curve.width > 1)
+        canvas.SetPenWidth(curve.width);
     for (const Run& run : curve.runs) {
         bool penDown = false;
         for (const CurvePoint& point : run) {
@@ -248,6 +250,8 @@ void RenderCurve(Canvas& canvas, const ViewTransform& transform, const SampledCu
             penDown = true;
         }
     }
+    if (curve.width > 1)
+        canvas.SetPenWidth(1);
 }
 
 std::string MarkText(const Mark& mark, const ViewTransform& transform, char decimalSeparator)

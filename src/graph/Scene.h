@@ -25,6 +25,7 @@ using Run = std::vector<CurvePoint>;
 struct SampledCurve {
     std::uint32_t colour = 0;  // 0xBBGGRR
     std::vector<Run> runs;
+    std::int32_t width = 1;  // of its line, in pixels of the picture (1 to 3)
 };
 
 // A point the student should see (a root, an intersection), drawn over the

@@ -212,6 +212,7 @@ public:
     // The requests of the "Objets" panel, each one undo step.
     void onObjectVisibilityChange(int position, bool visible);
     void onObjectColourChange(int position, std::optional<std::uint32_t> colour);
+    void onObjectWidthChange(int position, int pixels);
     void onObjectRemove(int position);
     void onObjectTextEdit(int position, const QStringList& texts);
     void onObjectMove(int from, int to);

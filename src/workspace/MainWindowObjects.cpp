@@ -62,6 +62,8 @@ void MainWindow::BuildObjectsPanel()
             guarded([this](int position, std::optional<std::uint32_t> colour) {
                 onObjectColourChange(position, colour);
             }));
+    connect(objectsPanel, &ObjectsPanel::widthChangeRequested, this,
+            guarded([this](int position, int pixels) { onObjectWidthChange(position, pixels); }));
     connect(objectsPanel, &ObjectsPanel::removeRequested, this,
             guarded([this](int position) { onObjectRemove(position); }));
     connect(objectsPanel, &ObjectsPanel::textEditRequested, this,
@@ -124,6 +126,20 @@ void MainWindow::onObjectColourChange(int position, std::optional<std::uint32_t>
         }
     }
     onCurveListChanged();
+    ShowObjects();
+}
+
+void MainWindow::onObjectWidthChange(int position, int pixels)
+{
+    {
+        ListChange change(listHistory.get());
+        document::Document changed = documentModel.Current();
+        if (PlaceOf(changed, position) && pixels >= 1 && pixels <= 3) {
+            changed.objects[static_cast<std::size_t>(position)].lineWidth = pixels;
+            documentModel.Set(changed);
+            RedrawGraph(forms_);
+        }
+    }
     ShowObjects();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -335,6 +336,21 @@ ObjectsPanel::ObjectsPanel(QWidget* parent) : QWidget(parent)
     visibilityAction->setObjectName(QStringLiteral("visibilityAction"));
     editAction = objectMenu->addAction(QStringLiteral("Modi&fier"));
     editAction->setObjectName(QStringLiteral("editAction"));
+    widthMenu = objectMenu->addMenu(QStringLiteral("É&paisseur"));
+    widthMenu->setObjectName(QStringLiteral("widthMenu"));
+    auto* widths = new QActionGroup(widthMenu);
+    for (int pixels = 1; pixels <= 3; ++pixels) {
+        QAction* item = widthMenu->addAction(QStringLiteral("&%1 px").arg(pixels));
+        item->setObjectName(QStringLiteral("width%1Action").arg(pixels));
+        item->setCheckable(true);
+        widths->addAction(item);
+        widthActions[pixels - 1] = item;
+        connect(item, &QAction::triggered, this, guarded([this, pixels] {
+                    if (!rebuilding_ && Valid(menuPosition_) &&
+                        rows_[static_cast<std::size_t>(menuPosition_)].lineWidth != pixels)
+                        emit widthChangeRequested(menuPosition_, pixels);
+                }));
+    }
     objectMenu->addSeparator();
     removeAction = objectMenu->addAction(QStringLiteral("&Supprimer"));
     removeAction->setObjectName(QStringLiteral("removeAction"));
@@ -400,6 +416,7 @@ void ObjectsPanel::Show(const document::Document& document,
         for (const std::string& text : object.texts)
             row.texts << QString::fromStdString(text);
         row.visible = object.visible;
+        row.lineWidth = object.lineWidth;
         row.ownColour = object.colour.has_value();
         const int indexInKind = object.kind == ObjectKind::Equation ? equations++ : pairs++;
         if (object.colour)
@@ -509,6 +526,8 @@ void ObjectsPanel::OpenMenu(int position, const QPoint& globalWhere)
     menuPosition_ = position;
     visibilityAction->setText(row.visible ? QStringLiteral("&Masquer") : QStringLiteral("&Afficher"));
     defaultColourAction->setEnabled(row.ownColour);
+    for (int pixels = 1; pixels <= 3; ++pixels)
+        widthActions[pixels - 1]->setChecked(row.lineWidth == pixels);
     objectMenu->popup(globalWhere);
 }
 

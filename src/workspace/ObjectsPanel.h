@@ -44,6 +44,9 @@ public:
     QAction* defaultColourAction = nullptr;  // "Couleur par défaut", for an object with its own colour
     QAction* visibilityAction = nullptr;     // "Masquer" or "Afficher"
     QAction* editAction = nullptr;           // "Modifier"
+    // "Épaisseur": the curve's line 1, 2 or 3 pixels wide, the one it has checked.
+    QMenu* widthMenu = nullptr;
+    QAction* widthActions[3] = {nullptr, nullptr, nullptr};
     QAction* removeAction = nullptr;         // "Supprimer"
 
 signals:
@@ -57,6 +60,8 @@ signals:
     void textEditRequested(int position, QStringList texts);
     // to: the position the object should have once moved.
     void moveRequested(int from, int to);
+    // pixels: 1, 2 or 3.
+    void widthChangeRequested(int position, int pixels);
 
 private:
     struct Row {
@@ -65,6 +70,7 @@ private:
         bool visible = true;
         bool ownColour = false;
         std::uint32_t colour = 0;  // 0xBBGGRR, as drawn
+        int lineWidth = 1;
     };
 
     void onSwatchClicked(int position);

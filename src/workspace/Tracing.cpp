@@ -44,11 +44,12 @@ void Keep(std::vector<graph::SampledCurve>& list, int index, graph::SampledCurve
 // Samples with `sample`, then draws what was sampled, even when the sampling
 // stopped on a fault: the columns before it were on the graph before.
 template <class Sample>
-graph::SampledCurve SampleAndDraw(GraphImage& image, const graph::ViewTransform& transform, std::uint32_t colour,
-                                  Sample sample)
+graph::SampledCurve SampleAndDraw(GraphImage& image, const graph::ViewTransform& transform,
+                                  const MainWindow::ObjectLook& look, Sample sample)
 {
     graph::SampledCurve curve;
-    curve.colour = colour;
+    curve.colour = look.colour;
+    curve.width = look.lineWidth;
     graph::ImageCanvas canvas(image);
     try {
         sample(curve);
@@ -88,7 +89,7 @@ std::optional<int> TraceCurve(Forms& forms, int index)
     // and is neither evaluated nor drawn.
     const MainWindow::ObjectLook look = forms.mainWindow->LookOf(document::ObjectKind::Equation, index);
     if (!look.visible) {
-        Keep(forms.graph->Scene.curves, index, graph::SampledCurve{look.colour, {}});
+        Keep(forms.graph->Scene.curves, index, graph::SampledCurve{look.colour, {}, look.lineWidth});
         return std::nullopt;
     }
 
@@ -113,7 +114,7 @@ std::optional<int> TraceCurve(Forms& forms, int index)
     };
     graph::SampledCurve curve;
     try {
-        curve = SampleAndDraw(image, transform, look.colour, sample);
+        curve = SampleAndDraw(image, transform, look, sample);
     } catch (...) {
         if (lastFailed)
             SetStatusText(evaluator.statusBox, *lastFailed);
@@ -143,7 +144,7 @@ PairSyntaxErrors TraceParametric(Forms& forms, int index)
     const graph::ViewTransform transform = ViewportTransform(image.Width(), image.Height());
     const MainWindow::ObjectLook look = forms.mainWindow->LookOf(document::ObjectKind::ParametricPair, index);
     if (!look.visible) {
-        Keep(forms.graph->Scene.pairs, index, graph::SampledCurve{look.colour, {}});
+        Keep(forms.graph->Scene.pairs, index, graph::SampledCurve{look.colour, {}, look.lineWidth});
         return {};
     }
 
@@ -166,7 +167,7 @@ PairSyntaxErrors TraceParametric(Forms& forms, int index)
     };
     graph::SampledCurve curve;
     try {
-        curve = SampleAndDraw(image, transform, look.colour, sample);
+        curve = SampleAndDraw(image, transform, look, sample);
     } catch (...) {
         evaluator.ShowStatus(last);
         throw;

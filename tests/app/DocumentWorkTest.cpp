@@ -390,6 +390,15 @@ TEST_F(DocumentWork, ThePanelHidesAndDeletesCurvesAndUndoBringsThemBack)
     EXPECT_EQ(dialogs.Texts(ShownDialog::Error).size(), 1);
     EXPECT_EQ(Equations(), (QStringList{"X", "X*X-4"}));
 
+    // A wider line (asked from the row's menu, whose clicks the panel's own
+    // tests make): the curve takes about three times the pixels, until undone.
+    const int thin = PixelsOf(Image(), CurveColour(1));
+    emit main().objectsPanel->widthChangeRequested(1, 3);
+    EXPECT_EQ(main().documentModel.Current().objects[1].lineWidth, 3);
+    EXPECT_GT(PixelsOf(Image(), CurveColour(1)), 2 * thin);
+    main().undoAction->trigger();
+    EXPECT_EQ(PixelsOf(Image(), CurveColour(1)), thin);
+
     main().objectsPanelAction->trigger();
     EXPECT_FALSE(main().objectsDock->isVisible());
     main().objectsPanelAction->trigger();

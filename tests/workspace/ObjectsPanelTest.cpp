@@ -70,7 +70,8 @@ public:
           colour_(&panel, &ObjectsPanel::colourChangeRequested),
           remove_(&panel, &ObjectsPanel::removeRequested),
           text_(&panel, &ObjectsPanel::textEditRequested),
-          move_(&panel, &ObjectsPanel::moveRequested)
+          move_(&panel, &ObjectsPanel::moveRequested),
+          width_(&panel, &ObjectsPanel::widthChangeRequested)
     {
     }
 
@@ -94,6 +95,8 @@ public:
             lines << QStringLiteral("text %1 [%2]").arg(call[0].toInt()).arg(call[1].toStringList().join(u'|'));
         for (const QList<QVariant>& call : move_)
             lines << QStringLiteral("move %1 %2").arg(call[0].toInt()).arg(call[1].toInt());
+        for (const QList<QVariant>& call : width_)
+            lines << QStringLiteral("width %1 %2").arg(call[0].toInt()).arg(call[1].toInt());
         return lines;
     }
 
@@ -103,6 +106,7 @@ private:
     QSignalSpy remove_;
     QSignalSpy text_;
     QSignalSpy move_;
+    QSignalSpy width_;
 };
 
 // Public, so that the cases' tables can act through its helpers.
@@ -255,6 +259,30 @@ public:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
     }
 };
+
+// "Épaisseur" in a row's menu: the width the curve has is checked, and
+// another one is asked for; the one it has already asks nothing.
+TEST_F(ObjectsPanelTest, TheRowMenuAsksForAnotherLineWidth)
+{
+    RightClick(1);
+    ASSERT_TRUE(panel.objectMenu->isVisible());
+    EXPECT_TRUE(panel.widthActions[0]->isChecked());
+    EXPECT_FALSE(panel.widthActions[2]->isChecked());
+    // The submenu opened from its item, then its "3 px" clicked.
+    QCoreApplication::processEvents();
+    QAction* widthItem = panel.widthMenu->menuAction();
+    QTest::mouseClick(panel.objectMenu, Qt::LeftButton, {}, panel.objectMenu->actionGeometry(widthItem).center());
+    QTRY_VERIFY(panel.widthMenu->isVisible());
+    QTest::mouseClick(panel.widthMenu, Qt::LeftButton, {},
+                      panel.widthMenu->actionGeometry(panel.widthActions[2]).center());
+    EXPECT_EQ(requests.Lines(), QStringList({"width 1 3"}));
+
+    RightClick(1);
+    QCoreApplication::processEvents();
+    panel.widthActions[0]->trigger();  // the width it has: 1 px
+    EXPECT_EQ(requests.Lines(), QStringList({"width 1 3"}));
+    panel.objectMenu->hide();
+}
 
 TEST_F(ObjectsPanelTest, RowsShowTheTextsAndWhichCurvesAreDrawn)
 {
@@ -425,12 +453,13 @@ TEST_F(ObjectsPanelTest, TheMenuOffersWhatTheRowAllows)
     };
     RightClick(1);  // shown, with its own colour
     ASSERT_TRUE(panel.objectMenu->isVisible());
-    EXPECT_EQ(captions(), QStringList({"Couleur…", "Couleur par défaut", "Masquer", "Modifier", "Supprimer"}));
+    EXPECT_EQ(captions(),
+              QStringList({"Couleur…", "Couleur par défaut", "Masquer", "Modifier", "Épaisseur", "Supprimer"}));
     panel.objectMenu->hide();
     RightClick(2);  // hidden, in the cycle's colour
     ASSERT_TRUE(panel.objectMenu->isVisible());
     EXPECT_EQ(captions(),
-              QStringList({"Couleur…", "Couleur par défaut (grisé)", "Afficher", "Modifier", "Supprimer"}));
+              QStringList({"Couleur…", "Couleur par défaut (grisé)", "Afficher", "Modifier", "Épaisseur", "Supprimer"}));
     panel.objectMenu->hide();
     EXPECT_TRUE(requests.Lines().isEmpty());
 }

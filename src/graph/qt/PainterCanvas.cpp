@@ -42,10 +42,17 @@ void PainterCanvas::SetPenColor(std::uint32_t bgr)
 {
     Flush();
     pen_ = bgr & 0xFFFFFF;
-    // One device pixel wide whatever the scale, as on the screen.
-    QPen pen(QColor::fromRgb(BgrToRgb(pen_)), 0);
+    // One device pixel wide whatever the scale, as on the screen; a wider
+    // line is as many pixels of the graph wide, scaled with the picture.
+    QPen pen(QColor::fromRgb(BgrToRgb(pen_)), penWidth_ > 1 ? penWidth_ : 0);
     pen.setCapStyle(Qt::FlatCap);
     painter_.setPen(pen);
+}
+
+void PainterCanvas::SetPenWidth(std::int32_t pixels)
+{
+    penWidth_ = pixels < 1 ? 1 : pixels;
+    SetPenColor(pen_);
 }
 
 void PainterCanvas::MoveTo(std::int32_t x, std::int32_t y)

@@ -27,6 +27,7 @@ public:
     std::int32_t Height() const override { return height_; }
     void Clear(std::uint32_t bgr) override;
     void SetPenColor(std::uint32_t bgr) override;
+    void SetPenWidth(std::int32_t pixels) override;
     void MoveTo(std::int32_t x, std::int32_t y) override;
     void LineTo(std::int32_t x, std::int32_t y) override;
     void Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
@@ -39,6 +40,7 @@ private:
     std::int32_t width_;
     std::int32_t height_;
     std::uint32_t pen_ = 0;
+    std::int32_t penWidth_ = 1;
     QPointF penAt_;
     // The lines drawn one after another without lifting the pen nor changing
     // its colour, drawn as one polyline: a vector file then holds a curve's

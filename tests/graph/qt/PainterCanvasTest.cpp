@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <functional>
 #include <QPainter>
 
 #include "graph/RenderGraph.h"
@@ -59,6 +60,62 @@ TEST(PainterCanvas, TextAndRectangleReachTheDevice)
         for (int x = 15; x < 60; ++x)
             dark += qGray(page.pixel(x, y)) < 128;
     EXPECT_GT(dark, 5) << "the text left ink";
+}
+
+} // namespace
+
+namespace {
+
+// How many pixels across a line each picture gives it, read on a column or a
+// row that crosses it away from its ends.
+int CountAcross(const std::function<std::uint32_t(int, int)>& pixel, int size, bool alongColumn, int at,
+                std::uint32_t colour)
+{
+    int count = 0;
+    for (int i = 0; i < size; ++i)
+        count += (alongColumn ? pixel(at, i) : pixel(i, at)) == colour ? 1 : 0;
+    return count;
+}
+
+// A curve the student made 1, 2 or 3 pixels wide is that wide on the screen's
+// exact image and on any painter (a vector file, a printed page), whatever
+// its slope; the axes stay thin.
+TEST(PainterCanvas, WideCurvesAreAsWideOnEverySurface)
+{
+    const graph::ViewTransform t({-10, 10, -10, 10}, 61, 61);
+    for (int width = 1; width <= 3; ++width) {
+        SCOPED_TRACE(width);
+        graph::Scene scene;
+        scene.axes = {5.0, 5.0, true, true};
+        graph::SampledCurve flat;  // y = 5, across the picture
+        flat.colour = 0x0000FF;
+        flat.width = width;
+        flat.runs = {{{-10, 5, t.XToColumn(-10), t.YToRow(5)}, {10, 5, t.XToColumn(10), t.YToRow(5)}}};
+        graph::SampledCurve steep;  // x = -5, up the picture
+        steep.colour = 0x00FF00;
+        steep.width = width;
+        steep.runs = {{{-5, -10, t.XToColumn(-5), t.YToRow(-10)}, {-5, 10, t.XToColumn(-5), t.YToRow(10)}}};
+        scene.curves = {flat, steep};
+
+        GraphImage screen(61, 61);
+        graph::ImageCanvas screenCanvas(screen);
+        graph::RenderGraph(screenCanvas, t, scene, t);
+        QImage page(61, 61, QImage::Format_RGB32);
+        {
+            QPainter painter(&page);
+            graph::PainterCanvas canvas(painter, 61, 61);
+            graph::RenderGraph(canvas, t, scene, t);
+        }
+        const auto onScreen = [&screen](int x, int y) { return screen.Pixel(x, y); };
+        const auto onPage = [&page](int x, int y) { return RgbToBgr(page.pixel(x, y)); };
+        for (const auto& pixel : {std::function<std::uint32_t(int, int)>(onScreen),
+                                  std::function<std::uint32_t(int, int)>(onPage)}) {
+            EXPECT_EQ(CountAcross(pixel, 61, true, 45, 0x0000FF), width) << "the flat line, down column 45";
+            EXPECT_EQ(CountAcross(pixel, 61, false, 50, 0x00FF00), width) << "the steep line, along row 50";
+            // The y axis (column 30) stays one pixel wide.
+            EXPECT_EQ(CountAcross(pixel, 61, false, 55, 0x000000), 1) << "the y axis, along row 55";
+        }
+    }
 }
 
 } // namespace
