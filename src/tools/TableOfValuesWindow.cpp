@@ -1,7 +1,9 @@
 #include "tools/TableOfValuesWindow.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -85,6 +87,7 @@ TableOfValuesWindow::TableOfValuesWindow(Forms& forms, QWidget* parent) : QDialo
     insertXLabel = new QLabel(QStringLiteral("X ="), this);
     insertXBox = new QLineEdit(this);
     insertButton = new QPushButton(QStringLiteral("&Inserer"), this);
+    copyButton = new QPushButton(QStringLiteral("&Copier le tableau"), this);
     evaluateButton = new QPushButton(QStringLiteral("0"), this);
     cancelButton = new QPushButton(QStringLiteral("Annuler"), this);
     helpButton = new QPushButton(QStringLiteral("&Aide"), this);
@@ -100,7 +103,8 @@ TableOfValuesWindow::TableOfValuesWindow(Forms& forms, QWidget* parent) : QDialo
     recomputeButton->hide();
     evaluateButton->hide();
     // Enter belongs to the boxes' own key handlers, never to a default button.
-    for (QPushButton* button : {clearButton, recomputeButton, insertButton, evaluateButton, cancelButton, helpButton})
+    for (QPushButton* button :
+         {clearButton, recomputeButton, insertButton, copyButton, evaluateButton, cancelButton, helpButton})
         button->setAutoDefault(false);
 
     auto* grid = new QGridLayout(this);
@@ -117,6 +121,7 @@ TableOfValuesWindow::TableOfValuesWindow(Forms& forms, QWidget* parent) : QDialo
     grid->addWidget(insertXLabel, 3, 0);
     grid->addWidget(insertXBox, 3, 1);
     grid->addWidget(insertButton, 3, 2);
+    grid->addWidget(copyButton, 3, 3);
     grid->addWidget(cancelButton, 3, 4);
     grid->addWidget(helpButton, 3, 5);
     grid->addWidget(messageLabel, 4, 0, 1, 6);
@@ -135,6 +140,16 @@ TableOfValuesWindow::TableOfValuesWindow(Forms& forms, QWidget* parent) : QDialo
     connect(clearButton, &QPushButton::clicked, this, guarded([this](bool) { onClearClicked(); }));
     connect(recomputeButton, &QPushButton::clicked, this, guarded([this](bool) { recomputeTable(); }));
     connect(insertButton, &QPushButton::clicked, this, guarded([this](bool) { onInsertClicked(); }));
+    connect(copyButton, &QPushButton::clicked, this, guarded([this](bool) { onCopyClicked(); }));
+    tableGrid->SetCopyAction(guarded([this] { onCopyClicked(); }));
+    // However the list changes (Enter, "Nettoyer", an equation that does not
+    // parse taken out), each column's header names the equation it shows.
+    QAbstractItemModel* equations = equationList->model();
+    const auto showEquations = guarded([this] { ShowEquationsInHeaders(); });
+    connect(equations, &QAbstractItemModel::rowsInserted, this, [showEquations] { showEquations(); });
+    connect(equations, &QAbstractItemModel::rowsRemoved, this, [showEquations] { showEquations(); });
+    connect(equations, &QAbstractItemModel::modelReset, this, [showEquations] { showEquations(); });
+    connect(equations, &QAbstractItemModel::dataChanged, this, [showEquations] { showEquations(); });
     connect(evaluateButton, &QPushButton::clicked, this, guarded([this](bool) {
         equation_ = evaluateButton->text().toInt();
         equationTextsStale_ = true;
@@ -335,7 +350,7 @@ void TableOfValuesWindow::onInsertClicked()
     tableGrid->SetRowCount(tableGrid->RowCount() + 1);
     const int row = tableGrid->RowCount() - 1;
     storedRows_ = std::max(storedRows_, row + 1);
-    tableGrid->SetCells(0, row, insertXBox->text());
+    tableGrid->SetCellTypedNumber(0, row, insertXBox->text(), x);
     TableState.TableRow = row;
     TableState.TableX = x;
     try {
@@ -359,6 +374,51 @@ void TableOfValuesWindow::onClearClicked()
         EmptyColumns(1, equations);
     }
     recomputeTable();
+}
+
+void TableOfValuesWindow::onCopyClicked()
+{
+    QGuiApplication::clipboard()->setText(TableText());
+}
+
+// The table as a spreadsheet pastes it: a line of headers, X then the
+// equations as typed, and a line per row, cells parted by tabs. Each number
+// is written in full, with the digits the grid has for it and the student's
+// decimal separator of now, whatever the width of its column; a cell with no
+// value (an error, a column emptied) is empty. The columns past the last
+// equation hold nothing and are left out.
+QString TableOfValuesWindow::TableText() const
+{
+    const char separator = DecimalSeparator();
+    const int equations = std::min(equationList->count(), tableGrid->ColCount() - 1);
+    QString text = QStringLiteral("X");
+    for (int n = 0; n < equations; ++n) {
+        // A tab or a line break pasted into an equation would shift the cells.
+        QString equation = equationList->itemText(n);
+        equation.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        equation.remove(QLatin1Char('\r'));
+        text += QLatin1Char('\t') + equation;
+    }
+    text += QLatin1Char('\n');
+    for (int row = 1; row < tableGrid->RowCount(); ++row) {
+        for (int column = 0; column <= equations; ++column) {
+            if (column > 0)
+                text += QLatin1Char('\t');
+            text += tableGrid->NumberText(column, row, separator);
+        }
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+void TableOfValuesWindow::ShowEquationsInHeaders()
+{
+    const int equations = equationList->count();
+    // The column of the next equation too: the eighth equation's column is
+    // made just after the equation enters the list.
+    const int columns = std::max(tableGrid->ColCount(), equations + 1);
+    for (int column = 1; column < columns; ++column)
+        tableGrid->SetColumnEquation(column, column <= equations ? equationList->itemText(column - 1) : QString());
 }
 
 // Column n + 1 holds the values of equation n. A column past the last

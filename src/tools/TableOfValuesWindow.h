@@ -63,6 +63,8 @@ public:
     QLabel* insertXLabel = nullptr;
     QLineEdit* insertXBox = nullptr;
     QPushButton* insertButton = nullptr;
+    // The whole table, tab-separated, to the clipboard: a spreadsheet takes it as it is.
+    QPushButton* copyButton = nullptr;
     QPushButton* evaluateButton = nullptr;
     QPushButton* cancelButton = nullptr;
     QPushButton* helpButton = nullptr;
@@ -86,6 +88,7 @@ public:
     void evaluateEquation();
     void onInsertClicked();
     void onClearClicked();
+    void onCopyClicked();
     void onParserVariable(TMathParser& Sender, const std::string& VarName, long double& Value,
                           bool& Found);
     void onParserError(TMathParser& Sender, int ParseError);
@@ -99,6 +102,8 @@ private:
     bool ReportsSyntaxError(const QString& typed);
     void EmptyColumns(int first, int last);
     void EmptyRowFrom(int row, int column);
+    void ShowEquationsInHeaders();
+    QString TableText() const;
 
     Forms& forms_;
     // The index of the equation evaluateEquation evaluates. The hidden evaluateButton's

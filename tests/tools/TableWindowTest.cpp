@@ -1,10 +1,18 @@
 // The table of values window, driven through its boxes and handlers, and
 // on screen with the student's keys and clicks.
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "ToolWindowTestSupport.h"
 #include "support/HostileTexts.h"
@@ -43,6 +51,15 @@ protected:
         for (int column = 0; column < window.tableGrid->ColCount(); ++column)
             texts << window.tableGrid->Cells(column, 0);
         return texts;
+    }
+
+    // The header cell as the view gets it, and its tooltip.
+    QString HeaderShown(int column) const { return HeaderData(column, Qt::DisplayRole).toString(); }
+    QVariant HeaderTip(int column) const { return HeaderData(column, Qt::ToolTipRole); }
+    QVariant HeaderData(int column, int role) const
+    {
+        const QAbstractItemModel* model = window.tableGrid->model();
+        return model->data(model->index(0, column), role);
     }
 
     TableOfValuesWindow window{forms};
@@ -114,6 +131,7 @@ TEST_F(TableWindow, TheEighthEquationBringsColumnY8)
         Type(QStringLiteral("X+%1").arg(n));
     ASSERT_EQ(window.tableGrid->ColCount(), 9);
     EXPECT_EQ(window.tableGrid->Cells(8, 0), QStringLiteral("Y8"));
+    EXPECT_EQ(HeaderShown(8), QStringLiteral("Y8 = X+8"));
     EXPECT_EQ(Column(8), QStringList({"8", "9", "10", "11", "12", "13"}));
     Type(QStringLiteral("X+9"));
     EXPECT_EQ(window.tableGrid->ColCount(), 10);
@@ -180,6 +198,10 @@ TEST_F(TableWindow, AnEquationInTheListThatDoesNotParseLeavesWithOneMessage)
     EXPECT_EQ(Column(1), QStringList({"0", "1", "2", "3", "4", "5"}));
     EXPECT_EQ(Column(2), QStringList({"0", "10", "20", "30", "40", "50"}));
     EXPECT_EQ(Column(3), QStringList({"", "", "", "", "", ""}));
+    // The headers move with the equations.
+    EXPECT_EQ(HeaderShown(2), QStringLiteral("Y2 = X*10"));
+    EXPECT_EQ(HeaderShown(3), QStringLiteral("Y3"));
+    EXPECT_FALSE(HeaderTip(3).isValid());
 }
 
 TEST_F(TableWindow, AStepOfZeroFreezesTheTableAndEnterWarns)
@@ -459,5 +481,243 @@ TEST_P(TableRefusingAText, NamesItOnceAsItIsEntered)
 
 INSTANTIATE_TEST_SUITE_P(Texts, TableRefusingAText,
                          ::testing::Values("X*2SIN(X)", "(X+1", "SIN X", "2X"));
+
+// ---- Headers, "Copier le tableau" and the width of the columns ----
+
+// The room the style leaves for a cell's text: the cell as the view draws
+// it, less the style's margin on each side. A text wider than this is cut
+// with "…" when drawn.
+int TextRoom(const StringGrid& grid, int column, int row)
+{
+    const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+    return grid.visualRect(grid.model()->index(row, column)).width() - 2 * margin;
+}
+
+TEST_F(TableWindowOnScreen, EachHeaderNamesItsEquationWholeOrCutWithTheWholeInItsTooltip)
+{
+    const QString longEquation = QStringLiteral("X") + QStringLiteral("+SIN(X)*COS(X)").repeated(12);
+    EnterEquation(QStringLiteral("X^2-5"));
+    EnterEquation(longEquation);
+    ASSERT_EQ(Equations(), QStringList({QStringLiteral("X^2-5"), longEquation}));
+    const StringGrid& grid = *window.tableGrid;
+    const QFontMetrics metrics = grid.fontMetrics();
+
+    // The cells keep their names; the header adds the equation as typed.
+    EXPECT_EQ(Headers().mid(0, 4), QStringList({"X", "Y1", "Y2", "Y3"}));
+    EXPECT_EQ(HeaderShown(0), QStringLiteral("X"));
+    EXPECT_FALSE(HeaderTip(0).isValid());
+    EXPECT_EQ(HeaderShown(1), QStringLiteral("Y1 = X^2-5"));
+    EXPECT_EQ(HeaderTip(1).toString(), QStringLiteral("X^2-5"));
+    // A short one is shown whole.
+    EXPECT_EQ(metrics.elidedText(HeaderShown(1), Qt::ElideRight, TextRoom(grid, 1, 0)), HeaderShown(1));
+
+    // A long one does not make its column as wide as itself: the header
+    // shows its start, the tooltip all of it.
+    EXPECT_EQ(HeaderShown(2), QStringLiteral("Y2 = ") + longEquation);
+    EXPECT_EQ(HeaderTip(2).toString(), longEquation);
+    const int longColumn = grid.columnWidth(2);
+    EXPECT_LT(longColumn, metrics.horizontalAdvance(QString(30, QLatin1Char('0'))));
+    const QString cut = metrics.elidedText(HeaderShown(2), Qt::ElideRight, TextRoom(grid, 2, 0));
+    EXPECT_NE(cut, HeaderShown(2));
+    EXPECT_TRUE(cut.startsWith(QStringLiteral("Y2 = X+SIN"))) << cut.toStdString();
+
+    EXPECT_EQ(HeaderShown(3), QStringLiteral("Y3"));
+    EXPECT_FALSE(HeaderTip(3).isValid());
+
+    // "Nettoyer": the names alone again, and the column of the long
+    // equation is no wider than one of plain digits.
+    QTest::mouseClick(window.clearButton, Qt::LeftButton);
+    for (int column = 1; column <= 3; ++column) {
+        EXPECT_EQ(HeaderShown(column), QStringLiteral("Y%1").arg(column));
+        EXPECT_FALSE(HeaderTip(column).isValid()) << column;
+    }
+    EXPECT_LT(grid.columnWidth(2), longColumn);
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// The clipboard's text cut into lines, and the lines into cells. It must
+// end with a line break, which closes the last line.
+std::vector<QStringList> ClipboardCells()
+{
+    const QString text = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(text.endsWith(QLatin1Char('\n'))) << text.toStdString();
+    QStringList lines = text.split(QLatin1Char('\n'));
+    lines.removeLast();
+    std::vector<QStringList> cells;
+    for (const QString& line : lines)
+        cells.push_back(line.split(QLatin1Char('\t')));
+    return cells;
+}
+
+long double ReadLong(const QString& text)
+{
+    const std::string bytes = text.toStdString();
+    char* end = nullptr;
+    const long double value = std::strtold(bytes.c_str(), &end);
+    EXPECT_TRUE(!bytes.empty() && end == bytes.c_str() + bytes.size()) << bytes;
+    return value;
+}
+
+class TableCopy : public TableWindowOnScreen, public ::testing::WithParamInterface<char> {};
+
+// x from -1 to 3, then 1.5 inserted, typed with the other mark and blanks
+// around; 1/X has no value at 0.
+TEST_P(TableCopy, PutsTheWholeTableOnTheClipboardByTheButtonAndByCtrlC)
+{
+    const char separator = GetParam();
+    const char other = separator == '.' ? ',' : '.';
+    SetDecimalSeparator(separator);
+    EnterEquation(QStringLiteral("X^2-5"));
+    EnterEquation(QStringLiteral("1/X"));
+    EnterEquation(QStringLiteral("X/3"));
+    Enter(window.startBox, QStringLiteral("-1"));
+    Enter(window.endBox, QStringLiteral("3"));
+    Insert(QStringLiteral(" 1") + QLatin1Char(other) + QStringLiteral("5 "));
+    const StringGrid& grid = *window.tableGrid;
+    ASSERT_EQ(grid.RowCount(), 7);
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("rien"));
+    QTest::mouseClick(window.copyButton, Qt::LeftButton);
+    const QString copied = QGuiApplication::clipboard()->text();
+    const std::vector<QStringList> cells = ClipboardCells();
+    ASSERT_EQ(cells.size(), 7u);
+    EXPECT_EQ(cells[0], QStringList({"X", "X^2-5", "1/X", "X/3"}));
+
+    const long double xs[] = {-1.0L, 0.0L, 1.0L, 2.0L, 3.0L, 1.5L};
+    const std::function<std::optional<long double>(long double)> values[] = {
+        [](long double x) { return std::optional<long double>(x); },
+        [](long double x) { return std::optional<long double>(x * x - 5.0L); },
+        [](long double x) { return x == 0.0L ? std::nullopt : std::optional<long double>(1.0L / x); },
+        [](long double x) { return std::optional<long double>(x / 3.0L); },
+    };
+    for (int row = 1; row <= 6; ++row) {
+        const long double x = xs[row - 1];
+        ASSERT_EQ(cells[std::size_t(row)].size(), 4) << row;
+        for (int column = 0; column < 4; ++column) {
+            SCOPED_TRACE(testing::Message() << "row " << row << ", column " << column);
+            const QString cell = cells[std::size_t(row)][column];
+            const std::optional<long double> expected = values[column](x);
+            if (!expected) {
+                EXPECT_EQ(cell, QString());
+                EXPECT_EQ(grid.Cells(column, row), QStringLiteral("#Error"));
+                continue;
+            }
+            EXPECT_FALSE(cell.contains(QLatin1Char(other))) << cell.toStdString();
+            QString plain = cell;
+            plain.replace(QLatin1Char(separator), QLatin1Char('.'));
+            const long double read = ReadLong(plain);
+            EXPECT_LE(std::fabs(read - *expected), 1e-14L * std::max(1.0L, std::fabs(*expected)))
+                << cell.toStdString();
+            // As the grid shows it, but for the typed x, which is written as a number.
+            if (row < 6 || column > 0) {
+                EXPECT_EQ(cell, grid.Cells(column, row));
+            }
+        }
+    }
+    // The typed x, and a third in full even if its column were narrow.
+    EXPECT_EQ(cells[6][0], QStringLiteral("1") + QLatin1Char(separator) + QStringLiteral("5"));
+    EXPECT_EQ(cells[3][3], QStringLiteral("0") + QLatin1Char(separator) + QStringLiteral("333333333333333"));
+
+    // A click on a cell, then Ctrl+C: the whole table again, not that cell.
+    QGuiApplication::clipboard()->setText(QStringLiteral("rien"));
+    QTest::mouseClick(window.tableGrid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      grid.visualRect(grid.model()->index(2, 1)).center());
+    Settle();
+    ASSERT_EQ(QApplication::focusWidget(), window.tableGrid);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), copied);
+
+    // In the equation box, Ctrl+C still copies the text selected there.
+    TypeOver(window.equationList, QStringLiteral("X+7"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("X+7"));
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, TableCopy, ::testing::Values('.', ','),
+                         [](const auto& info) { return std::string(info.param == '.' ? "Point" : "Virgule"); });
+
+// A number as a cell shows it: its value, and half a unit of its last
+// digit, the most it may be off by; its significant digits.
+struct Reading {
+    long double value = 0.0L;
+    long double halfUnit = 0.0L;
+    int digits = 0;
+};
+
+Reading ReadShown(const QString& shown)
+{
+    Reading reading;
+    reading.value = ReadLong(shown);
+    const qsizetype e = shown.indexOf(QLatin1Char('E'));
+    const QString mantissa = e < 0 ? shown : shown.left(e);
+    const int exponent = e < 0 ? 0 : shown.mid(e + 1).toInt();
+    const qsizetype point = mantissa.indexOf(QLatin1Char('.'));
+    const int decimals = point < 0 ? 0 : int(mantissa.size() - point - 1);
+    reading.halfUnit = 0.5L * std::pow(10.0L, (long double)(exponent - decimals));
+    QString digits = mantissa;
+    digits.remove(QLatin1Char('-')).remove(QLatin1Char('.'));
+    while (digits.size() > 1 && digits.startsWith(QLatin1Char('0')))
+        digits.remove(0, 1);
+    reading.digits = int(digits.size());
+    return reading;
+}
+
+struct WideColumn {
+    const char* equation;
+    long double (*value)(long double x);
+    bool shownWhole;  // 15 digits in plain notation from x = 1 to 300: the column takes them all
+};
+
+// Numbers that a column of fixed width cut short ("0.33333333333…"): each
+// cell shows a text that fits its column and stands for its value to the
+// digits shown, all the way down a long table and on an inserted x of many
+// digits.
+TEST_F(TableWindowOnScreen, NoNumberIsCutShortAndEachReadsAsItsValue)
+{
+    const WideColumn columns[] = {
+        {"X/3", [](long double x) { return x / 3.0L; }, true},
+        {"123456789.123*X", [](long double x) { return 123456789.123L * x; }, true},
+        {"X*1E-7/3", [](long double x) { return x * 1e-7L / 3.0L; }, false},
+        {"-X/7*1E-100", [](long double x) { return -x / 7.0L * 1e-100L; }, false},
+        {"1E300*X/3", [](long double x) { return 1e300L * x / 3.0L; }, false},
+    };
+    for (const WideColumn& column : columns)
+        EnterEquation(QString::fromLatin1(column.equation));
+    Enter(window.startBox, QStringLiteral("1"));
+    Enter(window.endBox, QStringLiteral("300"));
+    const QString typedX = QStringLiteral("0.000000000000000000123456789123456789");
+    Insert(typedX);
+    StringGrid& grid = *window.tableGrid;
+    ASSERT_EQ(grid.RowCount(), 302);
+    ASSERT_TRUE(dialogs.shown.empty());
+    // The student scrolls down to the last rows.
+    grid.scrollToBottom();
+    Settle();
+
+    const QFontMetrics metrics = grid.fontMetrics();
+    for (int row = 1; row < grid.RowCount(); ++row) {
+        const long double x = row <= 300 ? (long double)row : 1.23456789123456789e-19L;
+        for (int column = 0; column <= 5; ++column) {
+            SCOPED_TRACE(testing::Message() << "row " << row << ", column " << column);
+            const QString shown = grid.ShownText(column, row);
+            const int room = TextRoom(grid, column, row);
+            ASSERT_LE(metrics.horizontalAdvance(shown), room) << shown.toStdString();
+            EXPECT_EQ(metrics.elidedText(shown, Qt::ElideRight, room), shown);
+            const long double expected = column == 0 ? x : columns[column - 1].value(x);
+            const Reading reading = ReadShown(shown);
+            EXPECT_LE(std::fabs(reading.value - expected),
+                      reading.halfUnit * (1.0L + 1e-12L) + std::fabs(expected) * 1e-18L)
+                << shown.toStdString();
+            // Digits are dropped only as far as the column needs.
+            const Reading whole = ReadShown(column == 0 && row > 300 ? typedX : grid.Cells(column, row));
+            EXPECT_GE(reading.digits, std::min(whole.digits, 10)) << shown.toStdString();
+            if (column > 0 && columns[column - 1].shownWhole && row <= 300) {
+                EXPECT_EQ(shown, grid.Cells(column, row));
+            }
+        }
+    }
+}
 
 }  // namespace
