@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
   libgtest-dev libgmock-dev
   libasmjit-dev
-  xvfb xauth x11-utils x11-apps poppler-utils
+  xvfb xauth x11-utils x11-apps xdotool poppler-utils
   fonts-dejavu-core
   # The libFuzzer targets: make test builds them (scripts/fuzz.sh build),
   # make fuzz runs them.
