@@ -38,6 +38,8 @@ trap 'rm -rf "$work"' EXIT
 # What the program remembers (window places, recent files) goes to a folder
 # of this run, never to the settings of whoever runs the tests.
 export XDG_CONFIG_HOME="$work/config"
+# The recovery copies too: one left by another run must not be offered here.
+export XDG_DATA_HOME="$work/data"
 
 # What runs inside the virtual display.
 cat >"$work/inside.sh" <<'INSIDE'
