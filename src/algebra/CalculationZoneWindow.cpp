@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <cctype>
 
+#include "platform/AngleUnitParsers.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/Locale.h"
@@ -17,9 +18,6 @@
 #include "platform/ProcessState.h"
 
 ZoneState Zone;
-
-// The zone's PI, bound to its parser's word PI.
-static const long double kZonePi = 3.14159265358979323851L;
 
 void ResetZoneState()
 {
@@ -80,8 +78,10 @@ CalculationZoneWindow::CalculationZoneWindow(QWidget* parent) : QDialog(parent)
     layout->addLayout(resultRow);
     layout->addWidget(valuesFrame);
 
+    // PI and E as in every other expression; the zone stays in radians, so
+    // its parser is in no angle unit's list.
+    BindConstants(parser);
     parser.BindVariable("X", &Zone.ZoneX);
-    parser.BindVariable("PI", &kZonePi);
     parser.OnParseError = [this](TMathParser& Sender, int ParseError) {
         onParserError(Sender, ParseError);
     };
@@ -118,7 +118,9 @@ void CalculationZoneWindow::onParserVariable(TMathParser&, const std::string& Va
     if (name == "X")
         Value = Zone.ZoneX;
     else if (name == "PI")
-        Value = kZonePi;
+        Value = kExpressionPi;
+    else if (name == "E")
+        Value = kExpressionE;
     else
         Found = false;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// CalculationZoneWindow: evaluates one typed expression with X and PI, in radians.
+// CalculationZoneWindow: evaluates one typed expression with X, PI and E, in radians.
 #include <QDialog>
 #include <string>
 

@@ -4,6 +4,12 @@
 
 #include "engine/Parser.h"
 
+void BindConstants(TMathParser& parser)
+{
+    parser.BindVariable("PI", &kExpressionPi);
+    parser.BindVariable("E", &kExpressionE);
+}
+
 void AngleUnitParsers::SetUnit(std::uint16_t angles) const
 {
     for (TMathParser* parser : parsers_)
@@ -13,6 +19,8 @@ void AngleUnitParsers::SetUnit(std::uint16_t angles) const
 FollowsAngleUnit::FollowsAngleUnit(AngleUnitParsers& list, std::initializer_list<TMathParser*> parsers)
     : list_(list), parsers_(parsers)
 {
+    for (TMathParser* parser : parsers_)
+        BindConstants(*parser);
     list_.parsers_.insert(list_.parsers_.end(), parsers_.begin(), parsers_.end());
 }
 

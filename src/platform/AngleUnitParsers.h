@@ -4,11 +4,26 @@
 // unit of the settings panel. Each window puts its parsers in the list when it
 // is built and takes them out when it goes; the panel sets the unit on every
 // parser listed, and needs to know none of the windows.
+//
+// Every expression the student types knows PI and E, whatever window reads it:
+// a parser put in the list is given them, and a parser made outside the list
+// (the calculation zone's, the solver's, a check of syntax) is given them by
+// BindConstants where it is made.
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
 
 class TMathParser;
+
+// PI and E as an expression reads them: the extended values nearest to pi and
+// to e. Bound by address, so they last as long as the program.
+inline constexpr long double kExpressionPi = 3.14159265358979323846264338327950288L;
+inline constexpr long double kExpressionE = 2.71828182845904523536028747135266250L;
+
+// Binds the words PI and E (in any case) to the constants above. Only these
+// two whole words: "PIX" or "EX" stay unknown, and a literal such as 1E5
+// stays a number, since the scanner reads it before it looks at a word.
+void BindConstants(TMathParser& parser);
 
 class AngleUnitParsers {
 public:
@@ -23,7 +38,7 @@ private:
 
 // Keeps a window's parsers in the list for as long as it lives: a member of the
 // window, declared after its parsers. The list must outlive it, as the window
-// registry outlives the windows.
+// registry outlives the windows. Each parser is given PI and E on the way in.
 class FollowsAngleUnit {
 public:
     FollowsAngleUnit(AngleUnitParsers& list, std::initializer_list<TMathParser*> parsers);

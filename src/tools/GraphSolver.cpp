@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/AngleUnitParsers.h"
 #include "platform/NumberFormat.h"
 
 static_assert(LDBL_MANT_DIG == 64, "the bisection walks the 80-bit extended format");
@@ -363,6 +364,9 @@ const char* const kUndefinedReason = "(erreur de calcul : division par zéro, ou
 SolverCurve::SolverCurve(std::string expression, std::uint16_t angles)
 {
     parser_.Angles = angles;
+    // Made for one question, outside the angle unit's list (the unit comes
+    // with it): the constants are given here.
+    BindConstants(parser_);
     parser_.BindVariable("X", &x_);
     parser_.OnParseError = [this](TMathParser& sender, int error) {
         syntaxError_ = error;

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "engine/ArithmeticFault.h"
+#include "platform/AngleUnitParsers.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/Locale.h"
@@ -454,6 +455,7 @@ bool TableOfValuesWindow::ReportsSyntaxError(const QString& typed)
     TMathParser check;
     long double x = 0.0L;
     check.BindVariable("X", &x);
+    BindConstants(check);
     bool reported = false;
     check.OnParseError = [this, &reported](TMathParser& sender, int code) {
         if (code == kExpectedExpression)

@@ -1,4 +1,4 @@
-// The calculation zone: one expression with X and PI, 18 significant digits.
+// The calculation zone: one expression with X, PI and E, 18 significant digits.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -135,14 +135,22 @@ TEST_F(CalculationZone, FurtherValueRowsChangeNothing)
     EXPECT_EQ(Compute("X*2"), QStringLiteral("6"));
 }
 
-TEST_F(CalculationZone, OnlyXAndPiAreKnown)
+TEST_F(CalculationZone, OnlyXPiAndEAreKnown)
 {
     const struct {
         const char* name;
         bool found;
         long double value;
-    } cases[] = {{"X", true, 2.5L}, {"x", true, 2.5L}, {"PI", true, 3.14159265358979323851L},
-                 {"Pi", true, 3.14159265358979323851L}, {"Y", false, 0.0L}, {"XX", false, 0.0L}};
+    } cases[] = {{"X", true, 2.5L},
+                 {"x", true, 2.5L},
+                 {"PI", true, 3.14159265358979323851L},
+                 {"Pi", true, 3.14159265358979323851L},
+                 {"E", true, 2.71828182845904523543L},
+                 {"e", true, 2.71828182845904523543L},
+                 {"Y", false, 0.0L},
+                 {"XX", false, 0.0L},
+                 {"EX", false, 0.0L},
+                 {"PIE", false, 0.0L}};
     w.xBox->setText(QStringLiteral("2.5"));
     for (const auto& c : cases) {
         long double value = 0.0L;

@@ -1,6 +1,6 @@
 // Typing equations and parametric pairs into the main window: normalising,
 // the duplicate test, adding and drawing, and refusing a text that does not
-// parse while leaving it in its box to be mended.
+// parse while leaving it in its box to be mended; PI and E read as pi and e.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <ostream>
+#include <utility>
 
 #include "MainTestWindows.h"
 #include "engine/Parser.h"
@@ -223,7 +224,51 @@ INSTANTIATE_TEST_SUITE_P(
         SyntaxErrorRow{"x)", "X)", 1, "Expected operator."},
         // The text ends before what it needs: the cursor at its end.
         SyntaxErrorRow{"sin(x", "SIN(X", 5, "Expected operator or closing parenthesis."},
-        SyntaxErrorRow{"x^", "X^", 2, "Expected expression."}));
+        SyntaxErrorRow{"x^", "X^", 2, "Expected expression."},
+        // Words that only begin like the constants PI and E are unknown.
+        SyntaxErrorRow{"pie", "PIE", 3, "Expected expression."},
+        SyntaxErrorRow{"x*ex", "X*EX", 4, "Expected expression."}));
+
+// PI and E typed in the bar are the numbers pi and e: the same curve typed
+// next with their digits written out, drawn over it in the next colour,
+// covers it pixel for pixel.
+struct ConstantCurveRow {
+    const char* typed;
+    const char* kept;
+    const char* written;
+};
+
+void PrintTo(const ConstantCurveRow& row, std::ostream* out) { *out << '"' << row.typed << '"'; }
+
+class EquationWithConstants : public EquationEntry, public ::testing::WithParamInterface<ConstantCurveRow> {};
+
+TEST_P(EquationWithConstants, IsDrawnAsWithTheirDigitsWrittenOut)
+{
+    const ConstantCurveRow& row = GetParam();
+    QWidget* focus = FocusOn(main.equationList);
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClicks(focus, QString::fromUtf8(row.typed));
+    QTest::keyClick(focus, Qt::Key_Return);
+    EXPECT_TRUE(dialogs.shown.empty());
+    ASSERT_EQ(Items(*main.equationList), QStringList{QString::fromUtf8(row.kept)});
+    const int drawn = CurvePixels(windows.graph->Image, CurveColour(0));
+    EXPECT_GT(drawn, 0);
+
+    QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(focus, QString::fromUtf8(row.written));
+    QTest::keyClick(focus, Qt::Key_Return);
+    ASSERT_EQ(main.equationList->count(), 2);
+    EXPECT_EQ(CurvePixels(windows.graph->Image, CurveColour(0)), 0);
+    EXPECT_EQ(CurvePixels(windows.graph->Image, CurveColour(1)), drawn);
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// pi and e to 21 digits: the extended values nearest to them.
+INSTANTIATE_TEST_SUITE_P(
+    Typed, EquationWithConstants,
+    ::testing::Values(ConstantCurveRow{"sin(pi*x)", "SIN(PI*X)", "sin(3.14159265358979323846*x)"},
+                      ConstantCurveRow{"e^(x/4)", "E^(X/4)", "2.71828182845904523536^(x/4)"},
+                      ConstantCurveRow{"Pi * x / e", "PI*X/E", "3.14159265358979323846*x/2.71828182845904523536"}));
 
 // Enter given to the edit field itself rather than to the box that holds the
 // focus: the refused text, which stays in the box, is refused once.
@@ -360,6 +405,39 @@ TEST_P(PairSyntaxError, TheHalfInErrorKeepsItsTextAndTheFocusWithTheCursorAtTheE
     QComboBox* wrong = main.*row.wrongHalf;
     EXPECT_EQ(QApplication::focusWidget(), wrong);
     EXPECT_EQ(wrong->lineEdit()->cursorPosition(), row.cursor);
+}
+
+// A pair with PI and E, typed in both halves, then the same pair with their
+// digits written out: drawn over it in the next colour, it covers it.
+TEST_F(ParametricEntry, APairWithPiAndEIsDrawnAsWithTheirDigitsWrittenOut)
+{
+    Viewport.TEnd = 2.0L;
+    Viewport.TStep = 0.05L;
+    FocusOn(main.equationList);
+    QTest::mouseClick(main.barSwapButton, Qt::LeftButton);
+    ASSERT_TRUE(main.xList->isVisible());
+    const auto typePair = [this](const char* x, const char* y) {
+        for (auto [half, text] : {std::pair{main.xList, x}, std::pair{main.yList, y}}) {
+            QWidget* focus = FocusOn(half);
+            ASSERT_NE(focus, nullptr);
+            QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(focus, QString::fromUtf8(text));
+        }
+        QTest::mouseClick(main.addPairButton, Qt::LeftButton);
+    };
+    typePair("e*cos(pi*t)", "e*sin(pi*t)");
+    EXPECT_TRUE(dialogs.shown.empty());
+    ASSERT_EQ(Items(*main.xList), QStringList{"E*COS(PI*T)"});
+    ASSERT_EQ(Items(*main.yList), QStringList{"E*SIN(PI*T)"});
+    const int drawn = CurvePixels(windows.graph->Image, CurveColour(0));
+    EXPECT_GT(drawn, 0);
+
+    typePair("2.71828182845904523536*cos(3.14159265358979323846*t)",
+             "2.71828182845904523536*sin(3.14159265358979323846*t)");
+    ASSERT_EQ(main.xList->count(), 2);
+    EXPECT_EQ(CurvePixels(windows.graph->Image, CurveColour(0)), 0);
+    EXPECT_EQ(CurvePixels(windows.graph->Image, CurveColour(1)), drawn);
+    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
