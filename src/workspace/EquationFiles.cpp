@@ -241,6 +241,10 @@ bool MainWindow::OpenDocumentFile(const QString& fileName)
     currentFileName_ = fileName;
     AddRecentFile(fileName);
     UpdateTitle();
+    // All of the work is in that file now: no copy of it is needed. (An
+    // equation file holds the equations only: the pairs kept beside them
+    // still need theirs.)
+    emit WorkSaved();
     if (outcome.newerVersion)
         Dialogs().Warning(QStringLiteral("Le document « %1 » vient d'une version plus récente de Courbix : "
                                          "ce qu'elle seule connaît n'est pas montré, et « Enregistrer » vous "

@@ -63,7 +63,8 @@ public:
     ~MainWindow() override;
 
 signals:
-    // The work was written to a file: a recovery copy is no longer needed.
+    // The work is all in a file (written, or a document just opened): a
+    // recovery copy is no longer needed.
     void WorkSaved();
 
 public:

@@ -510,4 +510,56 @@ TEST(DocumentRecovery, WorkLeftByAnUncleanRunIsOfferedAndComesBack)
     ResetProcessState();
 }
 
+// The copy follows the work: a change is on disk within two seconds, an
+// opened document needs none, and a save removes it.
+TEST(DocumentRecovery, TheCopyIsWrittenAtEachChangeAndRemovedWhenTheWorkIsInAFile)
+{
+    CurrentDirectory keepDirectory;
+    QTemporaryDir recovery;
+    QTemporaryDir files;
+    RecordingDialogs dialogs;
+    ScopedDialogs scoped{dialogs};
+    ResetProcessState();
+    std::unique_ptr<Application> app =
+        CreateApplication(StartupOptions{.waitForSplash = false, .recoveryFolder = recovery.path()});
+    MainWindow& main = *app->forms.mainWindow;
+    const auto copies = [&recovery] {
+        return QDir(recovery.path()).entryList({QStringLiteral("recovery-*.courbix")}, QDir::Files);
+    };
+    const auto copyHolds = [&recovery, &copies](const std::vector<std::string>& equations) {
+        const QStringList names = copies();
+        if (names.size() != 1)
+            return false;
+        const document::ReadOutcome read = document::ReadDocument(ReadBytes(recovery.filePath(names[0])));
+        return read.document && document::TextsOf(*read.document, document::ObjectKind::Equation) == equations;
+    };
+    QTest::qWait(1500);
+    EXPECT_TRUE(copies().isEmpty()) << "nothing typed, nothing to keep";
+
+    SetBoxText(*main.equationList, QStringLiteral("X^2"));
+    char enter = 13;
+    main.onEquationListKeyPress(enter);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return copyHolds({"X^2"}); }, 2500));
+
+    dialogs.saveAnswers.push_back(files.filePath(QStringLiteral("cours")));
+    main.saveFileAsAction->trigger();
+    EXPECT_TRUE(copies().isEmpty()) << "saved: the copy is removed";
+
+    QFile document(files.filePath(QStringLiteral("autre.courbix")));
+    ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+    document::Document other = ValidDocument();
+    document::Object equation;
+    equation.texts = {"X+1"};
+    other.objects = {equation};
+    document.write(document::WriteDocument(other));
+    document.close();
+    dialogs.openAnswers.push_back(document.fileName());
+    main.openFileAction->trigger();
+    ASSERT_EQ(Items(*main.equationList), QStringList{"X+1"});
+    QTest::qWait(1500);
+    EXPECT_TRUE(copies().isEmpty()) << "a document just opened is in its file";
+    app.reset();
+    ResetProcessState();
+}
+
 } // namespace
