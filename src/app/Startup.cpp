@@ -178,7 +178,7 @@ std::unique_ptr<Application> CreateApplication(const StartupOptions& options)
     forms.quadraticStudy = application->Keep(new QuadraticStudyWindow(main));
     forms.tableOfValues = application->Keep(new TableOfValuesWindow(forms, main));
     forms.derivative = application->Keep(new DerivativeWindow(forms, main));
-    forms.integral = application->Keep(new IntegralWindow(forms, main));
+    forms.integral = application->Keep(new IntegralWindow(forms, IntegralGraphOf(forms), main));
     forms.curveEvaluator = application->Keep(new CurveEvaluator(forms));
     forms.hexDecimal = application->Keep(new HexDecimalWindow(main));
     forms.threeEquationSystem = application->Keep(new ThreeEquationSystemWindow(main));

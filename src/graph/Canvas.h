@@ -1,10 +1,14 @@
 #pragma once
 // What every drawing of a graph needs from a surface: a pen colour, move-to,
-// line-to, an outlined rectangle and text, on a grid of whole pixels w x h.
+// line-to, an outlined rectangle, a see-through filled polygon and text, on a
+// grid of whole pixels w x h.
 // The exact pixel image of the screen and any Qt paint device (SVG, PDF,
 // printer, image) implement it, so they all draw the same graph. Qt-free.
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "graph/ViewTransform.h"
 
 namespace graph {
 
@@ -26,6 +30,12 @@ public:
     virtual void LineTo(std::int32_t x, std::int32_t y) = 0;
     // Outline in the pen colour over [x1, x2) x [y1, y2), interior white.
     virtual void Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) = 0;
+    // The inside of a polygon laid over what is drawn, in bgr with this
+    // opacity (0 to 1), what lies under it still seen: a shaded area. Its
+    // corners are pixels as MoveTo's are; a pixel is inside when its centre
+    // is, every region the outline winds around counting (an outline that
+    // crosses itself fills both lobes). The pen is left as it was.
+    virtual void FillPolygon(const std::vector<PixelPoint>& corners, std::uint32_t bgr, double opacity) = 0;
     // UTF-8 text in the pen colour, the top-left corner of its box at (x, y).
     virtual void Text(std::int32_t x, std::int32_t y, const std::string& utf8) = 0;
     // The box a text takes, so that numbers beside the ticks can be kept

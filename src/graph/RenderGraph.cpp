@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "graph/AreaShading.h"
+#include "graph/Legend.h"
 #include "graph/TickLabels.h"
 #include "platform/NumberFormat.h"
 #include "platform/FloatFaults.h"
@@ -141,6 +143,7 @@ std::vector<TickLabel> TickLabelsOf(Canvas& canvas, const ViewTransform& t, cons
                  [&t](long double y) { return t.YToRow(y); }};
     request.radians = style.radians;
     request.decimalSeparator = style.decimalSeparator;
+    request.regularSteps = style.numbersForPrint;
     request.metrics.width = [&canvas](std::string_view text) { return canvas.TextWidth(std::string(text)); };
     request.metrics.height = canvas.TextHeight();
     return LayOutTickLabels(request);
@@ -152,6 +155,8 @@ void DrawTickLabels(Canvas& canvas, const ViewTransform& t, const AxesStyle& sty
     for (const TickLabel& label : TickLabelsOf(canvas, t, style, shown))
         canvas.Text(label.box.left, label.box.top, label.text);
 }
+
+} // namespace
 
 // value with the fewest digits that still place it within one pixel
 // (resolution) of where it is, and none that claim more than error: on a view
@@ -177,6 +182,8 @@ std::string ResolvedText(long double value, long double resolution, long double 
     const int leading = static_cast<int>(std::floor(std::log10(std::fabs(rounded))));
     return FormatGeneral(rounded, std::clamp(leading - last + 1, 1, 18), separator);
 }
+
+namespace {
 
 // The box of a mark's cross, which no other mark's label may hide.
 LabelBox CrossBox(const PixelPoint& pixel)
@@ -221,7 +228,8 @@ void RenderAxes(Canvas& canvas, const ViewTransform& transform, const AxesStyle&
         if (style.xTicks)
             DrawXTicks(canvas, transform, style.xGraduation, axisRow);
     }
-    if (style.numberedTicks)
+    // On paper the numbers come after the curves, over them (RenderGraph).
+    if (style.numberedTicks && !style.numbersForPrint)
         DrawTickLabels(canvas, transform, style, shown);
 }
 
@@ -332,12 +340,16 @@ void RenderGraph(Canvas& canvas, const ViewTransform& transform, const Scene& sc
                  const std::optional<ViewTransform>& sampledFor)
 {
     RenderAxes(canvas, transform, scene.axes);
+    RenderAreas(canvas, transform, scene.areas);
     const bool same = sampledFor.has_value() && *sampledFor == transform;
     for (const SampledCurve& curve : scene.curves)
         RenderCurve(canvas, transform, curve, same);
     for (const SampledCurve& pair : scene.pairs)
         RenderCurve(canvas, transform, pair, same);
+    if (scene.axes.numberedTicks && scene.axes.numbersForPrint)
+        DrawTickLabels(canvas, transform, scene.axes, VisibleAxes(transform));
     RenderMarks(canvas, transform, scene.marks, scene.axes);
+    RenderLegend(canvas, transform, scene, same);
 }
 
 } // namespace graph

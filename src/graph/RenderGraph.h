@@ -1,6 +1,7 @@
 #pragma once
 // The one drawing of a graph, on any canvas: a white background, the axes
-// through the origin with their ticks, the curves, the pairs, the marks.
+// through the origin with their ticks, the integrals' shaded areas
+// (AreaShading.h), the curves, the pairs, the marks, the legend (Legend.h).
 // The pieces are public because the screen draws each curve as soon as it is
 // sampled, and the start-up axes alone; they draw exactly what RenderGraph
 // draws. Qt-free.
@@ -38,6 +39,11 @@ void RenderCurve(Canvas& canvas, const ViewTransform& transform, const SampledCu
 // The label a mark shows on this transform: its own text, or its
 // coordinates to the digits a pixel resolves.
 std::string MarkText(const Mark& mark, const ViewTransform& transform, char decimalSeparator);
+// One coordinate as a mark's label writes it: the fewest digits that still
+// place value within one pixel (resolution, in the coordinate's units) of
+// where it is, none finer than error (0: no limit). The trace's readout
+// writes its coordinates the same way.
+std::string ResolvedText(long double value, long double resolution, long double error, char separator);
 
 // The crosses, then their labels, each moved or left out rather than hide a
 // number of the axes (as axes draws them), another mark, or a covered box
@@ -45,7 +51,8 @@ std::string MarkText(const Mark& mark, const ViewTransform& transform, char deci
 void RenderMarks(Canvas& canvas, const ViewTransform& transform, const std::vector<Mark>& marks,
                  const AxesStyle& axes = {}, const std::vector<LabelBox>& covered = {});
 
-// Everything, in that order. sampledFor is the transform the scene's curves
+// Everything, in that order; numbers for print (AxesStyle::numbersForPrint)
+// come after the curves and pairs, before the marks. sampledFor is the transform the scene's curves
 // were sampled on (the screen's); on any other the curves are mapped again.
 void RenderGraph(Canvas& canvas, const ViewTransform& transform, const Scene& scene,
                  const std::optional<ViewTransform>& sampledFor = std::nullopt);

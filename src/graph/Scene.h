@@ -1,7 +1,8 @@
 #pragma once
 // What a graph shows, in the student's coordinates: the axes and their
-// graduations, the sampled curves and pairs, the marks. The graph window
-// keeps one; the screen, printing and every export draw it with RenderGraph.
+// graduations, the sampled curves and pairs, the marks, the integrals' shaded
+// areas and the legend. The graph window keeps one; the screen, printing and
+// every export draw it with RenderGraph.
 // Qt-free.
 #include <cstdint>
 #include <string>
@@ -42,6 +43,35 @@ struct Mark {
     long double xError = 0.0L;
 };
 
+// One value of a curve under a shaded area: none where it cannot be computed.
+struct AreaSample {
+    long double x = 0.0L;
+    long double y = 0.0L;
+    bool defined = false;
+    friend bool operator==(const AreaSample&, const AreaSample&) = default;
+};
+
+// The area between a curve and the x axis over [low, high] that an integral
+// measured, shaded in the curve's colour over the axes and under the curves.
+// Its samples run from low to high in x order, finer than a pixel of the view
+// it was computed on; any picture draws it again from them, one value per
+// pixel column, and leaves a gap where the curve has no value.
+struct Area {
+    std::uint32_t colour = 0;  // 0xBBGGRR
+    long double low = 0.0L;
+    long double high = 0.0L;
+    std::vector<AreaSample> samples;
+    friend bool operator==(const Area&, const Area&) = default;
+};
+
+// A line of the legend: a curve's equation as the student typed it.
+struct LegendEntry {
+    std::string text;          // UTF-8: "y = X^2-1", "x = COS(T) ; y = SIN(T)"
+    std::uint32_t colour = 0;  // 0xBBGGRR, of the curve
+    std::int32_t width = 1;    // of the curve's line, in pixels
+    friend bool operator==(const LegendEntry&, const LegendEntry&) = default;
+};
+
 struct AxesStyle {
     double xGraduation = 0.0;
     double yGraduation = 0.0;
@@ -57,6 +87,12 @@ struct AxesStyle {
     // and the student's decimal separator.
     bool radians = false;
     char decimalSeparator = '.';
+    // Pictures for paper and files: the numbers are drawn after the curves
+    // (the surface gives their texts a white halo, so a curve passing under
+    // a number does not hide it), and where neighbours would touch they are
+    // kept every 2, 5, 10, 20… graduations. The screen's picture keeps
+    // neither.
+    bool numbersForPrint = false;
 };
 
 struct Scene {
@@ -65,6 +101,11 @@ struct Scene {
     std::vector<SampledCurve> curves;
     std::vector<SampledCurve> pairs;
     std::vector<Mark> marks;
+    // The integrals' areas, drawn before the curves so their lines stay crisp.
+    std::vector<Area> areas;
+    // "Légende": the visible curves' equations, drawn last in a corner.
+    // Empty when the legend is off.
+    std::vector<LegendEntry> legend;
 };
 
 } // namespace graph

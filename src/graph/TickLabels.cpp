@@ -104,6 +104,73 @@ LabelBox YLabelBox(const LabelLayoutRequest& request, std::int32_t row, int text
     return {left, top, left + textWidth, top + request.metrics.height};
 }
 
+bool TooClose(const LabelBox& a, const LabelBox& b)
+{
+    return Overlaps(Grown(a, kLabelGap / 2), Grown(b, kLabelGap / 2));
+}
+
+// The numbers of one axis at every step-th graduation (multiples of step,
+// so 0 is always among them), the smallest step of 1, 2, 5, 10, 20… that
+// leaves no two of them touching. A number that cannot stand where it
+// belongs (off the picture, on an axis, on a number of the other axis) is
+// left out without making the step larger.
+void AddEvenlySpacedLabels(const LabelLayoutRequest& request, bool onXAxis, long double first, long double last,
+                           const LabelBox& ownAxis, const std::optional<LabelBox>& otherAxis,
+                           std::vector<TickLabel>& kept)
+{
+    const AxisForLabels& axis = onXAxis ? request.x : request.y;
+    struct Candidate {
+        long double k;
+        TickLabel label;
+    };
+    std::vector<Candidate> candidates;
+    long double k = first;
+    do {
+        if (onXAxis || k != 0.0L) {
+            const std::int32_t pixel = axis.pixelOf(k * static_cast<long double>(axis.graduation));
+            std::string text = TickLabelText(k, axis.graduation, request.radians, request.decimalSeparator);
+            const int textWidth = request.metrics.width(text);
+            const LabelBox box = onXAxis ? XLabelBox(request, pixel, textWidth) : YLabelBox(request, pixel, textWidth);
+            bool fits = Inside(box, request.width, request.height) && !Overlaps(box, ownAxis) &&
+                        !(otherAxis && Overlaps(box, *otherAxis));
+            for (const TickLabel& label : kept)
+                fits = fits && !TooClose(box, label.box);
+            if (fits)
+                candidates.push_back({k, {std::move(text), box, pixel, onXAxis}});
+        }
+        k += 1.0L;
+    } while (k <= last);
+
+    // The numbers of every step-th graduation, if none of them touch.
+    const auto apartAt = [&candidates](long double step, std::vector<const TickLabel*>& chosen) {
+        chosen.clear();
+        for (const Candidate& candidate : candidates) {
+            if (std::fmod(candidate.k, step) != 0.0L)
+                continue;
+            // Along an axis the nearest numbers are the last ones chosen.
+            for (auto previous = chosen.rbegin(); previous != chosen.rend(); ++previous)
+                if (TooClose(candidate.label.box, (*previous)->box))
+                    return false;
+            chosen.push_back(&candidate.label);
+        }
+        return true;
+    };
+    std::vector<const TickLabel*> chosen;
+    // A step longer than the axis keeps one number at most, which touches
+    // nothing: the search ends there at the latest.
+    const long double span = last - first;
+    for (long double decade = 1.0L;; decade *= 10.0L) {
+        for (const long double digit : {1.0L, 2.0L, 5.0L}) {
+            const long double step = digit * decade;
+            if (apartAt(step, chosen) || step > span) {
+                for (const TickLabel* label : chosen)
+                    kept.push_back(*label);
+                return;
+            }
+        }
+    }
+}
+
 void AddAxisLabels(const LabelLayoutRequest& request, bool onXAxis, std::vector<TickLabel>& kept)
 {
     const AxisForLabels& axis = onXAxis ? request.x : request.y;
@@ -124,6 +191,11 @@ void AddAxisLabels(const LabelLayoutRequest& request, bool onXAxis, std::vector<
     if (other.shown)
         otherAxis = Band(request, other, !onXAxis);
     const LabelBox ownAxis = Band(request, axis, onXAxis);
+
+    if (request.regularSteps) {
+        AddEvenlySpacedLabels(request, onXAxis, first, last, ownAxis, otherAxis, kept);
+        return;
+    }
 
     // The ticks go from first while k <= last, the first always, as they are drawn.
     long double k = first;

@@ -52,6 +52,11 @@ struct LabelLayoutRequest {
     bool radians = false;        // the curves' angle unit
     char decimalSeparator = '.';
     LabelMetrics metrics;
+    // Where neighbouring numbers would touch, keep those of every 2nd, 5th,
+    // 10th, 20th, 50th… graduation, the first of these steps that leaves no
+    // two touching, rather than whichever fit one after the other: a printed
+    // axis then reads at a regular pace. Off for the screen's picture.
+    bool regularSteps = false;
 };
 
 // The text of the tick k * graduation: a fraction of π when the curves are in

@@ -4,6 +4,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -17,6 +18,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
+#include "platform/PictureSizeDialog.h"
 
 namespace {
 
@@ -123,6 +125,27 @@ public:
             return std::nullopt;
         return static_cast<std::uint32_t>(chosen.red()) | static_cast<std::uint32_t>(chosen.green()) << 8 |
                static_cast<std::uint32_t>(chosen.blue()) << 16;
+    }
+
+    std::optional<QString> AskText(const QString& title, const QString& label, const QString& initial) override
+    {
+        QInputDialog dialog(QApplication::activeWindow());
+        dialog.setWindowTitle(title);
+        dialog.setLabelText(label);
+        dialog.setTextValue(initial);
+        dialog.setOkButtonText(QStringLiteral("OK"));
+        dialog.setCancelButtonText(QStringLiteral("Annuler"));
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.textValue();
+    }
+
+    std::optional<PictureSizeAnswer> PictureSize(QSize proposed) override
+    {
+        PictureSizeDialog dialog(proposed, QApplication::activeWindow());
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.Answer();
     }
 
     void Help(const QString& helpFile, int command, int /*data*/, const QString& section) override

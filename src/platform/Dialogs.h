@@ -1,6 +1,7 @@
 #pragma once
 // Every message box, file dialog and help request goes through UserDialogs, so
 // tests can record what the student would have seen and script the answers.
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -23,6 +24,16 @@ struct FileDialogRequest {
     QStringList defaultSuffixes;
     // When set, receives the filter the student chose.
     QString* chosenFilter = nullptr;
+};
+
+// What the student typed in "Taille de l'image": the size of an exported
+// picture in pixels, or in centimetres at a resolution in dots per inch. The
+// texts are read by the caller, which refuses what is not a size.
+struct PictureSizeAnswer {
+    bool centimetres = false;
+    QString width;        // pixels, or centimetres
+    QString height;
+    QString dotsPerInch;  // with centimetres only
 };
 
 class UserDialogs {
@@ -56,6 +67,23 @@ public:
         (void)initial;
         (void)title;
         return std::nullopt;
+    }
+    // A one-line question (label, e.g. "Aller à x :") under title, its box
+    // holding initial; the text typed when the student confirms, empty when
+    // he cancels. Reading it is the caller's. Not pure, as above.
+    virtual std::optional<QString> AskText(const QString& title, const QString& label, const QString& initial)
+    {
+        (void)title;
+        (void)label;
+        (void)initial;
+        return std::nullopt;
+    }
+    // "Taille de l'image", proposing the graph window's size in pixels;
+    // empty when the student cancels. Not pure: a stand-in that never meets
+    // it answers the size proposed, as OK pressed at once would.
+    virtual std::optional<PictureSizeAnswer> PictureSize(QSize proposed)
+    {
+        return PictureSizeAnswer{false, QString::number(proposed.width()), QString::number(proposed.height()), {}};
     }
 };
 

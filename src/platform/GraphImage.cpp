@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -257,6 +258,28 @@ int GraphImage::TextHeight() const
     if (image_.isNull())
         return QFontMetrics(TextFont()).height();
     return QFontMetrics(TextFont(), &image_).height();
+}
+
+void GraphImage::BlendSpan(int y, int fromX, int toX, std::uint32_t bgr, double opacity)
+{
+    if (y < 0 || y >= height_ || !(opacity > 0.0))
+        return;
+    const int from = std::max(fromX, 0);
+    const int to = std::min(toX, width_);
+    if (from >= to)
+        return;
+    // In 255ths, so that the sums below stay in whole numbers.
+    const int over = static_cast<int>(std::lround(std::min(opacity, 1.0) * 255.0));
+    const int under = 255 - over;
+    const int red = static_cast<int>(bgr & 0xFF) * over;
+    const int green = static_cast<int>((bgr >> 8) & 0xFF) * over;
+    const int blue = static_cast<int>((bgr >> 16) & 0xFF) * over;
+    const auto mix = [under](int below, int colour) { return (below * under + colour + 127) / 255; };
+    auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+    for (int x = from; x < to; ++x) {
+        const QRgb below = row[x];
+        row[x] = qRgb(mix(qRed(below), red), mix(qGreen(below), green), mix(qBlue(below), blue));
+    }
 }
 
 std::uint32_t GraphImage::Pixel(int x, int y) const

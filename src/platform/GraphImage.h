@@ -26,6 +26,11 @@ public:
     // Every pixel in one colour, which becomes the pen's: what a rectangle
     // over the whole image in that colour gives, in one pass.
     void Fill(std::uint32_t bgr);
+    // bgr laid over the pixels [fromX, toX) of row y with this opacity (0 to
+    // 1), clipped to the image: each channel becomes under + (colour - under)
+    // x opacity, rounded, so a shaded area shows what it covers. The pen
+    // stays as it was.
+    void BlendSpan(int y, int fromX, int toX, std::uint32_t bgr, double opacity);
     // Text in the pen colour, its box's top-left corner at (x, y), in the
     // application's font without smoothing, so its pixels are the same on
     // every run.

@@ -4,7 +4,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
 
+#include "engine/ArithmeticFault.h"
+#include "graph/AreaShading.h"
+#include "platform/CurveEquations.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
 #include "platform/Locale.h"
@@ -20,8 +27,10 @@ void ResetIntegralState()
 }
 const ProcessStateReset registeredIntegralState{ResetIntegralState};
 
-IntegralWindow::IntegralWindow(Forms& forms, QWidget* parent) : QDialog(parent), forms_(forms),
-      followsAngleUnit_(forms.angleUnits, {&parser})
+IntegralWindow::IntegralWindow(Forms& forms, QWidget* parent) : IntegralWindow(forms, IntegralGraph{}, parent) {}
+
+IntegralWindow::IntegralWindow(Forms& forms, IntegralGraph graph, QWidget* parent)
+    : QDialog(parent), forms_(forms), graph_(std::move(graph)), followsAngleUnit_(forms.angleUnits, {&parser})
 {
     setWindowTitle(QStringLiteral("Calcul d'intégrale"));
 
@@ -109,6 +118,10 @@ void IntegralWindow::onCalculateClicked()
     };
     const IntegralResult result = DefiniteIntegral(IntegralState.IntegralLow, IntegralState.IntegralHigh, f);
     IntegralState.IntegralSum = result.sum;
+    // A sum that failed somewhere still has its area where f has values; an
+    // unbounded one has none to show, nor one interrupted.
+    if (result.end == IntegralEnd::Done || result.end == IntegralEnd::Failed)
+        ShadeArea(f);
     switch (result.end) {
     case IntegralEnd::Done:
         resultBox->setText(FixedText(result.sum, 5, 3));
@@ -127,6 +140,58 @@ void IntegralWindow::onCalculateClicked()
                      QStringLiteral("L'intégrale n'existe pas sur cet intervalle : la fonction n'y est pas bornée"));
         break;
     }
+}
+
+void IntegralWindow::ShadeArea(const Sampler& f)
+{
+    // After a syntax error every evaluation would fail again.
+    if (!graph_.shade || syntaxErrorShown_)
+        return;
+    const long double low = std::min(IntegralState.IntegralLow, IntegralState.IntegralHigh);
+    const long double high = std::max(IntegralState.IntegralLow, IntegralState.IntegralHigh);
+    if (!(low < high))
+        return;
+    std::optional<graph::ViewTransform> view;
+    if (graph_.view)
+        view = graph_.view();
+    graph::Area area;
+    area.colour = CurveColourOf(equationBox->text());
+    area.low = low;
+    area.high = high;
+    bool anyValue = false;
+    // The sum's last x stays what it was: the samples are the picture's.
+    const long double sumX = IntegralState.IntegralX;
+    for (const long double x : graph::AreaSampleXs(low, high, view ? &*view : nullptr)) {
+        graph::AreaSample sample{x, 0.0L, false};
+        try {
+            if (const std::optional<long double> y = f(x); y && std::isfinite(*y)) {
+                sample.y = *y;
+                sample.defined = true;
+                anyValue = true;
+            }
+        } catch (const ArithmeticFault&) {
+            // A value beyond the extended range at that x: no shading there.
+        }
+        area.samples.push_back(sample);
+    }
+    IntegralState.IntegralX = sumX;
+    if (anyValue)
+        graph_.shade(std::move(area));
+}
+
+std::uint32_t IntegralWindow::CurveColourOf(const QString& typed) const
+{
+    if (forms_.equations == nullptr)
+        return 0x000000;
+    // The list holds the texts as the equation box takes them: without
+    // spaces, in capitals.
+    const auto plain = [](QString text) { return text.remove(QLatin1Char(' ')).toUpper(); };
+    const QString wanted = plain(typed);
+    const QStringList texts = forms_.equations->EquationTexts();
+    for (int i = 0; i < texts.size(); ++i)
+        if (plain(texts[i]) == wanted)
+            return forms_.equations->EquationColour(i);
+    return 0x000000;
 }
 
 void IntegralWindow::onCloseClicked()

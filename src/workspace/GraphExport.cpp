@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QSvgGenerator>
 #include <algorithm>
+#include <cmath>
 
 #include "graph/RenderGraph.h"
 #include "graph/qt/PainterCanvas.h"
@@ -39,39 +40,79 @@ void PaintFitted(QPainter& painter, QSize graph, QSize printable, const GraphDra
     painter.restore();
 }
 
-// The font of the picture's texts at the same pixel size, whatever the
-// resolution of the device drawn on.
-QFont PictureFont(const QFont& base)
+// The font of the picture's texts: the screen's pixel size in pixels of the
+// graph, whatever the resolution of the device drawn on, but never smaller
+// than kSmallestPrintedPoints there once the painter's scale is applied.
+QFont PictureFont(const QPainter& painter)
 {
-    QFont font = base;
-    font.setPixelSize(QFontInfo(QFont()).pixelSize());
+    QFont font = painter.font();
+    int pixels = QFontInfo(QFont()).pixelSize();
+    const QTransform toDevice = painter.deviceTransform();
+    // Device pixels per pixel of the graph, up the page.
+    const qreal scale = std::hypot(toDevice.m21(), toDevice.m22());
+    if (const QPaintDevice* device = painter.device(); device != nullptr && scale > 0.0) {
+        const qreal smallest = kSmallestPrintedPoints / 72.0 * device->logicalDpiY() / scale;
+        pixels = std::max(pixels, static_cast<int>(std::ceil(smallest)));
+    }
+    font.setPixelSize(pixels);
     return font;
 }
 
+constexpr double kMetresPerInch = 0.0254;
+
+// The side of a page size picture printed at dotsPerInch, in millimetres.
+double Millimetres(int pixels, double dotsPerInch) { return pixels / dotsPerInch * 25.4; }
+
+// The vector devices count their resolution in whole dots per inch.
+int WholeDotsPerInch(double dotsPerInch) { return static_cast<int>(std::max(1L, std::lround(dotsPerInch))); }
+
 } // namespace
 
-GraphDrawing GraphDrawingOf(const GraphWindow& window)
+GraphDrawing PictureDrawing(const graph::Scene& scene, const graph::ViewTransform& view,
+                            const std::optional<graph::ViewTransform>& sampledFor, bool smooth)
 {
-    const graph::Scene scene = window.Scene;
-    const std::int32_t width = window.Image.Width();
-    const std::int32_t height = window.Image.Height();
-    // The curves were sampled for the screen: drawn on the same grid of
-    // pixels they keep their points exactly.
-    std::optional<graph::ViewTransform> sampledFor;
-    if (width > 0 && height > 0)
-        sampledFor = window.Transform();
-    return [scene, width, height, sampledFor](QPainter& painter) {
-        if (!sampledFor)
-            return;
+    graph::Scene printed = scene;
+    printed.axes.numbersForPrint = true;
+    return [printed, view, sampledFor, smooth](QPainter& painter) {
         painter.save();
-        painter.setClipRect(QRect(0, 0, width, height), Qt::IntersectClip);
-        painter.setFont(PictureFont(painter.font()));
+        painter.setClipRect(QRect(0, 0, view.Width(), view.Height()), Qt::IntersectClip);
+        painter.setFont(PictureFont(painter));
         {
-            graph::PainterCanvas canvas(painter, width, height);
-            graph::RenderGraph(canvas, *sampledFor, scene, sampledFor);
+            graph::PainterCanvas canvas(painter, view.Width(), view.Height());
+            canvas.SetTextHalo(true);
+            if (smooth)
+                canvas.SetSmooth(true);
+            graph::RenderGraph(canvas, view, printed, sampledFor);
         }
         painter.restore();
     };
+}
+
+GraphDrawing GraphDrawingOf(const GraphWindow& window)
+{
+    if (window.Image.Width() <= 0 || window.Image.Height() <= 0)
+        return [](QPainter&) {};
+    // The curves were sampled for the screen: drawn on the same grid of
+    // pixels they keep their points exactly.
+    const graph::ViewTransform screen = window.Transform();
+    return PictureDrawing(window.Scene, screen, screen);
+}
+
+QImage DrawnPicture(QSize size, double dotsPerInch, const GraphDrawing& draw)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    if (picture.isNull())
+        return picture;
+    picture.fill(Qt::white);
+    if (dotsPerInch > 0.0) {
+        const int perMetre = static_cast<int>(std::lround(dotsPerInch / kMetresPerInch));
+        picture.setDotsPerMeterX(perMetre);
+        picture.setDotsPerMeterY(perMetre);
+    }
+    QPainter painter(&picture);
+    draw(painter);
+    painter.end();
+    return picture;
 }
 
 QStringList ExportFilters()
@@ -101,7 +142,7 @@ QByteArray PngBytes(const QImage& image)
     return bytes;
 }
 
-QByteArray SvgBytes(QSize size, const GraphDrawing& draw)
+QByteArray SvgBytes(QSize size, const GraphDrawing& draw, double dotsPerInch)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -111,6 +152,8 @@ QByteArray SvgBytes(QSize size, const GraphDrawing& draw)
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
     generator.setTitle(QStringLiteral("Courbix"));
+    if (dotsPerInch > 0.0)
+        generator.setResolution(WholeDotsPerInch(dotsPerInch));
     QPainter painter(&generator);
     draw(painter);
     painter.end();
@@ -131,6 +174,60 @@ QByteArray PdfBytes(QSize size, const GraphDrawing& draw)
     PaintFitted(painter, size, QSize(writer.width(), writer.height()), draw);
     painter.end();
     return bytes;
+}
+
+QByteArray PdfPageBytes(QSize size, double dotsPerInch, const GraphDrawing& draw)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setTitle(QStringLiteral("Courbix"));
+    writer.setCreator(QStringLiteral("Courbix"));
+    writer.setResolution(WholeDotsPerInch(dotsPerInch));
+    // A page size is given upright; a wide picture turns it.
+    const double width = Millimetres(size.width(), dotsPerInch);
+    const double height = Millimetres(size.height(), dotsPerInch);
+    const QPageSize page(QSizeF(std::min(width, height), std::max(width, height)), QPageSize::Millimeter, QString(),
+                         QPageSize::ExactMatch);
+    writer.setPageLayout(QPageLayout(page, width > height ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                     QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    QPainter painter(&writer);
+    PaintFitted(painter, size, QSize(writer.width(), writer.height()), draw);
+    painter.end();
+    return bytes;
+}
+
+QByteArray ExportedBytes(PictureFormat format, const PicturePixels& pixels, const GraphWindow& window)
+{
+    const QSize screen(window.Image.Width(), window.Image.Height());
+    if (pixels.size == screen && pixels.dotsPerInch == 0.0) {
+        switch (format) {
+        case PictureFormat::Png: return PngBytes(window.Image.Image());
+        case PictureFormat::Svg: return SvgBytes(screen, GraphDrawingOf(window));
+        case PictureFormat::Pdf: return PdfBytes(screen, GraphDrawingOf(window));
+        }
+    }
+    if (screen.isEmpty())
+        return {};
+    // The same view on the new grid of pixels; the curves' points are
+    // placed on it again.
+    const graph::ViewTransform view(window.Transform().Bounds(), pixels.size.width(), pixels.size.height());
+    const graph::ViewTransform sampledFor = window.Transform();
+    switch (format) {
+    case PictureFormat::Png: {
+        const QImage picture = DrawnPicture(pixels.size, pixels.dotsPerInch,
+                                            PictureDrawing(window.Scene, view, sampledFor, true));
+        return picture.isNull() ? QByteArray() : PngBytes(picture);
+    }
+    case PictureFormat::Svg:
+        return SvgBytes(pixels.size, PictureDrawing(window.Scene, view, sampledFor), pixels.dotsPerInch);
+    case PictureFormat::Pdf:
+        if (pixels.dotsPerInch > 0.0)
+            return PdfPageBytes(pixels.size, pixels.dotsPerInch, PictureDrawing(window.Scene, view, sampledFor));
+        return PdfBytes(pixels.size, PictureDrawing(window.Scene, view, sampledFor));
+    }
+    return {};
 }
 
 std::vector<PrintedEquation> EquationsForPage(const QStringList& functions, const QStringList& pairsX,

@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "document/Document.h"
+#include "graph/Scene.h"
+#include "graph/ViewTransform.h"
+#include "workspace/PictureSize.h"
 
 class QImage;
 class QPainter;
@@ -27,6 +30,19 @@ std::optional<PictureFormat> PictureFormatOf(const QString& fileName);
 // Draws the graph on a painter whose coordinates are the graph image's pixels.
 using GraphDrawing = std::function<void(QPainter&)>;
 
+// No text of a picture for paper is smaller than this on the device it is
+// drawn on: a graph fitted to a page keeps numbers a student can read.
+inline constexpr double kSmallestPrintedPoints = 8.0;
+
+// The drawing of scene on view for a picture that leaves the screen (a file,
+// a page): its numbers drawn for print (AxesStyle::numbersForPrint) over a
+// white halo, its texts at the screen's size in pixels of view and never
+// smaller than kSmallestPrintedPoints on the device drawn on. sampledFor is
+// the transform the curves were sampled on (the screen's); smooth draws
+// antialiased lines one pixel of view wide.
+GraphDrawing PictureDrawing(const graph::Scene& scene, const graph::ViewTransform& view,
+                            const std::optional<graph::ViewTransform>& sampledFor, bool smooth = false);
+
 class GraphWindow;
 // The drawing of what the graph window shows: the scene it keeps (axes with
 // their grid and numbers, curves, marks) drawn again on the painter from the
@@ -34,10 +50,24 @@ class GraphWindow;
 GraphDrawing GraphDrawingOf(const GraphWindow& graph);
 
 QByteArray PngBytes(const QImage& image);
-// A drawing of size pixels, readable by browsers, Inkscape and LibreOffice.
-QByteArray SvgBytes(QSize size, const GraphDrawing& draw);
+// A size picture drawn smooth on white, recording dotsPerInch when above 0.
+QImage DrawnPicture(QSize size, double dotsPerInch, const GraphDrawing& draw);
+// A drawing of size pixels, readable by browsers, Inkscape and LibreOffice;
+// at dotsPerInch (above 0) its width and height say the size it prints at.
+QByteArray SvgBytes(QSize size, const GraphDrawing& draw, double dotsPerInch = 0.0);
 // One A4 page with the drawing fitted as "Imprimer le graphique" fits it.
 QByteArray PdfBytes(QSize size, const GraphDrawing& draw);
+// One page of exactly the drawing's size printed at dotsPerInch, the drawing
+// filling it.
+QByteArray PdfPageBytes(QSize size, double dotsPerInch, const GraphDrawing& draw);
+
+// The file the graph window is exported to in format at pixels. At the
+// window's own size in pixels it is the picture it always was (PNG: the
+// screen's exact pixels; SVG and PDF: the window's drawing); at any other
+// size the scene is drawn again on that many pixels, the view the same: a
+// PNG smooth, a PDF in centimetres on a page of their size, else fitted to
+// A4. Empty when a picture that large cannot be had.
+QByteArray ExportedBytes(PictureFormat format, const PicturePixels& pixels, const GraphWindow& window);
 
 // One equation of the printed list and the colour of its curve (0xBBGGRR).
 struct PrintedEquation {

@@ -11,6 +11,7 @@
 #include "platform/ErrorReport.h"
 #include "workspace/MainWindow.h"
 #include "workspace/SettingsPanel.h"
+#include "workspace/TraceMode.h"
 #include "workspace/ViewCommands.h"
 #include "workspace/Viewport.h"
 #include "workspace/GraphWindow.h"
@@ -116,6 +117,7 @@ void GraphWindow::mouseMoveEvent(QMouseEvent* event)
             break;
         }
         ShowPointer(position);
+        traceMode->onPointerMoved(position);
     })();
 }
 

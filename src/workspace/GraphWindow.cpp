@@ -1,5 +1,6 @@
 #include "workspace/GraphWindow.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -12,6 +13,7 @@
 #include "platform/ErrorReport.h"
 #include "workspace/MainWindow.h"
 #include "workspace/Preview.h"
+#include "workspace/TraceMode.h"
 #include "workspace/Tracing.h"
 #include "workspace/Viewport.h"
 
@@ -35,6 +37,8 @@ GraphWindow::GraphWindow(Forms& forms, QWidget* parent) : QWidget(parent), forms
     AddOverlay([this](QPainter& painter, const graph::ViewTransform&) { PaintOverlay(painter); });
     connect(this, &GraphWindow::ViewChanged, this, &GraphWindow::RememberView);
     Image.Resize(width(), height());
+    // Its cross is painted over the rectangle and the coordinates.
+    traceMode = new TraceMode(forms_, *this);
 }
 
 bool GraphWindow::Minimised() const
@@ -137,7 +141,7 @@ bool GraphWindow::eventFilter(QObject* watched, QEvent* event)
 void GraphWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawImage(0, 0, Image.Image());
+    painter.drawImage(0, 0, ShownPicture());
     if (overlays_.empty())
         return;
     const graph::ViewTransform transform = Transform();
@@ -146,6 +150,19 @@ void GraphWindow::paintEvent(QPaintEvent*)
         overlay(painter, transform);
         painter.restore();
     }
+}
+
+bool GraphWindow::SmoothRendering() const
+{
+    const MainWindow* main = forms_.mainWindow;
+    return main != nullptr && main->smoothRenderingAction != nullptr && main->smoothRenderingAction->isChecked();
+}
+
+const QImage& GraphWindow::ShownPicture()
+{
+    if (!SmoothRendering() || Image.Width() <= 0 || Image.Height() <= 0)
+        return Image.Image();
+    return smoothPicture_.Picture(Image, Scene, Transform(), devicePixelRatioF());
 }
 
 graph::ViewTransform GraphWindow::Transform() const
@@ -194,6 +211,11 @@ void GraphWindow::keyPressEvent(QKeyEvent* event)
         CancelRubberBand();
         return;
     }
+    // T, and in trace mode the arrows, Enter and Escape, are the trace's.
+    bool traced = false;
+    guarded([this, event, &traced] { traced = traceMode->onKeyPress(event->key(), event->modifiers()); })();
+    if (traced)
+        return;
     bool handled = false;
     guarded([this, event, &handled] { handled = NavigationKey(event->key(), event->modifiers()); })();
     if (handled)

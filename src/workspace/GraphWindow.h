@@ -12,12 +12,14 @@
 #include "graph/ViewTransform.h"
 #include "platform/GraphImage.h"
 #include "workspace/Forms.h"
+#include "workspace/SmoothPicture.h"
 #include "workspace/ViewCommands.h"
 #include "workspace/ViewNavigation.h"
 #include "workspace/Viewport.h"
 
 class QMdiSubWindow;
 class QPainter;
+class TraceMode;
 
 class GraphWindow : public QWidget {
     Q_OBJECT
@@ -40,6 +42,13 @@ public:
     using Overlay = std::function<void(QPainter& painter, const graph::ViewTransform& transform)>;
     int AddOverlay(Overlay overlay);
     void RemoveOverlay(int id);
+
+    // "Tracé lissé" checked in the main window's "Affichage" menu.
+    bool SmoothRendering() const;
+    // What paint shows under the overlays: the image, or with "Tracé lissé"
+    // the scene drawn smooth at the screen's pixel density (SmoothPicture.h),
+    // kept until the image, its size or the density changes.
+    const QImage& ShownPicture();
 
     // The window's size changed: the image takes the client size, and once
     // start-up has drawn its first axes the whole graph is redrawn.
@@ -73,6 +82,9 @@ public:
     // coordinatesLabel, and over the graph itself in the preview, whose status line is
     // out of sight.
     const QString& PointerText() const { return pointerText_; }
+    // "Trace": a cross that follows a curve under the mouse and the arrow
+    // keys, painted over the image (TraceMode.h). A child of the window.
+    TraceMode* traceMode = nullptr;
 
     // The views "Zoom précedent" goes back to, kept as each change of the
     // view is reported (ViewChanged): only views that were drawn.
@@ -135,6 +147,7 @@ private:
     bool minimiseAllowedBeforePreview_ = true;
     std::map<int, Overlay> overlays_;
     int nextOverlay_ = 1;
+    SmoothPictureCache smoothPicture_;
 
     MouseMode mouseMode_ = MouseMode::Idle;
     QPoint pressPosition_;

@@ -120,6 +120,10 @@ MainWindow::MainWindow(Forms& forms, QWidget* parent) : QMainWindow(parent), for
     // remembered: a student's settings file keeps using them.
     RememberChoice(*numberedTicksAction, QStringLiteral("NumberedTicksItem"));
     RememberChoice(*gridAction, QStringLiteral("GridItem"));
+    RememberChoice(*legendAction, QStringLiteral("LegendItem"));
+    FollowListsWithLegend();
+    // The graph window reads this one's check mark each time it paints.
+    RememberChoice(*smoothRenderingAction, QStringLiteral("SmoothRenderingItem"));
     AxisDecorations.NumberedTicks = numberedTicksAction->isChecked();
     AxisDecorations.Grid = gridAction->isChecked();
     // The tools read and add equations through the registry, not through
@@ -287,9 +291,10 @@ void MainWindow::ConnectHandlers()
     connect(calculateXButton, &QToolButton::clicked, this, guarded([this](bool) { calculateX(); }));
     connect(maximumButton, &QToolButton::clicked, this, guarded([this](bool) { findMaximum(); }));
     connect(minimumButton, &QToolButton::clicked, this, guarded([this](bool) { findMinimum(); }));
-    // Marks belong to the curves they were found on: any change of the list
-    // takes them away. The redraw waits for the change's own handler to end
-    // (an equation is traced right after it enters the list).
+    connect(traceButton, &QToolButton::clicked, this, guarded([this](bool) { toggleTrace(); }));
+    // Marks and areas belong to the curves they were found on: any change of
+    // the list takes them away. The redraw waits for the change's own handler
+    // to end (an equation is traced right after it enters the list).
     QAbstractItemModel* curves = equationList->model();
     auto curvesChanged = guarded([this] { onCurveListChanged(); });
     connect(curves, &QAbstractItemModel::rowsInserted, this, curvesChanged);
@@ -368,7 +373,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 
 void MainWindow::ShowStatusHint(const QString& hint)
 {
-    statusLabel->setText(hint);
+    // In trace mode the readout comes back whenever no hint stands there.
+    statusLabel->setText(hint.isEmpty() ? traceReadout : hint);
 }
 
 void MainWindow::UpdateMenuItems()
@@ -492,6 +498,7 @@ void MainWindow::clearMarks()
     if (forms_.graph == nullptr)
         return;
     forms_.graph->Scene.marks.clear();
+    forms_.graph->Scene.areas.clear();
     RedrawGraph(forms_);
 }
 
@@ -503,9 +510,10 @@ void MainWindow::onCurveListChanged()
     // offer curves that are gone nor miss the new ones.
     if (forms_.tangent != nullptr)
         forms_.tangent->RefreshCurves();
-    if (forms_.graph == nullptr || forms_.graph->Scene.marks.empty())
+    if (forms_.graph == nullptr || (forms_.graph->Scene.marks.empty() && forms_.graph->Scene.areas.empty()))
         return;
     forms_.graph->Scene.marks.clear();
+    forms_.graph->Scene.areas.clear();
     QTimer::singleShot(0, this, guarded([this] { RedrawGraph(forms_); }));
 }
 

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "document/Document.h"
 #include "workspace/Forms.h"
@@ -29,6 +30,9 @@ class QToolButton;
 class QUndoStack;
 class CurveListHistory;
 class QWidget;
+namespace graph {
+struct LegendEntry;
+}
 
 // A hint's text before "|" is the tooltip, the text after it what the status
 // line shows; a hint without "|" serves as both.
@@ -92,6 +96,7 @@ public:
     QToolButton* calculateXButton = nullptr;
     QToolButton* maximumButton = nullptr;
     QToolButton* minimumButton = nullptr;
+    QToolButton* traceButton = nullptr;  // checkable, as "Trace" in "Affichage"
     QToolButton* exitButton = nullptr;
     QCheckBox* settingsPanelCheck = nullptr;  // "fenetre de dimensionnement"
 
@@ -114,6 +119,9 @@ public:
     QLabel* statusLabel = nullptr;
     // The pointer's coordinates while it is over the graph, widened to fit.
     QLabel* coordinatesLabel = nullptr;
+    // What the status line shows while no hint stands there: the readout of
+    // trace mode (TraceMode.h), empty outside it.
+    QString traceReadout;
 
     // --- The main menu -------------------------------------------------------
     QMenu* fileMenu = nullptr;
@@ -152,8 +160,12 @@ public:
     QAction* centreOnAction = nullptr;
     QAction* zoomAllAction = nullptr;
     QAction* orthonormalAction = nullptr;
+    QAction* traceAction = nullptr;  // "Trace", checkable: a cross that follows a curve
     QAction* numberedTicksAction = nullptr;  // "Graduations numérotées", checkable
     QAction* gridAction = nullptr;           // "Quadrillage", checkable
+    QAction* legendAction = nullptr;         // "Légende", checkable: the equations in a corner
+    // "Tracé lissé", checkable: the graph window shows its scene antialiased.
+    QAction* smoothRenderingAction = nullptr;
     QAction* objectsPanelAction = nullptr;   // "Objets", checkable: the dock of the curves
     QDockWidget* objectsDock = nullptr;      // "Objets", beside the graph
     ObjectsPanel* objectsPanel = nullptr;
@@ -209,6 +221,13 @@ public:
     void exportPicture();
     void toggleNumberedTicks();
     void toggleGrid();
+    // "Légende" (MainWindowLegend.cpp): the graph drawn again with or without it.
+    void toggleLegend();
+    // The lines of the legend: "y = f" for each function shown, "x = f ; y = g"
+    // for each pair shown, with their curves' colours and widths; none while
+    // "Légende" is off.
+    std::vector<graph::LegendEntry> LegendEntries() const;
+    void toggleSmoothRendering();
     void toggleObjectsPanel();
     // The requests of the "Objets" panel, each one undo step.
     void onObjectVisibilityChange(int position, bool visible);
@@ -237,6 +256,9 @@ public:
     void centreOnPoint();
     void zoomAll();
     void makeOrthonormal();
+    // "Trace", its button and the T key over the graph turn the graph
+    // window's trace mode on and off (TraceMode.h); the mode sets the checks.
+    void toggleTrace();
     void showSettingsPanel();
     // coordinatesLabel shows text (empty clears it and gives it back its own width).
     void ShowPointerCoordinates(const QString& text);
@@ -265,7 +287,8 @@ public:
     void findMinimum();
     void findMaximum();
     void findIntercept();
-    // The solver's marks go when the curve list changes, or on request.
+    // The solver's marks and the integrals' areas go when the curve list
+    // changes, or on request.
     void clearMarks();
 
     // --- The graph window's popup menu, the preview and printing ------------
@@ -365,6 +388,9 @@ private:
     void BuildPopupMenu();        // MainWindowPreview.cpp
     void ConnectHandlers();
     void onCurveListChanged();
+    // While the legend is shown, a change of either list draws the whole
+    // graph again once it is over (MainWindowLegend.cpp).
+    void FollowListsWithLegend();
     // Copy's one rule: the text selected in box, or else the graph's picture.
     void CopySelectionOrGraph(const QLineEdit* box);  // MainWindowPictures.cpp
     // Save As that tells whether a file was written (New needs to know).

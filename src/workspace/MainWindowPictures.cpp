@@ -14,6 +14,7 @@
 #include "workspace/CurveLists.h"
 #include "workspace/GraphExport.h"
 #include "workspace/MainWindow.h"
+#include "workspace/PictureSize.h"
 #include "workspace/Tracing.h"
 #include "workspace/Viewport.h"
 #include "workspace/GraphWindow.h"
@@ -82,12 +83,22 @@ void MainWindow::exportPicture()
         return;
     }
     const GraphImage& image = forms_.graph->Image;
-    const QSize size(image.Width(), image.Height());
-    QByteArray bytes;
-    switch (*format) {
-    case PictureFormat::Png: bytes = PngBytes(image.Image()); break;
-    case PictureFormat::Svg: bytes = SvgBytes(size, GraphDrawingOf(*forms_.graph)); break;
-    case PictureFormat::Pdf: bytes = PdfBytes(size, GraphDrawingOf(*forms_.graph)); break;
+    const std::optional<PictureSizeAnswer> answer = Dialogs().PictureSize(QSize(image.Width(), image.Height()));
+    if (!answer)
+        return;
+    const std::variant<PicturePixels, QString> pixels = ReadPictureSize(*answer);
+    if (const QString* refusal = std::get_if<QString>(&pixels)) {
+        Dialogs().Error(*refusal);
+        return;
+    }
+    const PicturePixels& size = std::get<PicturePixels>(pixels);
+    const QByteArray bytes = ExportedBytes(*format, size, *forms_.graph);
+    if (bytes.isEmpty()) {
+        Dialogs().Error(QStringLiteral("L'image n'a pas été enregistrée : une image de %1 × %2 pixels ne tient pas "
+                                       "en mémoire.")
+                            .arg(size.size.width())
+                            .arg(size.size.height()));
+        return;
     }
     try {
         WriteFileSafely(*chosen, bytes);
@@ -108,6 +119,13 @@ void MainWindow::toggleGrid()
 {
     AxisDecorations.Grid = gridAction->isChecked();
     RedrawGraph(forms_);
+}
+
+void MainWindow::toggleSmoothRendering()
+{
+    // The graph window reads the check mark when it paints.
+    if (forms_.graph != nullptr)
+        forms_.graph->update();
 }
 
 void MainWindow::printWithEquations()

@@ -7,13 +7,14 @@
 #include <QToolButton>
 
 #include "workspace/MainWindow.h"
+#include "workspace/TraceMode.h"
 
 namespace {
 
 struct ToolbarButton {
     QToolButton* MainWindow::*member;
     const char* name;
-    const char* picture;  // in the program's own picture folder
+    const char* picture;  // in the program's own picture folder; none: drawn by the program
     const char* hint;     // tooltip|status line
     bool flat;            // no raised border until pointed at
 };
@@ -35,6 +36,7 @@ constexpr ToolbarButton kToolbarButtons[] = {
     {&MainWindow::calculateXButton, "calculateXButton", "calcx.png", "Calcul de X", true},
     {&MainWindow::maximumButton, "maximumButton", "xmax.png", "X maximum", true},
     {&MainWindow::minimumButton, "minimumButton", "xmin.png", "X Minimum", true},
+    {&MainWindow::traceButton, "traceButton", nullptr, "Trace", true},
 };
 constexpr ToolbarButton kExitButton = {&MainWindow::exitButton, "exitButton", "exit.png", "Quitter|", false};
 
@@ -47,7 +49,8 @@ QToolButton* MakeButton(QWidget* parent, const char* name, const char* picture)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setIcon(OwnPicture(picture));
+    if (picture != nullptr)
+        button->setIcon(OwnPicture(picture));
     button->setIconSize(QSize(20, 20));
     button->setFixedSize(26, 26);
     return button;
@@ -98,6 +101,9 @@ void MainWindow::BuildToolbar()
     };
     for (const ToolbarButton& entry : kToolbarButtons)
         addButton(entry);
+    // On while trace mode is: the mode itself sets the check (TraceMode).
+    traceButton->setIcon(TraceModeIcon());
+    traceButton->setCheckable(true);
 
     row->addSpacing(12);
     settingsPanelCheck = new QCheckBox(QStringLiteral("fenetre de dimensionnement"), toolbarPanel);

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QToolButton>
 #include <algorithm>
 
 #include "platform/FloatFaults.h"
@@ -13,6 +14,7 @@
 #include "workspace/ViewCommands.h"
 #include "workspace/Viewport.h"
 #include "workspace/GraphWindow.h"
+#include "workspace/TraceMode.h"
 
 namespace {
 
@@ -94,3 +96,14 @@ void MainWindow::ShowPointerCoordinates(const QString& text)
 }
 
 void MainWindow::UpdateZoomBackItem(bool available) { zoomBackAction->setEnabled(available); }
+
+void MainWindow::toggleTrace()
+{
+    if (forms_.graph != nullptr && forms_.graph->traceMode != nullptr) {
+        forms_.graph->traceMode->Toggle();
+        return;
+    }
+    // No graph to trace on: the check the click gave does not stay.
+    traceAction->setChecked(false);
+    traceButton->setChecked(false);
+}

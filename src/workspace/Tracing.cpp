@@ -6,11 +6,14 @@
 #include <iterator>
 #include <optional>
 
+#include "graph/AreaShading.h"
 #include "graph/CurveSampler.h"
+#include "graph/Legend.h"
 #include "graph/RenderGraph.h"
 #include "graph/qt/ImageCanvas.h"
 #include "platform/GraphImage.h"
 #include "platform/Locale.h"
+#include "tools/IntegralWindow.h"
 #include "tools/SolverWindow.h"
 #include "workspace/CurveEvaluator.h"
 #include "workspace/CurveLists.h"
@@ -196,7 +199,13 @@ void RedrawGraph(Forms& forms)
     graph::Scene& scene = forms.graph->Scene;
     scene.curves.clear();
     scene.pairs.clear();
+    scene.legend.clear();
     scene.axes = RefreshViewport(image);
+    {
+        // The integrals' areas over the axes, under the curves to come.
+        graph::ImageCanvas canvas(image);
+        graph::RenderAreas(canvas, ViewportTransform(image.Width(), image.Height()), scene.areas);
+    }
     forms.graph->update();
     if (forms.mainWindow == nullptr)
         return;
@@ -223,8 +232,11 @@ void RedrawGraph(Forms& forms)
     }
     forms.mainWindow->SyncDocument();
     graph::ImageCanvas canvas(image);
-    graph::RenderMarks(canvas, ViewportTransform(image.Width(), image.Height()), scene.marks, scene.axes,
-                       CoveredOnScreen(forms));
+    const graph::ViewTransform transform = ViewportTransform(image.Width(), image.Height());
+    graph::RenderMarks(canvas, transform, scene.marks, scene.axes, CoveredOnScreen(forms));
+    // The legend last, over everything, where the curves just drawn cross least.
+    scene.legend = forms.mainWindow->LegendEntries();
+    graph::RenderLegend(canvas, transform, scene, true);
 }
 
 SolverGraph SolverGraphOf(Forms& forms)
@@ -250,6 +262,27 @@ SolverGraph SolverGraphOf(Forms& forms)
     link.firstPlace = [&forms] {
         // Beside the graph's upper left corner, clear of the menus and bars.
         return forms.mainWindow != nullptr ? forms.mainWindow->clientArea->mapToGlobal(QPoint(12, 12)) : QPoint();
+    };
+    return link;
+}
+
+IntegralGraph IntegralGraphOf(Forms& forms)
+{
+    IntegralGraph link;
+    link.view = [&forms] {
+        return forms.graph != nullptr ? forms.graph->Transform() : ViewportTransform(1, 1);
+    };
+    link.shade = [&forms](graph::Area area) {
+        if (forms.graph == nullptr)
+            return;
+        // Asked again, the same integral of the same curve is not shaded
+        // twice over, darker each time.
+        auto& kept = forms.graph->Scene.areas;
+        std::erase_if(kept, [&area](const graph::Area& old) {
+            return old.colour == area.colour && old.low == area.low && old.high == area.high;
+        });
+        kept.push_back(std::move(area));
+        RedrawGraph(forms);
     };
     return link;
 }

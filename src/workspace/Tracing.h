@@ -9,6 +9,7 @@
 
 class GraphImage;
 struct SolverGraph;
+struct IntegralGraph;
 
 // The colour of curve index n (n >= 0), as 0xBBGGRR; the cycle has 11 colours.
 std::uint32_t CurveColour(int n);
@@ -36,6 +37,9 @@ void RedrawGraph(Forms& forms);
 // The graphical solver's view of the main window and the graph: the main box,
 // the curves' colours, the view, and its marks put into the graph's scene.
 SolverGraph SolverGraphOf(Forms& forms);
+// The integral window's view of the graph: the view, and its areas put into
+// the graph's scene (the same integral asked again replaces its own).
+IntegralGraph IntegralGraphOf(Forms& forms);
 
 // The most points one parametric pair is evaluated at: a step typed far too
 // small must not keep the window busy for ever.

@@ -127,9 +127,9 @@ TEST_F(Startup, TheGraphWindowIsTheOneDocumentOfTheFrameAndTheMenuFollows)
     emit m.viewMenu->aboutToShow();
     EXPECT_EQ(m.viewMenu->actions().last()->text(), QStringLiteral("&1 Graphique"));
     emit m.viewMenu->aboutToShow();
-    // Thirteen items (with "Graduations numérotées", "Quadrillage" and
-    // "Objets"), the separator, one document.
-    EXPECT_EQ(m.viewMenu->actions().size(), 15);
+    // Sixteen items (with "Trace", "Graduations numérotées", "Quadrillage",
+    // "Légende", "Tracé lissé" and "Objets"), the separator, one document.
+    EXPECT_EQ(m.viewMenu->actions().size(), 18);
 }
 
 long double Nearest(long double value)

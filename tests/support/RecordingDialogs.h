@@ -11,8 +11,8 @@
 #include "platform/Dialogs.h"
 
 struct ShownDialog {
-    enum Kind { Error, Warning, Confirm, Message, ErrorReport, Open, Save, Help, PrinterSetup, Print } kind;
-    QString text;     // message text; for ErrorReport the text, for Help the file name
+    enum Kind { Error, Warning, Confirm, Message, ErrorReport, Open, Save, Help, PrinterSetup, Print, Ask, PictureSize } kind;
+    QString text;     // message text; for ErrorReport the text, for Help the file name, for Ask the question
     QString caption;  // ErrorReport only
 };
 
@@ -34,6 +34,12 @@ public:
     std::deque<bool> printAnswers;  // empty: cancelled
     std::deque<std::optional<std::uint32_t>> colourAnswers;  // 0xBBGGRR; empty: cancelled
     int colourRequests = 0;
+    std::deque<std::optional<QString>> textAnswers;  // what is typed in each question; empty: cancelled
+    QStringList askedInitialTexts;                   // what each question's box held when shown
+    // What is typed in each "Taille de l'image"; empty: the size proposed,
+    // as OK pressed at once. A nullopt answer cancels.
+    std::deque<std::optional<PictureSizeAnswer>> pictureSizeAnswers;
+    std::vector<QSize> proposedPictureSizes;
 
     void Error(const QString& text) override { shown.push_back({ShownDialog::Error, text, {}}); }
     void Warning(const QString& text) override { shown.push_back({ShownDialog::Warning, text, {}}); }
@@ -108,6 +114,24 @@ public:
             return std::nullopt;
         const std::optional<std::uint32_t> answer = colourAnswers.front();
         colourAnswers.pop_front();
+        return answer;
+    }
+
+    std::optional<QString> AskText(const QString&, const QString& label, const QString& initial) override
+    {
+        shown.push_back({ShownDialog::Ask, label, {}});
+        askedInitialTexts << initial;
+        return Next(textAnswers);
+    }
+
+    std::optional<PictureSizeAnswer> PictureSize(QSize proposed) override
+    {
+        shown.push_back({ShownDialog::PictureSize, {}, {}});
+        proposedPictureSizes.push_back(proposed);
+        if (pictureSizeAnswers.empty())
+            return UserDialogs::PictureSize(proposed);
+        std::optional<PictureSizeAnswer> answer = pictureSizeAnswers.front();
+        pictureSizeAnswers.pop_front();
         return answer;
     }
 

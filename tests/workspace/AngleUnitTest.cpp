@@ -21,6 +21,8 @@
 #include "tools/TableOfValuesWindow.h"
 #include "tools/TangentWindow.h"
 #include "workspace/CurveEvaluator.h"
+#include "workspace/GraphWindow.h"
+#include "workspace/TraceMode.h"
 #include "workspace/SettingsPanel.h"
 #include "workspace/ParametricEvaluator.h"
 
@@ -72,6 +74,9 @@ TEST_F(AngleUnitTest, EveryToolParserFollowsTheUnitClickedOnThePanel)
         {"intersection", &f.intersection->parser},
         {"root", &f.root->parser},
         {"graphical solver", &f.solver->parser},
+        {"trace y = f(x)", f.graph->traceMode->Parsers()[0]},
+        {"trace x(t)", f.graph->traceMode->Parsers()[1]},
+        {"trace y(t)", f.graph->traceMode->Parsers()[2]},
     };
     // The list holds these parsers and no other: the zone is not among them.
     std::set<const TMathParser*> expected;

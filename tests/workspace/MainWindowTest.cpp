@@ -64,8 +64,11 @@ const MenuRow kMenuRows[] = {
     {"centreOnAction", "viewMenu", "Centrer sur...", ""},
     {"zoomAllAction", "viewMenu", "Zoom &Tout", ""},
     {"orthonormalAction", "viewMenu", "Repère orthonormé", ""},
+    {"traceAction", "viewMenu", "Trace", "Suivre une courbe point par point avec la souris et les flèches (touche T)"},
     {"numberedTicksAction", "viewMenu", "Graduations numérotées", "Écrire un nombre à chaque graduation des axes"},
     {"gridAction", "viewMenu", "Quadrillage", "Tracer un quadrillage aux graduations"},
+    {"legendAction", "viewMenu", "Légende", "Écrire l'équation de chaque courbe dans un coin du graphique"},
+    {"smoothRenderingAction", "viewMenu", "Tracé lissé", "Montrer le graphique avec des traits et des textes lissés"},
     {"settingsPanelAction", "viewMenu", "Attributs de fenêtrage", ""},
     {"graphSolverMenu", "", "&Solveur Graphique", ""},
     {"rootAction", "graphSolverMenu", "&Racine", ""},
@@ -197,6 +200,7 @@ const ToolbarRow kToolbarRows[] = {
     {&MainWindow::calculateXButton, "calculateXButton", "Calcul de X", "Calcul de X", true},
     {&MainWindow::maximumButton, "maximumButton", "X maximum", "X maximum", true},
     {&MainWindow::minimumButton, "minimumButton", "X Minimum", "X Minimum", true},
+    {&MainWindow::traceButton, "traceButton", "Trace", "Trace", true},
     {&MainWindow::exitButton, "exitButton", "Quitter", "", false},
     {&MainWindow::tangentButton, "tangentButton", "Tangente", "Tangente", false},
 };
@@ -231,8 +235,8 @@ TEST(Toolbar, ButtonsStandLeftToRightWithTheExitButtonLast)
     const QList<QWidget*> order = {main.newFileButton, main.openFileButton,       main.saveFileButton,       main.cutButton,
                                    main.copyButton,      main.pasteButton,      main.barSwapButton,  main.deleteCurvesButton,
                                    main.intersectionButton, main.interceptButton,  main.rootButton,  main.calculateYButton,
-                                   main.calculateXButton, main.maximumButton, main.minimumButton, main.settingsPanelCheck,
-                                   main.exitButton};
+                                   main.calculateXButton, main.maximumButton, main.minimumButton, main.traceButton,
+                                   main.settingsPanelCheck, main.exitButton};
     for (qsizetype i = 1; i < order.size(); ++i)
         EXPECT_LT(order[i - 1]->x(), order[i]->x()) << order[i]->objectName().toStdString();
     EXPECT_EQ(main.toolbarPanel->height(), 30);

@@ -1,6 +1,7 @@
 #pragma once
 // The screen's canvas: the exact pixel image of the graph window.
 #include "graph/Canvas.h"
+#include "graph/PolygonScan.h"
 #include "platform/GraphImage.h"
 
 namespace graph {
@@ -47,6 +48,15 @@ public:
     void Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override
     {
         image_.Rectangle(x1, y1, x2, y2);
+    }
+    // Each pixel whose centre the polygon covers gets the colour blended in,
+    // row by row: the same pixels on every run.
+    void FillPolygon(const std::vector<PixelPoint>& corners, std::uint32_t bgr, double opacity) override
+    {
+        ScanPolygon(corners, image_.Width(), image_.Height(),
+                    [this, bgr, opacity](std::int32_t row, std::int32_t from, std::int32_t to) {
+                        image_.BlendSpan(row, from, to, bgr, opacity);
+                    });
     }
     void Text(std::int32_t x, std::int32_t y, const std::string& utf8) override
     {

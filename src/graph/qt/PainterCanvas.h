@@ -22,6 +22,12 @@ public:
     PainterCanvas(const PainterCanvas&) = delete;
     PainterCanvas& operator=(const PainterCanvas&) = delete;
     void Flush();
+    // Smooth drawing: lines antialiased, one pixel of the grid wide (not one
+    // pixel of the device), centred on the pixels the exact image sets, with
+    // round ends; texts antialiased. Turns the painter's hints on or off.
+    void SetSmooth(bool on);
+    // Texts over a white halo, so that a line under them does not hide them.
+    void SetTextHalo(bool on);
 
     std::int32_t Width() const override { return width_; }
     std::int32_t Height() const override { return height_; }
@@ -31,6 +37,7 @@ public:
     void MoveTo(std::int32_t x, std::int32_t y) override;
     void LineTo(std::int32_t x, std::int32_t y) override;
     void Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
+    void FillPolygon(const std::vector<PixelPoint>& corners, std::uint32_t bgr, double opacity) override;
     void Text(std::int32_t x, std::int32_t y, const std::string& utf8) override;
     std::int32_t TextWidth(const std::string& utf8) const override;
     std::int32_t TextHeight() const override;
@@ -41,6 +48,8 @@ private:
     std::int32_t height_;
     std::uint32_t pen_ = 0;
     std::int32_t penWidth_ = 1;
+    bool smooth_ = false;
+    bool halo_ = false;
     QPointF penAt_;
     // The lines drawn one after another without lifting the pen nor changing
     // its colour, drawn as one polyline: a vector file then holds a curve's

@@ -20,6 +20,13 @@ public:
     {
         Add("rect", x1, y1, x2, y2);
     }
+    // "fill <colour> <opacity> <column>,<row> …", the corners in order.
+    void FillPolygon(const std::vector<graph::PixelPoint>& corners, std::uint32_t bgr, double opacity) override
+    {
+        Add("fill", bgr, opacity);
+        for (const graph::PixelPoint& corner : corners)
+            calls.back() += " " + std::to_string(corner.column) + "," + std::to_string(corner.row);
+    }
     void Text(std::int32_t x, std::int32_t y, const std::string& utf8) override
     {
         Add("text", x, y);
