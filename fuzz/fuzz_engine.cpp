@@ -1,9 +1,11 @@
 // Feeds arbitrary texts to the expression engine with X and T, as the curve
-// evaluators know them. Each text is evaluated under every angle unit and for
-// a few values of X: by a host that answers through OnGetVar, twice (the exact
-// path, then the replay), and by a host that binds X and T, several times in a
-// row (the exact path for its first sight of the text, then the replay, then
-// machine code): every one must agree exactly. The engine
+// evaluators know them, and a parameter A, as the student declares one. Each
+// text is evaluated under every angle unit and for a few values of X and A:
+// by a host that answers through OnGetVar, twice (the exact path, then the
+// replay), and by a host that binds X, T and A, several times in a row (the
+// exact path for its first sight of the text, then the replay, then machine
+// code), A moved between values as a slider moves it: every one must agree
+// exactly. The engine
 // may end an evaluation with ArithmeticFault (a fault the old run-time
 // trapped) or std::logic_error (re-entry); anything else escapes and is a
 // finding.
@@ -12,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -70,17 +73,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static constexpr long double kXValues[] = {0.0L, 0.5L, -3.0L};
     static constexpr long double kTValue = 2.25L;
+    // A student's parameter: asked of the host by one parser, bound by
+    // address in the other, as the program binds every parameter.
+    static constexpr long double kParameterValues[] = {1.0L, -0.3L, 1E4000L};
+    long double parameter = kParameterValues[0];
 
     long double x = 0.0L;
     int lastParseError = 0;
     TMathParser parser;
-    parser.OnGetVar = [&x](TMathParser&, const std::string& name, long double& value, bool& found) {
+    parser.OnGetVar = [&x, &parameter](TMathParser&, const std::string& name, long double& value, bool& found) {
         std::string upper = name;
         for (char& c : upper)
             if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        found = upper == "X" || upper == "T";
+        found = upper == "X" || upper == "T" || upper == "A";
         if (found)
-            value = upper == "X" ? x : kTValue;
+            value = upper == "X" ? x : upper == "T" ? kTValue : parameter;
     };
     parser.OnParseError = [&lastParseError](TMathParser&, int error) {
         if (error < 1 || error > 7) {
@@ -91,11 +98,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
     parser.ParseString.assign(reinterpret_cast<const char*>(data), size);
 
-    // The same text with X and T bound; it may ask the host for other words.
+    // The same text with X, T and the parameter A bound; it may ask the host
+    // for other words.
     long double t = kTValue;
     TMathParser bound;
     bound.BindVariable("x", &x);
     bound.BindVariable("T", &t);
+    bound.BindVariable("a", &parameter);
     bound.OnGetVar = [](TMathParser&, const std::string&, long double&, bool& found) {
         found = false;
     };
@@ -115,8 +124,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::uint16_t angles = 0; angles <= 2; ++angles) {
         parser.Angles = angles;
         bound.Angles = angles;
-        for (long double value : kXValues) {
-            x = value;
+        for (std::size_t k = 0; k < std::size(kXValues); ++k) {
+            x = kXValues[k];
+            // Moved between evaluations, as a slider moves it: the bound
+            // parser's compiled text and machine code keep running.
+            parameter = kParameterValues[k % std::size(kParameterValues)];
             const Outcome first = Run(parser, lastParseError);
             check(first, Run(parser, lastParseError), "second evaluation");
             // Enough evaluations for the text to get machine code.

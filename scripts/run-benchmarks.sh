@@ -168,6 +168,28 @@ print(f'All goals met: {verdict(all(results))}')
 PY
 fi
 
+if [ -f "$results/parameter_bench.json" ]; then
+  python3 - "$results/parameter_bench.json" <<'PY'
+import json, sys
+
+with open(sys.argv[1]) as f:
+    runs = json.load(f)["benchmarks"]
+medians = [r for r in runs if r.get("run_type") == "aggregate" and r.get("aggregate_name") == "median"]
+ms = {}
+for run in medians or runs:
+    scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[run.get("time_unit", "ns")]
+    ms[run.get("run_name", run["name"])] = (run["cpu_time"] * scale, run["real_time"] * scale)
+step, alone = ms.get("BM_ParameterStep"), ms.get("BM_ParameterEvaluationsOnly")
+if step and alone:
+    ratio = step[0] / alone[0]
+    ok = ratio <= 1.5 and step[0] <= 16
+    print()
+    print(f'Pas d\'un paramètre (10 courbes qui le lisent, 1920 x 1080) : {step[0]:.2f} ms de calcul, '
+          f'évaluations seules {alone[0]:.2f} ms, rapport {ratio:.2f} (objectif <= 1,5 et <= 16 ms : '
+          f'{"oui" if ok else "NON"}) ; animation : {1000 / step[1]:.0f} images par seconde')
+PY
+fi
+
 if [ -f "$results/pan_bench.json" ]; then
   python3 - "$results/pan_bench.json" <<'PY'
 import json, sys

@@ -35,7 +35,7 @@ std::string Calculate(TMathParser& parser, const std::string& expression, char d
     return FormatGeneral(parser.ResultValue, 18, decimalSeparator);
 }
 
-CalculationZoneWindow::CalculationZoneWindow(QWidget* parent) : QDialog(parent)
+CalculationZoneWindow::CalculationZoneWindow(QWidget* parent, AngleUnitParsers* expressions) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Zone de calcul"));
 
@@ -78,9 +78,12 @@ CalculationZoneWindow::CalculationZoneWindow(QWidget* parent) : QDialog(parent)
     layout->addLayout(resultRow);
     layout->addWidget(valuesFrame);
 
-    // PI and E as in every other expression; the zone stays in radians, so
-    // its parser is in no angle unit's list.
-    BindConstants(parser);
+    // PI, E and the parameters as in every other expression; the zone stays
+    // in radians, so its parser is in no angle unit's list.
+    if (expressions != nullptr)
+        readsParameters_.emplace(*expressions, std::initializer_list<TMathParser*>{&parser});
+    else
+        BindConstants(parser);
     parser.BindVariable("X", &Zone.ZoneX);
     parser.OnParseError = [this](TMathParser& Sender, int ParseError) {
         onParserError(Sender, ParseError);

@@ -1,9 +1,11 @@
 #pragma once
 // CalculationZoneWindow: evaluates one typed expression with X, PI and E, in radians.
 #include <QDialog>
+#include <optional>
 #include <string>
 
 #include "engine/Parser.h"
+#include "platform/AngleUnitParsers.h"
 
 class QFrame;
 class QLabel;
@@ -26,7 +28,8 @@ std::string Calculate(TMathParser& parser, const std::string& expression, char d
 class CalculationZoneWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit CalculationZoneWindow(QWidget* parent = nullptr);
+    // With `expressions`, the zone reads the student's parameters too.
+    explicit CalculationZoneWindow(QWidget* parent = nullptr, AngleUnitParsers* expressions = nullptr);
 
     QLabel* expressionLabel = nullptr;
     QLineEdit* expressionBox = nullptr;
@@ -54,6 +57,7 @@ public:
     QLineEdit* extraRow9Box = nullptr;
     QFrame* valuesFrame = nullptr;
     TMathParser parser;
+    std::optional<ReadsParameters> readsParameters_;
 
     void onCalculateClicked();
     void onXBoxChanged();

@@ -186,7 +186,7 @@ std::unique_ptr<Application> CreateApplication(const StartupOptions& options)
     forms.twoEquationSystem = application->Keep(new TwoEquationSystemWindow(main));
     forms.fourEquationSystem = application->Keep(new FourEquationSystemWindow(main));
     forms.parametricEvaluator = application->Keep(new ParametricEvaluator(forms));
-    forms.calculationZone = application->Keep(new CalculationZoneWindow(main));
+    forms.calculationZone = application->Keep(new CalculationZoneWindow(main, &forms.angleUnits));
     forms.binaryHex = application->Keep(new BinaryHexWindow(main));
     forms.solver = application->Keep(new SolverWindow(forms, SolverGraphOf(forms), main));
 

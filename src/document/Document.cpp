@@ -4,7 +4,7 @@
 
 namespace document {
 
-std::size_t TextCount(ObjectKind kind) { return kind == ObjectKind::ParametricPair ? 2 : 1; }
+std::size_t TextCount(ObjectKind kind) { return kind == ObjectKind::ParametricPair ? 2 : 1; }  // a parameter: its name
 
 std::vector<std::string> TextsOf(const Document& document, ObjectKind kind, std::size_t text)
 {

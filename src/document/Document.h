@@ -15,6 +15,18 @@ namespace document {
 enum class ObjectKind {
     Equation,        // y = f(x): texts {f}
     ParametricPair,  // x = f(t), y = g(t): texts {f, g}
+    Parameter,       // a name every expression reads: texts {name}, its value in `slider`
+};
+
+// A parameter's value and the slider that moves it. The value is the
+// student's own, exact; the slider goes from minimum to maximum by step.
+struct Slider {
+    long double value = 1.0L;
+    long double minimum = -5.0L;
+    long double maximum = 5.0L;
+    long double step = 0.1L;
+
+    bool operator==(const Slider&) const = default;
 };
 
 // How many texts an object of that kind holds.
@@ -29,6 +41,7 @@ struct Object {
     std::optional<std::uint32_t> colour;
     bool visible = true;
     int lineWidth = 1;  // pixels, 1 to 3
+    Slider slider;      // a parameter's; the other kinds leave it as it is
     // Members of the object in the file that this program does not know: a
     // JSON object's text ("" when none), written back as they were read.
     std::string unknown;

@@ -361,12 +361,15 @@ const char* const kUndefinedReason = "(erreur de calcul : division par zéro, ou
 
 // --- SolverCurve -------------------------------------------------------------
 
-SolverCurve::SolverCurve(std::string expression, std::uint16_t angles)
+SolverCurve::SolverCurve(std::string expression, std::uint16_t angles, const AngleUnitParsers* expressions)
 {
     parser_.Angles = angles;
     // Made for one question, outside the angle unit's list (the unit comes
-    // with it): the constants are given here.
-    BindConstants(parser_);
+    // with it): the constants and parameters are given here.
+    if (expressions != nullptr)
+        expressions->BindParameters(parser_);
+    else
+        BindConstants(parser_);
     parser_.BindVariable("X", &x_);
     parser_.OnParseError = [this](TMathParser& sender, int error) {
         syntaxError_ = error;

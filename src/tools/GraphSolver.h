@@ -19,6 +19,8 @@
 #include "engine/Parser.h"
 #include "analysis/Sampler.h"
 
+class AngleUnitParsers;
+
 // At least one sample per pixel column of the interval, never fewer than this
 // on a short interval, and never more than the bound (then the result says so).
 inline constexpr std::int64_t kSolverMinSamples = 2000;
@@ -37,7 +39,8 @@ inline constexpr std::size_t kSolverShownSolutions = 20;
 // so the student hears of it once, not once per sample.
 class SolverCurve {
 public:
-    SolverCurve(std::string expression, std::uint16_t angles);
+    // With `expressions`, the curve reads the student's parameters.
+    SolverCurve(std::string expression, std::uint16_t angles, const AngleUnitParsers* expressions = nullptr);
     SolverCurve(const SolverCurve&) = delete;
     SolverCurve& operator=(const SolverCurve&) = delete;
 

@@ -32,7 +32,8 @@ QString Utf8(const std::string& text)
 
 SolverWindow::SolverWindow(Forms& forms, SolverGraph graph, QWidget* parent)
     : QDialog(parent), forms_(forms), graph_(std::move(graph)),
-      followsAngleUnit_(forms.angleUnits, {&parser})
+      followsAngleUnit_(forms.angleUnits, {&parser}),
+      parametersMoved_(forms.angleUnits.SubscribeToParameters([this] { onParametersMoved(); }))
 {
     setObjectName(QStringLiteral("SolverWindow"));
     setWindowTitle(QStringLiteral("Solveur graphique"));
@@ -179,8 +180,12 @@ void SolverWindow::FillDefaultInterval()
     defaultB_ = b;
 }
 
+SolverWindow::~SolverWindow() { forms_.angleUnits.UnsubscribeFromParameters(parametersMoved_); }
+
 void SolverWindow::RefreshCurves()
 {
+    // A question about curves that changed is not followed any more.
+    answered_.reset();
     const QString chosen = curveList->currentItem() != nullptr ? curveList->currentItem()->text() : QString();
     const QSignalBlocker blocker(curveList);
     curveList->clear();
@@ -231,7 +236,6 @@ void SolverWindow::onCalculateClicked()
         return;
     }
     const SolverTool tool = Tool();
-    const char separator = DecimalSeparator();
     ShowAngleUnit();
     const int curveIndex = CurveIndexOf(expression);
     // The boxes are read before anything is searched: a text that is not a
@@ -249,7 +253,22 @@ void SolverWindow::onCalculateClicked()
         b = LocaleNumberOf(intervalEndBox->text());
     }
 
-    const SolverCurve curve(ToCp1252(expression), parser.Angles);
+    Answer({tool, expression, curveIndex, x, y, a, b}, false);
+}
+
+void SolverWindow::onParametersMoved()
+{
+    // The answer on show follows the curve as the parameters move it.
+    if (answered_ && isVisible())
+        Answer(*answered_, true);
+}
+
+void SolverWindow::Answer(const Question& question, bool following)
+{
+    const auto [tool, expression, curveIndex, x, y, a, b] = question;
+    const char separator = DecimalSeparator();
+    answered_.reset();
+    const SolverCurve curve(ToCp1252(expression), parser.Angles, &forms_.angleUnits);
     std::string text;
     std::vector<graph::Mark> marks;
     long double unitsPerPixel = 0.0L;
@@ -292,6 +311,8 @@ void SolverWindow::onCalculateClicked()
     }
     }
     resultLabel->setText(Utf8(text));
+    if (curve.SyntaxError() != 0 && following)
+        return;  // its parameter has gone: the result says so, without a box at every move
     if (curve.SyntaxError() != 0) {
         // As the tool windows report it: the message with its position, and
         // the caret put before the faulty character.
@@ -300,6 +321,7 @@ void SolverWindow::onCalculateClicked()
         curveBox->setFocus();
         return;
     }
+    answered_ = question;
     if (!marks.empty() && graph_.mark)
         graph_.mark(std::move(marks));
 }

@@ -4,6 +4,7 @@
 // largest value on an interval, the value at x = 0. Each answer is written in
 // the window and marked on the graph.
 #include <QDialog>
+#include <optional>
 #include <QPoint>
 #include <QString>
 #include <cstdint>
@@ -38,6 +39,7 @@ class SolverWindow : public QDialog {
     Q_OBJECT
 public:
     SolverWindow(Forms& forms, SolverGraph graph, QWidget* parent = nullptr);
+    ~SolverWindow() override;
 
     QLabel* toolLabel = nullptr;
     QComboBox* toolList = nullptr;
@@ -71,8 +73,23 @@ public:
     void RefreshCurves();
     // The angle unit changed: the window says which one its answers use.
     void ShowAngleUnit();
+    // A parameter moved: the last answer is computed again, silently.
+    void onParametersMoved();
 
 private:
+    struct Question {
+        SolverTool tool = SolverTool::ValueAtX;
+        QString expression;
+        int curveIndex = -1;
+        long double x = 0.0L;
+        long double y = 0.0L;
+        long double a = 0.0L;
+        long double b = 0.0L;
+    };
+    // Searches and shows the answer; following: asked again after a
+    // parameter moved, so a text that no longer parses gives no box.
+    void Answer(const Question& question, bool following);
+    std::optional<Question> answered_;
     void ShowFieldsOf(SolverTool tool);
     void FillDefaultInterval();
     // Index of the expression in the main window's list, or -1 (typed by hand).
@@ -85,4 +102,5 @@ private:
     QString defaultB_;
     bool placed_ = false;
     FollowsAngleUnit followsAngleUnit_;
+    int parametersMoved_ = -1;
 };

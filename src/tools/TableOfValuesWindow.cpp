@@ -455,7 +455,7 @@ bool TableOfValuesWindow::ReportsSyntaxError(const QString& typed)
     TMathParser check;
     long double x = 0.0L;
     check.BindVariable("X", &x);
-    BindConstants(check);
+    forms_.angleUnits.BindParameters(check);
     bool reported = false;
     check.OnParseError = [this, &reported](TMathParser& sender, int code) {
         if (code == kExpectedExpression)

@@ -57,7 +57,8 @@ std::string TangentText(const TangentLine& line, char decimalSeparator)
 }
 
 TangentWindow::TangentWindow(Forms& forms, QWidget* parent) : QDialog(parent), forms_(forms),
-      followsAngleUnit_(forms.angleUnits, {&parser})
+      followsAngleUnit_(forms.angleUnits, {&parser}),
+      parametersMoved_(forms.angleUnits.SubscribeToParameters([this] { onParametersMoved(); }))
 {
     setWindowTitle(QStringLiteral("Tangente"));
     setSizeGripEnabled(false);
@@ -142,24 +143,45 @@ void TangentWindow::onCurveListClicked()
         equationBox->setText(item->text());
 }
 
+TangentWindow::~TangentWindow() { forms_.angleUnits.UnsubscribeFromParameters(parametersMoved_); }
+
 void TangentWindow::onCalculateClicked()
 {
     const long double x0 = LocaleNumberOf(pointBox->text());
+    shown_.reset();
+    if (Calculate(x0, equationBox->text()))
+        shown_.emplace(x0, equationBox->text());
+}
+
+void TangentWindow::onParametersMoved()
+{
+    if (!shown_ || !isVisible())
+        return;
+    // A value the curve does not have at this setting reads "Error" until
+    // the parameter moves back.
+    following_ = true;
+    Calculate(shown_->first, shown_->second);
+    following_ = false;
+}
+
+bool TangentWindow::Calculate(long double x0, const QString& equation)
+{
     TangentX = x0;
     firstValueBox->clear();
     secondValueBox->clear();
     const ForwardDifferenceResult values =
-        ForwardDifference(x0, ParserSampler(parser, TangentX, ToCp1252(equationBox->text())));
+        ForwardDifference(x0, ParserSampler(parser, TangentX, ToCp1252(equation)));
     if (values.firstFailed)
         firstValueBox->setText(QStringLiteral("#Error"));
     if (values.secondFailed)
         secondValueBox->setText(QStringLiteral("#Error"));
     if (values.Failed()) {
         resultBox->setText(QStringLiteral("Error"));
-        return;
+        return false;
     }
     const TangentLine line = TangentThrough(x0, values.first, values.second);
     resultBox->setText(FromUtf8(TangentText(line, DecimalSeparator())));
+    return true;
 }
 
 void TangentWindow::onDrawClicked()
@@ -179,5 +201,7 @@ void TangentWindow::onParserVariable(TMathParser&, const std::string& VarName, l
 
 void TangentWindow::onParserError(TMathParser& Sender, int ParseError)
 {
+    if (following_)
+        return;
     ShowPositionedParseError(Sender, ParseError, equationBox, resultBox);
 }

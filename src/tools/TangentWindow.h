@@ -2,7 +2,9 @@
 // TangentWindow: the tangent to one of the curves at a chosen x (modeless).
 #include <QDialog>
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/Parser.h"
 #include "platform/Forms.h"
@@ -31,6 +33,7 @@ class TangentWindow : public QDialog {
     Q_OBJECT
 public:
     explicit TangentWindow(Forms& forms, QWidget* parent = nullptr);
+    ~TangentWindow() override;
 
     QLabel* curveListLabel = nullptr;
     QListWidget* curveList = nullptr;
@@ -57,11 +60,21 @@ public:
     void onParserVariable(TMathParser& Sender, const std::string& VarName, long double& Value,
                           bool& Found);
     void onParserError(TMathParser& Sender, int ParseError);
+    // A parameter moved: the tangent on show is computed again, silently.
+    void onParametersMoved();
 
 protected:
     bool event(QEvent* event) override;
 
 private:
+    // Computes the tangent to `equation` at x0 into the boxes; true when it
+    // could be computed.
+    bool Calculate(long double x0, const QString& equation);
+
     Forms& forms_;
     FollowsAngleUnit followsAngleUnit_;
+    int parametersMoved_ = -1;
+    // The tangent on show, computed again when a parameter moves.
+    std::optional<std::pair<long double, QString>> shown_;
+    bool following_ = false;  // computing again: a text that fails says so in the result only
 };

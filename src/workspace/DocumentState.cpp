@@ -38,6 +38,8 @@ void KeepWhatOnlyTheDocumentKnows(std::vector<document::Object>& objects, const 
                 continue;
             used[i] = true;
             object.colour = old.colour;
+            if (object.kind != document::ObjectKind::Parameter)
+                object.slider = old.slider;
             object.visible = old.visible;
             object.lineWidth = old.lineWidth;
             object.unknown = old.unknown;
@@ -47,6 +49,37 @@ void KeepWhatOnlyTheDocumentKnows(std::vector<document::Object>& objects, const 
 }
 
 } // namespace
+
+std::vector<document::Object> ParameterObjects(const Forms& forms)
+{
+    std::vector<document::Object> objects;
+    for (const ParameterSettings& parameter : forms.angleUnits.Parameters()) {
+        document::Object object = NewObject(document::ObjectKind::Parameter, {parameter.name});
+        object.slider = {parameter.value, parameter.minimum, parameter.maximum, parameter.step};
+        objects.push_back(std::move(object));
+    }
+    return objects;
+}
+
+void ApplyParameters(Forms& forms, const std::vector<document::Object>& objects)
+{
+    std::vector<ParameterSettings> parameters;
+    std::vector<std::string> names;
+    for (const document::Object& object : objects) {
+        if (object.kind != document::ObjectKind::Parameter || object.texts.empty())
+            continue;
+        const std::string& name = object.texts[0];
+        const document::Slider& slider = object.slider;
+        if (!ParameterNameProblem(name, names).empty()
+            || !ParameterRangeProblem(slider.minimum, slider.maximum, slider.step).empty()
+            || !std::isfinite(slider.value))
+            continue;
+        names.push_back(name);
+        parameters.push_back({name, slider.value, std::min(slider.minimum, slider.value),
+                              std::max(slider.maximum, slider.value), slider.step});
+    }
+    forms.angleUnits.SetParameters(parameters);
+}
 
 document::Document CaptureDocument(const Forms& forms, const document::Document& previous)
 {
@@ -61,6 +94,9 @@ document::Document CaptureDocument(const Forms& forms, const document::Document&
         for (qsizetype i = 0; i < xs.size(); ++i)
             captured.objects.push_back(
                 NewObject(document::ObjectKind::ParametricPair, {Utf8Of(xs[i]), Utf8Of(ys.value(i))}));
+        // The parameters after the curves: the curves keep their places.
+        for (document::Object& parameter : ParameterObjects(forms))
+            captured.objects.push_back(std::move(parameter));
         KeepWhatOnlyTheDocumentKnows(captured.objects, previous);
     }
 
@@ -118,6 +154,8 @@ void ApplyDocument(Forms& forms, const document::Document& document)
             ys.append(TextOf(object.texts.size() > 1 ? object.texts[1] : std::string()));
         }
     }
+    // Declared before the curves are drawn, which read them.
+    ApplyParameters(forms, document.objects);
     SetItems(*main.equationList, equations);
     SetItems(*main.xList, xs);
     SetItems(*main.yList, ys);

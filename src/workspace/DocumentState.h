@@ -19,6 +19,15 @@ document::Document CaptureDocument(const Forms& forms, const document::Document&
 // caller groups it into one undo step (ListChange) when it should be one.
 void ApplyDocument(Forms& forms, const document::Document& document);
 
+// Declares the document's parameters for every expression of the program,
+// in their order, with their values. A parameter the program could not
+// declare (a name refused, the same name twice, bounds that move no slider)
+// is left out; a value outside its bounds widens them.
+void ApplyParameters(Forms& forms, const std::vector<document::Object>& objects);
+
+// The parameters as objects of the document, in the order they were declared.
+std::vector<document::Object> ParameterObjects(const Forms& forms);
+
 // Why a document's view cannot be shown (in French, for the student), or an
 // empty text: every value finite, each minimum below its maximum, as the
 // settings panel accepts them, and graduations not negative.

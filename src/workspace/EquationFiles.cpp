@@ -107,8 +107,12 @@ void MainWindow::onEquationListKeyPress(char& Key)
     if (ListHolds(*equationList, text))
         return;
     AppendItem(*equationList, text);
-    if (const std::optional<int> syntaxError = TraceCurve(forms_, equationList->count() - 1))
+    const std::optional<int> syntaxError = TraceCurve(forms_, equationList->count() - 1);
+    if (syntaxError)
         PointAtSyntaxError(*equationList, *syntaxError);
+    // After the message, as it always was: a name nobody declared is offered
+    // as a parameter beside the curves.
+    OfferUndeclaredName(syntaxError ? QStringList{text} : QStringList{});
 }
 
 void MainWindow::addTypedPair()
@@ -123,6 +127,7 @@ void MainWindow::addTypedPair()
     AppendItem(*xList, x);
     AppendItem(*yList, y);
     const PairSyntaxErrors syntaxErrors = TraceParametric(forms_, xList->count() - 1);
+    OfferUndeclaredName(syntaxErrors.x || syntaxErrors.y ? QStringList{x, y} : QStringList{});
     // The pair was entered with the tick button, the focus left in either
     // box: the half to mend takes it (x(t) first when both are wrong), so
     // that its cursor shows.

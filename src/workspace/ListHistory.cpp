@@ -5,6 +5,7 @@
 #include <QUndoStack>
 
 #include "workspace/CurveLists.h"
+#include "workspace/DocumentState.h"
 #include "workspace/MainWindow.h"
 #include "workspace/Tracing.h"
 
@@ -49,6 +50,8 @@ void CurveListHistory::Restore(const CurveListsState& state)
 {
     MainWindow& main = *forms_.mainWindow;
     restoring_ = true;
+    // The parameters first: the curves drawn next read them.
+    ApplyParameters(forms_, state.objects);
     SetItems(*main.equationList, state.equations);
     SetItems(*main.xList, state.xs);
     SetItems(*main.yList, state.ys);

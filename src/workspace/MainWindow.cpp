@@ -135,6 +135,9 @@ MainWindow::MainWindow(Forms& forms, QWidget* parent) : QMainWindow(parent), for
 // window as their context, so Qt removes them when the window goes.
 MainWindow::~MainWindow()
 {
+    // A drag under way when the window closes ends here, while the lists
+    // it reads still stand.
+    parameterGesture_.reset();
     // The history and the lists go with the window's children, after this
     // point; what they signal then must not reach a window half destroyed.
     disconnect(undoStack, nullptr, this, nullptr);

@@ -29,6 +29,8 @@ class QPrinter;
 class QToolButton;
 class QUndoStack;
 class CurveListHistory;
+class ListChange;
+struct ParameterSettings;
 class QWidget;
 namespace graph {
 struct LegendEntry;
@@ -151,6 +153,7 @@ public:
     QAction* copyAction = nullptr;
     QAction* pasteAction = nullptr;
     QAction* deleteCurvesAction = nullptr;
+    QAction* newParameterAction = nullptr;  // "Nouveau paramètre"
     QMenu* viewMenu = nullptr;
     QAction* redrawAction = nullptr;
     QAction* zoomInAction = nullptr;
@@ -236,6 +239,24 @@ public:
     void onObjectRemove(int position);
     void onObjectTextEdit(int position, const QStringList& texts);
     void onObjectMove(int from, int to);
+    // The parameters (MainWindowParameters.cpp). A slider drag or an
+    // animation is one undo step from its start to its end; every other
+    // change is one step of its own.
+    void newParameter();
+    void onParameterChange(int index, const ParameterSettings& changed);
+    void onParameterValueMoved(int index, long double value);
+    void onParameterValueAnimated(int index, long double value);
+    void onParameterGestureStarted();
+    void onParameterGestureFinished();
+    void onParameterRemove(int index);
+    // The offer after a curve was refused for an undeclared name: declares
+    // it and enters the refused curve again, as one undo step.
+    void onParameterOfferAccepted(const QString& name);
+    // After a curve of the bars was refused: offers the first name it uses
+    // that nobody declared, or withdraws an offer.
+    void OfferUndeclaredName(const QStringList& texts);
+    // The graph and the open tools follow the parameters' values.
+    void FollowParameters();
     void showHelp();
     void showAbout();
     void redrawCurves();
@@ -247,6 +268,10 @@ public:
     // The undo history of the curve lists (ListHistory.h).
     QUndoStack* undoStack = nullptr;
     std::unique_ptr<CurveListHistory> listHistory;
+    // Open while a slider is dragged.
+    std::unique_ptr<ListChange> parameterGesture_;
+    // What the offer re-enters: an equation's text, or a pair's two.
+    QStringList offeredCurve_;
 
     // --- "Affichage": the view commands (MainWindowView.cpp) ------------------
     void zoomInAboutCentre();

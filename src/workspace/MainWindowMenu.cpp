@@ -83,6 +83,8 @@ const MenuEntry kMainMenu[] = {
     Item(1, "copyAction", &M::copyAction, "Co&pier", "Copier vers le Presse-papiers", &M::copyToClipboard),
     Item(1, "pasteAction", &M::pasteAction, "C&oller", "Coller depuis le Presse-papiers", &M::pasteFromClipboard),
     Item(1, "deleteCurvesAction", &M::deleteCurvesAction, "Supprimer", "", &M::openDeletion),
+    Item(1, "newParameterAction", &M::newParameterAction, "Nouveau paramètre",
+         "Déclarer un nom que les courbes et les outils lisent, réglé par un curseur", &M::newParameter),
 
     Menu("viewMenu", &M::viewMenu, "Affichage", "Commandes de fenêtres telles que Mosaïque et Cascade"),
     Item(1, "redrawAction", &M::redrawAction, "Retracer", "", &M::redrawCurves),

@@ -31,6 +31,9 @@ std::optional<ListPlace> PlaceOf(const document::Document& document, int positio
         return std::nullopt;
     ListPlace place;
     place.kind = document.objects[static_cast<std::size_t>(position)].kind;
+    // The parameters have rows of their own, with their own requests.
+    if (place.kind == document::ObjectKind::Parameter)
+        return std::nullopt;
     place.index = 0;
     for (int i = 0; i < position; ++i)
         place.index += document.objects[static_cast<std::size_t>(i)].kind == place.kind ? 1 : 0;
@@ -70,6 +73,21 @@ void MainWindow::BuildObjectsPanel()
             guarded([this](int position, const QStringList& texts) { onObjectTextEdit(position, texts); }));
     connect(objectsPanel, &ObjectsPanel::moveRequested, this,
             guarded([this](int from, int to) { onObjectMove(from, to); }));
+    connect(objectsPanel, &ObjectsPanel::newParameterRequested, this, guarded([this] { newParameter(); }));
+    connect(objectsPanel, &ObjectsPanel::parameterChangeRequested, this,
+            guarded([this](int index, const ParameterSettings& changed) { onParameterChange(index, changed); }));
+    connect(objectsPanel, &ObjectsPanel::parameterValueMoved, this,
+            guarded([this](int index, long double value) { onParameterValueMoved(index, value); }));
+    connect(objectsPanel, &ObjectsPanel::parameterValueAnimated, this,
+            guarded([this](int index, long double value) { onParameterValueAnimated(index, value); }));
+    connect(objectsPanel, &ObjectsPanel::parameterGestureStarted, this,
+            guarded([this] { onParameterGestureStarted(); }));
+    connect(objectsPanel, &ObjectsPanel::parameterGestureFinished, this,
+            guarded([this] { onParameterGestureFinished(); }));
+    connect(objectsPanel, &ObjectsPanel::parameterRemoveRequested, this,
+            guarded([this](int index) { onParameterRemove(index); }));
+    connect(objectsPanel, &ObjectsPanel::offerAccepted, this,
+            guarded([this](const QString& name) { onParameterOfferAccepted(name); }));
     documentModel.Subscribe([this] {
         ShowObjects();
         UpdateTitle();

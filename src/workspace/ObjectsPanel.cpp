@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -23,6 +25,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
+#include "workspace/ParameterRow.h"
 
 namespace {
 
@@ -367,19 +370,125 @@ ObjectsPanel::ObjectsPanel(QWidget* parent) : QWidget(parent)
                 onRowsMoved(parent, start, end, destination, row);
             }));
 
+    offerFrame = new QFrame(this);
+    offerFrame->setObjectName(QStringLiteral("offerFrame"));
+    offerFrame->setFrameShape(QFrame::StyledPanel);
+    offerLabel = new QLabel(offerFrame);
+    offerLabel->setObjectName(QStringLiteral("offerLabel"));
+    offerLabel->setWordWrap(true);
+    offerButton = new QPushButton(offerFrame);
+    offerButton->setObjectName(QStringLiteral("offerButton"));
+    auto* offerLayout = new QVBoxLayout(offerFrame);
+    offerLayout->setContentsMargins(6, 4, 6, 4);
+    offerLayout->addWidget(offerLabel);
+    offerLayout->addWidget(offerButton);
+    offerFrame->hide();
+    connect(offerButton, &QPushButton::clicked, this, guarded([this] {
+                const QString name = offeredName_;
+                WithdrawOffer();
+                if (!name.isEmpty())
+                    emit offerAccepted(name);
+            }));
+
+    newParameterButton = new QPushButton(QStringLiteral("Nouveau paramètre"), this);
+    newParameterButton->setObjectName(QStringLiteral("newParameterButton"));
+    newParameterButton->setToolTip(QStringLiteral("Un nom que les courbes et les outils lisent, réglé par un curseur"));
+    connect(newParameterButton, &QPushButton::clicked, this, guarded([this] { emit newParameterRequested(); }));
+    parametersBox = new QWidget;
+    parametersBox->setObjectName(QStringLiteral("parametersBox"));
+    parameterLayout_ = new QVBoxLayout(parametersBox);
+    parameterLayout_->setContentsMargins(2, 2, 2, 2);
+    parameterLayout_->setSpacing(2);
+    parameterLayout_->addStretch(1);
+    auto* parameterScroll = new QScrollArea(this);
+    parameterScroll->setObjectName(QStringLiteral("parameterScroll"));
+    parameterScroll->setWidgetResizable(true);
+    parameterScroll->setFrameShape(QFrame::NoFrame);
+    parameterScroll->setWidget(parametersBox);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(hintLabel);
     layout->addWidget(objectList, 1);
+    layout->addWidget(offerFrame);
+    layout->addWidget(newParameterButton);
+    layout->addWidget(parameterScroll, 1);
     setFocusProxy(objectList);
+}
+
+void ObjectsPanel::OfferParameter(const QString& name)
+{
+    offeredName_ = name;
+    offerLabel->setText(QStringLiteral("« %1 » n'est ni X ni un paramètre déclaré.").arg(name));
+    offerButton->setText(QStringLiteral("Créer le paramètre %1").arg(name));
+    offerFrame->show();
+}
+
+void ObjectsPanel::WithdrawOffer()
+{
+    offeredName_.clear();
+    offerFrame->hide();
+}
+
+void ObjectsPanel::ShowParameters(const std::vector<ParameterSettings>& parameters)
+{
+    bool sameNames = parameters.size() == parameterRows.size();
+    for (std::size_t i = 0; sameNames && i < parameters.size(); ++i)
+        sameNames = parameterRows[i]->Shown().name == parameters[i].name;
+    if (!sameNames) {
+        // A row may be the one whose signal brought us here: it goes once
+        // that signal has returned.
+        for (ParameterRow* row : parameterRows) {
+            row->StopAnimation();
+            row->hide();
+            row->deleteLater();
+        }
+        parameterRows.clear();
+        for (std::size_t i = 0; i < parameters.size(); ++i) {
+            auto* row = new ParameterRow(parametersBox);
+            const int index = static_cast<int>(i);
+            connect(row, &ParameterRow::changeRequested, this,
+                    [this, index](const ParameterSettings& changed) { emit parameterChangeRequested(index, changed); });
+            connect(row, &ParameterRow::valueMoved, this,
+                    [this, index](long double value) { emit parameterValueMoved(index, value); });
+            connect(row, &ParameterRow::valueAnimated, this,
+                    [this, index](long double value) { emit parameterValueAnimated(index, value); });
+            connect(row, &ParameterRow::gestureStarted, this, [this] { emit parameterGestureStarted(); });
+            connect(row, &ParameterRow::gestureFinished, this, [this] { emit parameterGestureFinished(); });
+            connect(row, &ParameterRow::removeRequested, this, [this, index] { emit parameterRemoveRequested(index); });
+            parameterLayout_->insertWidget(parameterLayout_->count() - 1, row);
+            parameterRows.push_back(row);
+        }
+    }
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+        std::vector<std::string> others;
+        for (std::size_t j = 0; j < parameters.size(); ++j)
+            if (j != i)
+                others.push_back(parameters[j].name);
+        parameterRows[i]->Show(parameters[i], others);
+    }
 }
 
 void ObjectsPanel::Show(const document::Document& document,
                         std::function<std::uint32_t(ObjectKind, int)> defaultColour)
 {
     const QScopedValueRollback<bool> rebuilding(rebuilding_, true);
-    const std::vector<document::Object>& objects = document.objects;
+    // The curves come first in a document, the parameters after them: the
+    // list shows the curves, and a row's position is the curve's.
+    std::vector<document::Object> objects;
+    std::vector<ParameterSettings> parameters;
+    for (const document::Object& object : document.objects) {
+        if (object.kind != ObjectKind::Parameter) {
+            if (parameters.empty())
+                objects.push_back(object);
+            continue;
+        }
+        const document::Slider& slider = object.slider;
+        parameters.push_back({object.texts.empty() ? std::string() : object.texts[0], slider.value, slider.minimum,
+                              slider.maximum, slider.step});
+    }
+    ShowParameters(parameters);
     const int count = static_cast<int>(objects.size());
 
     int current = objectList->currentRow();

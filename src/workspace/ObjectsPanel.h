@@ -13,13 +13,18 @@
 #include <vector>
 
 #include "document/Document.h"
+#include "platform/Parameters.h"
 
+class ParameterRow;
 class QAction;
+class QFrame;
 class QKeyEvent;
 class QLabel;
 class QListWidget;
 class QMenu;
 class QModelIndex;
+class QPushButton;
+class QVBoxLayout;
 
 class ObjectsPanel : public QWidget {
     Q_OBJECT
@@ -49,6 +54,20 @@ public:
     QAction* widthActions[3] = {nullptr, nullptr, nullptr};
     QAction* removeAction = nullptr;         // "Supprimer"
 
+    // The parameters, below the curves: one row each, in the order declared.
+    QPushButton* newParameterButton = nullptr;  // "Nouveau paramètre"
+    QWidget* parametersBox = nullptr;
+    std::vector<ParameterRow*> parameterRows;
+    // Offered after a curve was refused for a name nobody declared: one click
+    // declares it and enters the curve again.
+    QFrame* offerFrame = nullptr;
+    QLabel* offerLabel = nullptr;
+    QPushButton* offerButton = nullptr;  // "Créer le paramètre A"
+
+    void OfferParameter(const QString& name);
+    void WithdrawOffer();
+    QString OfferedName() const { return offeredName_; }
+
 signals:
     // Positions are indices in document.objects.
     void visibilityChangeRequested(int position, bool visible);
@@ -62,6 +81,16 @@ signals:
     void moveRequested(int from, int to);
     // pixels: 1, 2 or 3.
     void widthChangeRequested(int position, int pixels);
+
+    // index: among the parameters. The requests come checked by the row.
+    void newParameterRequested();
+    void parameterChangeRequested(int index, const ParameterSettings& changed);
+    void parameterValueMoved(int index, long double value);
+    void parameterValueAnimated(int index, long double value);
+    void parameterGestureStarted();
+    void parameterGestureFinished();
+    void parameterRemoveRequested(int index);
+    void offerAccepted(const QString& name);
 
 private:
     struct Row {
@@ -84,6 +113,7 @@ private:
     void onEditChosen();
 
     void OpenMenu(int position, const QPoint& globalWhere);
+    void ShowParameters(const std::vector<ParameterSettings>& parameters);
     void RequestMove(int from, int to);
     bool Valid(int position) const { return position >= 0 && position < static_cast<int>(rows_.size()); }
 
@@ -92,4 +122,6 @@ private:
     std::optional<std::pair<int, int>> pendingMove_;  // asked since the last Show
     int menuPosition_ = -1;
     bool rebuilding_ = false;
+    QVBoxLayout* parameterLayout_ = nullptr;
+    QString offeredName_;
 };

@@ -250,6 +250,7 @@ TraceMode::Basis TraceMode::CurrentBasis() const
     basis.tStep = range.step;
     basis.angles = equationParser_.Angles;
     basis.separator = DecimalSeparator();
+    basis.parameters = forms_.angleUnits.Parameters();
     return basis;
 }
 
@@ -502,7 +503,8 @@ std::optional<long> TraceMode::NearestSample(const QPointF& target)
     if (!curve_ || curve_->kind != ObjectKind::ParametricPair)
         return std::nullopt;
     const graph::ParameterRange range = PairRange();
-    const SamplesBasis basis{curve_->texts, range.start, range.end, range.step, xParser_.Angles};
+    const SamplesBasis basis{curve_->texts, range.start, range.end, range.step, xParser_.Angles,
+                             forms_.angleUnits.Parameters()};
     if (samplesBasis_ != basis) {
         // Every point the tracer draws the pair with, worked out once.
         samples_.clear();

@@ -79,6 +79,7 @@ private:
         long double tStep = 0.0L;
         std::uint16_t angles = 0;
         char separator = '.';
+        std::vector<ParameterSettings> parameters;  // a slider moves the curve under the cross
         bool operator==(const Basis&) const = default;
     };
     // What the points of a pair under the mouse were sampled from.
@@ -88,6 +89,7 @@ private:
         long double tEnd = 0.0L;
         long double tStep = 0.0L;
         std::uint16_t angles = 0;
+        std::vector<ParameterSettings> parameters;
         bool operator==(const SamplesBasis&) const = default;
     };
     struct Sample {

@@ -57,6 +57,15 @@ Object Pair(std::string x, std::string y)
     return object;
 }
 
+Object Parameter(std::string name, long double value, long double minimum, long double maximum, long double step)
+{
+    Object object;
+    object.kind = ObjectKind::Parameter;
+    object.texts = {std::move(name)};
+    object.slider = {value, minimum, maximum, step};
+    return object;
+}
+
 Object Styled(Object object, std::optional<std::uint32_t> colour, bool visible, int lineWidth)
 {
     object.colour = colour;
@@ -212,7 +221,12 @@ INSTANTIATE_TEST_SUITE_P(
         DocumentCase{"GridAndNumberedTicks", WithDisplay(true, true)},
         DocumentCase{"ExtremeView", ExtremeView()},
         DocumentCase{"FinelyDividedView", FinelyDividedView()},
-        DocumentCase{"ThousandObjects", ThousandObjects()}),
+        DocumentCase{"ThousandObjects", ThousandObjects()},
+        DocumentCase{"Parameters",
+                     WithObjects({Equation("A*X^2+B"), Parameter("A", 0.1L, -5, 5, 0.1L),
+                                  Parameter("B", -1e-4940L, -1E4000L, 1E4000L, 3.5e-4900L),
+                                  Parameter("vitesse_2", 1.0L + std::numeric_limits<long double>::epsilon(), 1, 2,
+                                            0.001L)})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- The text of the file --------------------------------------------------
@@ -372,10 +386,24 @@ TEST(UnknownMembers, SurviveARoundTripAtEveryLevel)
     EXPECT_EQ(WriteDocument(*again.document), written);
 }
 
+// The first version's readers open every document without parameters whole:
+// only a document with parameters is written as the second version.
+TEST(DocumentVersion, TheSecondOnlyWhenParametersNeedIt)
+{
+    EXPECT_EQ(Parsed(WriteDocument(WithObjects({Equation("X"), Pair("T", "T")})))["version"].toInt(), 1);
+    const QJsonObject withParameter = Parsed(WriteDocument(WithObjects({Parameter("k", 2, 0, 4, 0.5L)})));
+    EXPECT_EQ(withParameter["version"].toInt(), 2);
+    const QJsonObject parameter = withParameter["objects"].toArray()[0].toObject();
+    EXPECT_EQ(parameter["kind"].toString(), QStringLiteral("parameter"));
+    EXPECT_EQ(parameter["name"].toString(), QStringLiteral("k"));
+    EXPECT_EQ(parameter["value"].toString(), QStringLiteral("2"));
+    EXPECT_EQ(parameter["step"].toString(), QStringLiteral("0.5"));
+}
+
 TEST(NewerVersion, IsReadForWhatThisVersionKnows)
 {
     const ReadOutcome read = ReadDocument(R"({
-        "format": "courbix-document", "version": 2, "layers": ["a", "b"],
+        "format": "courbix-document", "version": 3, "layers": ["a", "b"],
         "objects": [
             {"kind": "equation", "text": "X"},
             {"kind": "circle", "centre": [0, 0], "radius": 1},

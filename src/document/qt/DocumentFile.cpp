@@ -113,7 +113,32 @@ struct KindName {
 constexpr KindName kKindNames[] = {
     {ObjectKind::Equation, "equation", {"text", nullptr}},
     {ObjectKind::ParametricPair, "parametric", {"x", "y"}},
+    {ObjectKind::Parameter, "parameter", {"name", nullptr}},
 };
+
+// A parameter's slider, written like the view's numbers.
+struct SliderMember {
+    const char* name;
+    long double Slider::*member;
+};
+
+constexpr SliderMember kSliderMembers[] = {
+    {"value", &Slider::value},
+    {"minimum", &Slider::minimum},
+    {"maximum", &Slider::maximum},
+    {"step", &Slider::step},
+};
+
+// The version a document needs: the first one, unless it holds what only
+// the second knows (parameters), so that the previous version of the
+// program still opens every document it can show whole.
+int VersionNeeded(const Document& document)
+{
+    for (const Object& object : document.objects)
+        if (object.kind == ObjectKind::Parameter)
+            return 2;
+    return 1;
+}
 
 const KindName& NameOf(ObjectKind kind)
 {
@@ -431,7 +456,7 @@ std::optional<Object> ReadObject(const QJsonValue& value, qsizetype index, bool 
         if (newerVersion)
             return std::nullopt;
         Refuse(Quoted(Member(path, "kind")) + QStringLiteral(" vaut ") + Quoted(kindText)
-               + QStringLiteral(", qui n'est pas une sorte d'objet connue (equation ou parametric)"));
+               + QStringLiteral(", qui n'est pas une sorte d'objet connue (equation, parametric ou parameter)"));
     }
 
     Object object;
@@ -447,6 +472,14 @@ std::optional<Object> ReadObject(const QJsonValue& value, qsizetype index, bool 
         const QString& key = member.key();
         if (key == QLatin1String("kind"))
             continue;
+        if (object.kind == ObjectKind::Parameter) {
+            const auto number = std::find_if(std::begin(kSliderMembers), std::end(kSliderMembers),
+                                             [&key](const SliderMember& m) { return key == QLatin1String(m.name); });
+            if (number != std::end(kSliderMembers)) {
+                object.slider.*number->member = ReadNumber<long double>(member.value(), Member(path, number->name));
+                continue;
+            }
+        }
         if (key == QLatin1String("visible"))
             object.visible = ReadFlag(member.value(), Member(path, "visible"));
         else if (key == QLatin1String("lineWidth"))
@@ -635,6 +668,9 @@ QJsonObject ObjectJson(const Object& object)
                     t < object.texts.size() ? QString::fromStdString(object.texts[t]) : QString());
     json.insert(QLatin1String("visible"), object.visible);
     json.insert(QLatin1String("lineWidth"), object.lineWidth);
+    if (object.kind == ObjectKind::Parameter)
+        for (const SliderMember& number : kSliderMembers)
+            json.insert(QLatin1String(number.name), NumberText(object.slider.*number.member));
     if (object.colour)
         json.insert(QLatin1String("colour"), ColourText(*object.colour));
     else
@@ -674,7 +710,7 @@ QByteArray WriteDocument(const Document& document)
 {
     QJsonObject root = UnknownMembers(document.unknown);
     root.insert(QLatin1String("format"), QLatin1String(kFormatName));
-    root.insert(QLatin1String("version"), kFormatVersion);
+    root.insert(QLatin1String("version"), VersionNeeded(document));
     root.insert(QLatin1String("angleUnit"), AngleUnitText(document.angleUnit));
     root.insert(QLatin1String("display"), DisplayJson(document.display));
     root.insert(QLatin1String("view"), ViewJson(document.view));

@@ -14,7 +14,9 @@
 namespace document {
 
 inline constexpr const char* kFormatName = "courbix-document";
-inline constexpr int kFormatVersion = 1;
+// The newest version this program reads whole. It writes the first version
+// unless the document holds parameters, which came with the second.
+inline constexpr int kFormatVersion = 2;
 // A document this large is no student's work: refused before it is parsed.
 inline constexpr qint64 kLargestDocumentBytes = 16 * 1024 * 1024;
 // Nor is a curve text this long, or this many objects: refused on reading.
