@@ -43,7 +43,7 @@ LabelBox LegendBox(const Canvas& canvas, const std::vector<LegendEntry>& entries
 }
 
 LegendCorner LeastCrossedCorner(const Canvas& canvas, const ViewTransform& transform, const Scene& scene,
-                                bool sampledForTransform)
+                                bool sampledForTransform, const std::vector<LabelBox>& covered)
 {
     constexpr std::array<LegendCorner, 4> kCorners = {LegendCorner::TopRight, LegendCorner::TopLeft,
                                                       LegendCorner::BottomRight, LegendCorner::BottomLeft};
@@ -68,16 +68,24 @@ LegendCorner LeastCrossedCorner(const Canvas& canvas, const ViewTransform& trans
     };
     count(scene.curves);
     count(scene.pairs);
+    // A legend under a window would not be seen at all: worse than any
+    // number of curves through it.
+    constexpr long long kHidden = 1LL << 60;
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        for (const LabelBox& window : covered)
+            if (Overlaps(boxes[i], window))
+                crossings[i] = kHidden;
     // The first of the least crossed, in the order of kCorners.
     return kCorners[static_cast<std::size_t>(std::min_element(crossings.begin(), crossings.end()) -
                                              crossings.begin())];
 }
 
-void RenderLegend(Canvas& canvas, const ViewTransform& transform, const Scene& scene, bool sampledForTransform)
+void RenderLegend(Canvas& canvas, const ViewTransform& transform, const Scene& scene, bool sampledForTransform,
+                  const std::vector<LabelBox>& covered)
 {
     if (scene.legend.empty())
         return;
-    const LegendCorner corner = LeastCrossedCorner(canvas, transform, scene, sampledForTransform);
+    const LegendCorner corner = LeastCrossedCorner(canvas, transform, scene, sampledForTransform, covered);
     const LabelBox box = LegendBox(canvas, scene.legend, corner);
     canvas.SetPenColor(kLegendFrameGrey);
     canvas.Rectangle(box.left, box.top, box.right, box.bottom);

@@ -23,12 +23,14 @@ LabelBox LegendBox(const Canvas& canvas, const std::vector<LegendEntry>& entries
 // The corner whose box holds the fewest points of the scene's curves and
 // pairs, as they fall on transform (at the pixels they were sampled with
 // when sampledForTransform); ties go to top-right, then top-left,
-// bottom-right, bottom-left.
+// bottom-right, bottom-left. A corner whose box meets a covered box (a
+// window over the picture on the screen) comes after every other.
 LegendCorner LeastCrossedCorner(const Canvas& canvas, const ViewTransform& transform, const Scene& scene,
-                                bool sampledForTransform);
+                                bool sampledForTransform, const std::vector<LabelBox>& covered = {});
 
 // scene.legend in that corner, over everything drawn before it; nothing
 // when it has no entry. The pen is left one pixel wide.
-void RenderLegend(Canvas& canvas, const ViewTransform& transform, const Scene& scene, bool sampledForTransform);
+void RenderLegend(Canvas& canvas, const ViewTransform& transform, const Scene& scene, bool sampledForTransform,
+                  const std::vector<LabelBox>& covered = {});
 
 } // namespace graph

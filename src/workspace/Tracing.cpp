@@ -233,10 +233,12 @@ void RedrawGraph(Forms& forms)
     forms.mainWindow->SyncDocument();
     graph::ImageCanvas canvas(image);
     const graph::ViewTransform transform = ViewportTransform(image.Width(), image.Height());
-    graph::RenderMarks(canvas, transform, scene.marks, scene.axes, CoveredOnScreen(forms));
-    // The legend last, over everything, where the curves just drawn cross least.
+    const std::vector<graph::LabelBox> covered = CoveredOnScreen(forms);
+    graph::RenderMarks(canvas, transform, scene.marks, scene.axes, covered);
+    // The legend last, over everything, where the curves just drawn cross
+    // least and no window of the program hides it.
     scene.legend = forms.mainWindow->LegendEntries();
-    graph::RenderLegend(canvas, transform, scene, true);
+    graph::RenderLegend(canvas, transform, scene, true, covered);
 }
 
 SolverGraph SolverGraphOf(Forms& forms)

@@ -100,6 +100,28 @@ TEST(Legend, GoesWhereTheCurvesCrossLeast)
     }
 }
 
+// On the screen a window of the program may lie over a corner (the settings
+// panel stands at the top right): a legend there would not be seen, so it
+// goes to the least crossed corner left in view, even one curves cross.
+TEST(Legend, NeverUnderAWindowOverThePicture)
+{
+    using C = graph::LegendCorner;
+    RecordingCanvas canvas(kWidth, kHeight);
+    const graph::LabelBox panel{kWidth - 60, 0, kWidth, kHeight / 2};  // over the top right only
+    EXPECT_EQ(graph::LeastCrossedCorner(canvas, kView, SceneWith({}), true, {panel}), C::TopLeft);
+    EXPECT_EQ(graph::LeastCrossedCorner(canvas, kView, SceneWith({RunThrough(Near(C::TopLeft, 5)),
+                                                                  RunThrough(Near(C::BottomRight, 5)),
+                                                                  RunThrough(Near(C::BottomLeft, 5))}),
+                                        true, {panel}),
+              C::TopLeft)
+        << "crossed, but in view";
+    const graph::LabelBox everywhere{0, 0, kWidth, kHeight};
+    EXPECT_EQ(graph::LeastCrossedCorner(canvas, kView, SceneWith({RunThrough(Near(C::TopRight, 5))}), true,
+                                        {everywhere}),
+              C::TopRight)
+        << "all hidden: the first corner, as when nothing crosses";
+}
+
 TEST(Legend, PairsCountAsCurvesDo)
 {
     graph::Scene scene = SceneWith({});
