@@ -30,6 +30,7 @@
 #include "platform/ProcessState.h"
 #include "support/RecordingDialogs.h"
 #include "tools/SolverWindow.h"
+#include "tools/TangentWindow.h"
 #include "workspace/CurveLists.h"
 #include "workspace/GraphWindow.h"
 #include "workspace/MainWindow.h"
@@ -457,8 +458,18 @@ TEST_F(ParametersWork, TheToolsReadTheParametersAndTheOpenSolverFollows)
     QTest::mouseClick(solver.calculateButton, Qt::LeftButton);
     Settle();
     EXPECT_TRUE(solver.resultLabel->text().contains(QStringLiteral("7"))) << solver.resultLabel->text().toStdString();
+
+    // The tangent window, open beside the graph, follows too.
+    TangentWindow& tangent = *forms().tangent;
+    tangent.show();
+    TypeInto(tangent.equationBox, QStringLiteral("A*X+1"));
+    TypeInto(tangent.pointBox, QStringLiteral("2"));
+    QTest::mouseClick(tangent.calculateButton, Qt::LeftButton);
+    EXPECT_EQ(tangent.resultBox->text(), QStringLiteral("3.000000 * x + 1.000000"));
+
     TypeInto(row(0).valueBox, QStringLiteral("4"));
     EXPECT_TRUE(solver.resultLabel->text().contains(QStringLiteral("9"))) << solver.resultLabel->text().toStdString();
+    EXPECT_EQ(tangent.resultBox->text(), QStringLiteral("4.000000 * x + 1.000000"));
     EXPECT_TRUE(Texts(ShownDialog::Error).empty());
 }
 
