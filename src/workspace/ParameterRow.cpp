@@ -72,6 +72,26 @@ long double ParameterSweep::ValueAt(std::int64_t now)
 
 // --- ParameterRow -------------------------------------------------------------
 
+ParameterRow::SliderScale ParameterRow::ScaleOf(const ParameterSettings& p)
+{
+    // 10 / 0.1 is 99.999… in binary: a count of steps within a hair of a
+    // whole number is that number, or the last step before the maximum
+    // would be lost.
+    const long double raw = (p.maximum - p.minimum) / p.step;
+    SliderScale scale;
+    if (!std::isfinite(raw) || raw > kMostSliderPositions) {
+        scale.spread = true;
+        scale.last = kMostSliderPositions;
+        return scale;
+    }
+    const long double whole = std::nearbyint(raw);
+    scale.exact = std::fabs(raw - whole) <= 1e-9L * std::max(1.0L, raw);
+    const long double steps = scale.exact ? whole : std::floor(raw);
+    // The last position is the maximum itself, even between two steps.
+    scale.last = std::max(1, static_cast<int>(steps) + (scale.exact ? 0 : 1));
+    return scale;
+}
+
 ParameterRow::ParameterRow(QWidget* parent) : QFrame(parent), clock_(SteadyMilliseconds)
 {
     setObjectName(QStringLiteral("parameterRow"));
@@ -185,11 +205,7 @@ void ParameterRow::Show(const ParameterSettings& parameter, const std::vector<st
     write(maximumBox, ValueText(parameter.maximum));
     write(stepBox, ValueText(parameter.step));
 
-    const long double steps = std::floor((parameter.maximum - parameter.minimum) / parameter.step);
-    const int positions = std::isfinite(steps) ? static_cast<int>(std::clamp(steps, 1.0L, static_cast<long double>(kMostSliderPositions)))
-                                               : kMostSliderPositions;
-    // The last position is the maximum itself, even between two steps.
-    const int last = steps < positions ? positions + 1 : positions;
+    const int last = ScaleOf(parameter).last;
     if (rangeChanged || valueSlider->maximum() != last)
         valueSlider->setRange(0, last);
     if (!valueSlider->isSliderDown() && valueSlider->value() != PositionOf(parameter.value))
@@ -201,31 +217,31 @@ void ParameterRow::Show(const ParameterSettings& parameter, const std::vector<st
 int ParameterRow::PositionOf(long double value) const
 {
     const ParameterSettings& p = shown_;
-    const int last = valueSlider->maximum();
+    const SliderScale scale = ScaleOf(p);
+    const int last = scale.last;
     if (value >= p.maximum)
         return last;
-    const long double steps = std::floor((p.maximum - p.minimum) / p.step);
     const long double fraction = (value - p.minimum) / (p.maximum - p.minimum);
     if (!std::isfinite(fraction) || fraction <= 0.0L)
         return 0;
     // One position per step when they fit; else spread over the positions.
-    const long double position = steps <= kMostSliderPositions ? std::nearbyint((value - p.minimum) / p.step)
-                                                               : std::nearbyint(fraction * last);
+    const long double position = scale.spread ? std::nearbyint(fraction * last)
+                                               : std::min(std::nearbyint((value - p.minimum) / p.step),
+                                                          static_cast<long double>(last - (scale.exact ? 0 : 1)));
     return static_cast<int>(std::clamp(position, 0.0L, static_cast<long double>(last)));
 }
 
 long double ParameterRow::ValueOf(int position) const
 {
     const ParameterSettings& p = shown_;
-    const int last = valueSlider->maximum();
+    const SliderScale scale = ScaleOf(p);
+    const int last = scale.last;
     if (position >= last)
         return p.maximum;
     if (position <= 0)
         return p.minimum;
-    const long double steps = std::floor((p.maximum - p.minimum) / p.step);
-    const long double raw = steps <= kMostSliderPositions
-                                ? p.minimum + position * p.step
-                                : p.minimum + (p.maximum - p.minimum) * position / last;
+    const long double raw = !scale.spread ? p.minimum + position * p.step
+                                          : p.minimum + (p.maximum - p.minimum) * position / last;
     return SnapToStep(raw, p.minimum, p.maximum, p.step);
 }
 

@@ -95,6 +95,16 @@ private:
     void onFrame();
 
     void ShowProblem(const QString& message, QLineEdit* box);
+    // The slider's positions for a parameter: 0 is the minimum, `last` the
+    // maximum, one position per step between (the last step may fall short
+    // of the maximum); spread: too many steps, the positions cover the range
+    // evenly and the values land on the nearest step.
+    struct SliderScale {
+        int last = 1;
+        bool exact = true;
+        bool spread = false;
+    };
+    static SliderScale ScaleOf(const ParameterSettings& parameter);
     int PositionOf(long double value) const;
     long double ValueOf(int position) const;
     long double ReadBox(QLineEdit* box, bool& ok);

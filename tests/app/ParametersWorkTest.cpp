@@ -337,6 +337,24 @@ TEST_F(ParametersWork, ADragMovesTheCurveAndIsOneUndoStep)
     Settle();
     EXPECT_TRUE(SameBits(Parameters()[0].value, ReadPlainNumber("1.1")));
     EXPECT_EQ(row(0).valueBox->text(), QStringLiteral("1.1"));
+    // Every step is a position: 10 / 0.1 is not quite 100 in binary, and
+    // 4.9 must not be lost before the maximum.
+    QTest::keyClick(&slider, Qt::Key_End);
+    Settle();
+    EXPECT_EQ(Parameters()[0].value, 5);
+    QTest::keyClick(&slider, Qt::Key_Left);
+    Settle();
+    EXPECT_TRUE(SameBits(Parameters()[0].value, ReadPlainNumber("4.9")));
+    // Bounds the step does not divide: the last step, then the maximum.
+    TypeInto(row(0).stepBox, QStringLiteral("0.3"));
+    FocusOn(&slider);
+    QTest::keyClick(&slider, Qt::Key_End);
+    QTest::keyClick(&slider, Qt::Key_Left);
+    Settle();
+    EXPECT_TRUE(SameBits(Parameters()[0].value, ReadPlainNumber("4.9"))) << "-5 + 33 x 0.3";
+    QTest::keyClick(&slider, Qt::Key_Right);
+    Settle();
+    EXPECT_EQ(Parameters()[0].value, 5);
 }
 
 // The animation runs by the clock: at each frame the value is where the time
