@@ -69,14 +69,23 @@ void ApplyParameters(Forms& forms, const std::vector<document::Object>& objects)
         if (object.kind != document::ObjectKind::Parameter || object.texts.empty())
             continue;
         const std::string& name = object.texts[0];
-        const document::Slider& slider = object.slider;
-        if (!ParameterNameProblem(name, names).empty()
-            || !ParameterRangeProblem(slider.minimum, slider.maximum, slider.step).empty()
-            || !std::isfinite(slider.value))
+        if (!ParameterNameProblem(name, names).empty())
             continue;
+        // A slider that cannot move (a file edited by hand) gets the one a new
+        // parameter has, around the value: the curves that read it still draw.
+        ParameterSettings parameter{name, object.slider.value, object.slider.minimum, object.slider.maximum,
+                                    object.slider.step};
+        if (!std::isfinite(parameter.value))
+            parameter.value = ParameterSettings{}.value;
+        if (!ParameterRangeProblem(parameter.minimum, parameter.maximum, parameter.step).empty()) {
+            parameter.minimum = ParameterSettings{}.minimum;
+            parameter.maximum = ParameterSettings{}.maximum;
+            parameter.step = ParameterSettings{}.step;
+        }
+        parameter.minimum = std::min(parameter.minimum, parameter.value);
+        parameter.maximum = std::max(parameter.maximum, parameter.value);
         names.push_back(name);
-        parameters.push_back({name, slider.value, std::min(slider.minimum, slider.value),
-                              std::max(slider.maximum, slider.value), slider.step});
+        parameters.push_back(parameter);
     }
     forms.angleUnits.SetParameters(parameters);
 }

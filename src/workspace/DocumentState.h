@@ -21,8 +21,9 @@ void ApplyDocument(Forms& forms, const document::Document& document);
 
 // Declares the document's parameters for every expression of the program,
 // in their order, with their values. A parameter the program could not
-// declare (a name refused, the same name twice, bounds that move no slider)
-// is left out; a value outside its bounds widens them.
+// declare (a name refused, the same name twice) is left out; bounds that
+// move no slider are those of a new parameter; a value outside its bounds
+// widens them.
 void ApplyParameters(Forms& forms, const std::vector<document::Object>& objects);
 
 // The parameters as objects of the document, in the order they were declared.

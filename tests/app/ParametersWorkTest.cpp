@@ -421,6 +421,34 @@ TEST_F(ParametersWork, ParametersAreSavedAndOpenedExactly)
     EXPECT_TRUE(Texts(ShownDialog::Error).empty());
 }
 
+// A document edited by hand: a slider that cannot move gets a new
+// parameter's, a value past its bounds widens them, a name that cannot be a
+// parameter (or is there twice) is left out; the curves that read the kept
+// ones draw.
+TEST_F(ParametersWork, ADocumentEditedByHandKeepsWhatCanBeDeclared)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("main.courbix"));
+    QFile edited(file);
+    ASSERT_TRUE(edited.open(QIODevice::WriteOnly));
+    edited.write(R"({"format": "courbix-document", "version": 2,
+        "view": {"tStart": "0", "tEnd": "6", "tStep": "0.1"},
+        "objects": [
+            {"kind": "equation", "text": "A*X+B"},
+            {"kind": "parameter", "name": "A", "value": "2", "minimum": "3", "maximum": "1", "step": "0.5"},
+            {"kind": "parameter", "name": "B", "value": "9", "minimum": "0", "maximum": "4", "step": "1"},
+            {"kind": "parameter", "name": "a", "value": "7", "minimum": "0", "maximum": "10", "step": "1"},
+            {"kind": "parameter", "name": "SIN", "value": "1", "minimum": "0", "maximum": "2", "step": "1"}
+        ]})");
+    edited.close();
+    ASSERT_TRUE(main().OpenDocumentFile(file));
+    Settle();
+    const std::vector<ParameterSettings> expected = {{"A", 2, -5, 5, 0.1L}, {"B", 9, 0, 9, 1}};
+    EXPECT_EQ(Parameters(), expected);
+    EXPECT_EQ(Items(*main().equationList), QStringList{"A*X+B"});
+    EXPECT_TRUE(Texts(ShownDialog::Error).empty());
+}
+
 // Deleting a parameter that curves read asks first; yes takes the curves
 // with it (undone together), no leaves everything.
 TEST_F(ParametersWork, DeletingAParameterInUseAsksAndTakesItsCurves)
