@@ -181,6 +181,12 @@ ParameterRow::ParameterRow(QWidget* parent) : QFrame(parent), clock_(SteadyMilli
             }));
     connect(valueSlider, &QSlider::sliderReleased, this, guarded([this] { emit gestureFinished(); }));
     connect(playButton, &QToolButton::clicked, this, guarded([this] { onPlayClicked(); }));
+    // Another way or speed takes effect at once.
+    for (QComboBox* choice : {modeBox, speedBox})
+        connect(choice, &QComboBox::currentIndexChanged, this, guarded([this](int) {
+                    if (animating_)
+                        StartSweep();
+                }));
     connect(removeButton, &QToolButton::clicked, this, guarded([this] {
                 StopAnimation();
                 emit removeRequested();
@@ -194,6 +200,10 @@ void ParameterRow::Show(const ParameterSettings& parameter, const std::vector<st
                               parameter.step != shown_.step;
     shown_ = parameter;
     taken_ = taken;
+    // New bounds or step while it runs: the animation goes on between them,
+    // from where the value is.
+    if (animating_ && rangeChanged)
+        StartSweep();
     const auto write = [](QLineEdit* box, const QString& text) {
         // The box being typed in keeps what the student is typing.
         if (!box->hasFocus() && box->text() != text)
@@ -358,15 +368,20 @@ void ParameterRow::onSliderMoved(int position)
     emit valueMoved(value);
 }
 
+void ParameterRow::StartSweep()
+{
+    const std::int64_t passes[] = {ParameterSweep::kSlowPass, ParameterSweep::kNormalPass, ParameterSweep::kFastPass};
+    sweep_.Start(shown_, modeBox->currentIndex() == 1 ? ParameterSweep::Mode::Loop : ParameterSweep::Mode::BackAndForth,
+                 passes[std::clamp(speedBox->currentIndex(), 0, 2)], clock_());
+}
+
 void ParameterRow::onPlayClicked()
 {
     if (animating_) {
         StopAnimation();
         return;
     }
-    const std::int64_t passes[] = {ParameterSweep::kSlowPass, ParameterSweep::kNormalPass, ParameterSweep::kFastPass};
-    sweep_.Start(shown_, modeBox->currentIndex() == 1 ? ParameterSweep::Mode::Loop : ParameterSweep::Mode::BackAndForth,
-                 passes[std::clamp(speedBox->currentIndex(), 0, 2)], clock_());
+    StartSweep();
     animating_ = true;
     playButton->setText(QStringLiteral("❚❚"));
     playButton->setToolTip(QStringLiteral("Arrêter l'animation"));

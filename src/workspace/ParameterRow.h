@@ -93,6 +93,7 @@ private:
     void onSliderMoved(int position);
     void onPlayClicked();
     void onFrame();
+    void StartSweep();
 
     void ShowProblem(const QString& message, QLineEdit* box);
     // The slider's positions for a parameter: 0 is the minimum, `last` the

@@ -384,6 +384,14 @@ TEST_F(ParametersWork, AnAnimationFollowsTheClockAndStops)
     TypeEquation("X-1");
     EXPECT_EQ(Items(*main().equationList).size(), 2);
     EXPECT_TRUE(row(0).Animating());
+    // New bounds while it runs: it goes on between them.
+    TypeInto(row(0).maximumBox, QStringLiteral("1"));
+    EXPECT_TRUE(row(0).Animating());
+    for (std::int64_t advance : {300, 700, 1100, 1900}) {
+        const long double value = frameAt(advance);
+        EXPECT_LE(value, 1);
+        EXPECT_GE(value, -5);
+    }
 
     QTest::mouseClick(row(0).playButton, Qt::LeftButton);
     EXPECT_FALSE(row(0).Animating());
