@@ -337,7 +337,7 @@ void RenderMarks(Canvas& canvas, const ViewTransform& transform, const std::vect
 }
 
 void RenderGraph(Canvas& canvas, const ViewTransform& transform, const Scene& scene,
-                 const std::optional<ViewTransform>& sampledFor)
+                 const std::optional<ViewTransform>& sampledFor, const std::vector<LabelBox>& covered)
 {
     RenderAxes(canvas, transform, scene.axes);
     RenderAreas(canvas, transform, scene.areas);
@@ -348,8 +348,8 @@ void RenderGraph(Canvas& canvas, const ViewTransform& transform, const Scene& sc
         RenderCurve(canvas, transform, pair, same);
     if (scene.axes.numberedTicks && scene.axes.numbersForPrint)
         DrawTickLabels(canvas, transform, scene.axes, VisibleAxes(transform));
-    RenderMarks(canvas, transform, scene.marks, scene.axes);
-    RenderLegend(canvas, transform, scene, same);
+    RenderMarks(canvas, transform, scene.marks, scene.axes, covered);
+    RenderLegend(canvas, transform, scene, same, covered);
 }
 
 } // namespace graph

@@ -6,6 +6,7 @@
 // sampled, and the start-up axes alone; they draw exactly what RenderGraph
 // draws. Qt-free.
 #include <optional>
+#include <vector>
 
 #include "graph/Canvas.h"
 #include "graph/Scene.h"
@@ -54,7 +55,10 @@ void RenderMarks(Canvas& canvas, const ViewTransform& transform, const std::vect
 // Everything, in that order; numbers for print (AxesStyle::numbersForPrint)
 // come after the curves and pairs, before the marks. sampledFor is the transform the scene's curves
 // were sampled on (the screen's); on any other the curves are mapped again.
+// covered: boxes of a window over the picture on the screen, which the marks'
+// labels and the legend keep clear of.
 void RenderGraph(Canvas& canvas, const ViewTransform& transform, const Scene& scene,
-                 const std::optional<ViewTransform>& sampledFor = std::nullopt);
+                 const std::optional<ViewTransform>& sampledFor = std::nullopt,
+                 const std::vector<LabelBox>& covered = {});
 
 } // namespace graph

@@ -162,7 +162,7 @@ const QImage& GraphWindow::ShownPicture()
 {
     if (!SmoothRendering() || Image.Width() <= 0 || Image.Height() <= 0)
         return Image.Image();
-    return smoothPicture_.Picture(Image, Scene, Transform(), devicePixelRatioF());
+    return smoothPicture_.Picture(Image, Scene, Transform(), devicePixelRatioF(), CoveredOnScreen(forms_));
 }
 
 graph::ViewTransform GraphWindow::Transform() const

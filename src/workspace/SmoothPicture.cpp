@@ -9,7 +9,8 @@
 #include "graph/qt/PainterCanvas.h"
 #include "platform/GraphImage.h"
 
-QImage SmoothGraphPicture(const graph::Scene& scene, const graph::ViewTransform& view, qreal ratio)
+QImage SmoothGraphPicture(const graph::Scene& scene, const graph::ViewTransform& view, qreal ratio,
+                          const std::vector<graph::LabelBox>& covered)
 {
     const int width = view.Width();
     const int height = view.Height();
@@ -25,7 +26,7 @@ QImage SmoothGraphPicture(const graph::Scene& scene, const graph::ViewTransform&
     graph::PainterCanvas canvas(painter, width, height);
     canvas.SetSmooth(true);
     try {
-        graph::RenderGraph(canvas, view, scene, view);
+        graph::RenderGraph(canvas, view, scene, view, covered);
     } catch (const ArithmeticFault&) {
         // A graduation the ticks cannot be drawn at: the exact image's drawing
         // has already told the student, and keeps what came before the fault.
@@ -35,13 +36,16 @@ QImage SmoothGraphPicture(const graph::Scene& scene, const graph::ViewTransform&
 }
 
 const QImage& SmoothPictureCache::Picture(const GraphImage& exact, const graph::Scene& scene,
-                                          const graph::ViewTransform& view, qreal ratio)
+                                          const graph::ViewTransform& view, qreal ratio,
+                                          const std::vector<graph::LabelBox>& covered)
 {
     // An image's key changes with every write into it and with every new
     // image of another size.
     const qint64 key = exact.Image().cacheKey();
     if (picture_.isNull() || key != exactKey_ || ratio != ratio_) {
-        picture_ = SmoothGraphPicture(scene, view, ratio);
+        // Drawn when the exact image is, so its labels and legend go where
+        // the exact image's went.
+        picture_ = SmoothGraphPicture(scene, view, ratio, covered);
         exactKey_ = key;
         ratio_ = ratio;
     }

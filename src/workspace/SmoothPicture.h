@@ -5,7 +5,10 @@
 // printed and exported as PNG, and what the screen shows without the choice.
 #include <QImage>
 
+#include <vector>
+
 #include "graph/Scene.h"
+#include "graph/TickLabels.h"
 #include "graph/ViewTransform.h"
 
 class GraphImage;
@@ -15,7 +18,10 @@ class GraphImage;
 // view's size it is sharp on a screen of that density. The curves keep the
 // pixels they were sampled for (view is the screen's). A null image for an
 // empty view.
-QImage SmoothGraphPicture(const graph::Scene& scene, const graph::ViewTransform& view, qreal ratio);
+// Mark labels and the legend keep clear of the covered boxes, as on the
+// exact image.
+QImage SmoothGraphPicture(const graph::Scene& scene, const graph::ViewTransform& view, qreal ratio,
+                          const std::vector<graph::LabelBox>& covered = {});
 
 // The smooth picture kept from one paint to the next (a crosshair moving
 // over the graph repaints it at every move): drawn again only when the
@@ -24,7 +30,7 @@ QImage SmoothGraphPicture(const graph::Scene& scene, const graph::ViewTransform&
 class SmoothPictureCache {
 public:
     const QImage& Picture(const GraphImage& exact, const graph::Scene& scene, const graph::ViewTransform& view,
-                          qreal ratio);
+                          qreal ratio, const std::vector<graph::LabelBox>& covered = {});
 
 private:
     QImage picture_;

@@ -64,8 +64,8 @@ graph::SampledCurve SampleAndDraw(GraphImage& image, const graph::ViewTransform&
     return curve;
 }
 
-// The settings panel floats over the graph: a mark's label under it could
-// not be read, so the labels keep clear of where it stands when they are drawn.
+} // namespace
+
 std::vector<graph::LabelBox> CoveredOnScreen(const Forms& forms)
 {
     if (forms.settingsPanel == nullptr || forms.graph == nullptr || !forms.settingsPanel->isVisible())
@@ -74,8 +74,6 @@ std::vector<graph::LabelBox> CoveredOnScreen(const Forms& forms)
     const QPoint topLeft = forms.graph->mapFromGlobal(frame.topLeft());
     return {{topLeft.x(), topLeft.y(), topLeft.x() + frame.width(), topLeft.y() + frame.height()}};
 }
-
-} // namespace
 
 std::uint32_t CurveColour(int n) { return kCurveColours[n % 11]; }
 

@@ -4,7 +4,9 @@
 // in the colour of its index, and the redraw of the whole graph.
 #include <cstdint>
 #include <optional>
+#include <vector>
 
+#include "graph/TickLabels.h"
 #include "workspace/Forms.h"
 
 class GraphImage;
@@ -40,6 +42,11 @@ SolverGraph SolverGraphOf(Forms& forms);
 // The integral window's view of the graph: the view, and its areas put into
 // the graph's scene (the same integral asked again replaces its own).
 IntegralGraph IntegralGraphOf(Forms& forms);
+
+// The settings panel floats over the graph: a mark's label or the legend
+// under it could not be read, so they keep clear of where it stands when
+// they are drawn. Its frame in the graph window's pixels, or none.
+std::vector<graph::LabelBox> CoveredOnScreen(const Forms& forms);
 
 // The most points one parametric pair is evaluated at: a step typed far too
 // small must not keep the window busy for ever.

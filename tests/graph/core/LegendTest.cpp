@@ -251,4 +251,21 @@ TEST(Legend, RenderGraphDrawsItLastAndNothingWithoutEntries)
     EXPECT_EQ(last.text, kEntries.back().text);
 }
 
+// The whole drawing passes the window's box on: the legend's frame keeps
+// clear of it, as the exact image's does.
+TEST(Legend, RenderGraphKeepsItClearOfACoveredBox)
+{
+    graph::Scene scene = SceneWith({});
+    scene.axes = {1.0, 1.0, false, false};
+    const graph::LabelBox panel{kWidth - 60, 0, kWidth, kHeight / 2};
+    RecordingCanvas canvas(kWidth, kHeight);
+    graph::RenderGraph(canvas, kView, scene, kView, {panel});
+    const std::vector<Drawn> drawn = Parse(canvas.calls);
+    const auto frame = std::find_if(drawn.begin(), drawn.end(), [](const Drawn& d) { return d.name == "rect"; });
+    ASSERT_NE(frame, drawn.end());
+    const graph::LabelBox box{frame->numbers[0], frame->numbers[1], frame->numbers[2], frame->numbers[3]};
+    EXPECT_FALSE(graph::Overlaps(box, panel));
+    EXPECT_LT(box.left, kWidth / 2) << "the top left, next in line";
+}
+
 } // namespace
