@@ -109,6 +109,25 @@ bool TooClose(const LabelBox& a, const LabelBox& b)
     return Overlaps(Grown(a, kLabelGap / 2), Grown(b, kLabelGap / 2));
 }
 
+// The number of graduation k of one axis where it belongs, when it stands
+// on the picture, off both axes and clear of every number kept so far.
+std::optional<TickLabel> LabelIfItFits(const LabelLayoutRequest& request, bool onXAxis, long double k,
+                                       const LabelBox& ownAxis, const std::optional<LabelBox>& otherAxis,
+                                       const std::vector<TickLabel>& kept)
+{
+    const AxisForLabels& axis = onXAxis ? request.x : request.y;
+    const std::int32_t pixel = axis.pixelOf(k * static_cast<long double>(axis.graduation));
+    std::string text = TickLabelText(k, axis.graduation, request.radians, request.decimalSeparator);
+    const int textWidth = request.metrics.width(text);
+    const LabelBox box = onXAxis ? XLabelBox(request, pixel, textWidth) : YLabelBox(request, pixel, textWidth);
+    if (!Inside(box, request.width, request.height) || Overlaps(box, ownAxis) || (otherAxis && Overlaps(box, *otherAxis)))
+        return std::nullopt;
+    for (const TickLabel& label : kept)
+        if (TooClose(box, label.box))
+            return std::nullopt;
+    return TickLabel{std::move(text), box, pixel, onXAxis};
+}
+
 // The numbers of one axis at every step-th graduation (multiples of step,
 // so 0 is always among them), the smallest step of 1, 2, 5, 10, 20… that
 // leaves no two of them touching. A number that cannot stand where it
@@ -118,7 +137,6 @@ void AddEvenlySpacedLabels(const LabelLayoutRequest& request, bool onXAxis, long
                            const LabelBox& ownAxis, const std::optional<LabelBox>& otherAxis,
                            std::vector<TickLabel>& kept)
 {
-    const AxisForLabels& axis = onXAxis ? request.x : request.y;
     struct Candidate {
         long double k;
         TickLabel label;
@@ -127,16 +145,8 @@ void AddEvenlySpacedLabels(const LabelLayoutRequest& request, bool onXAxis, long
     long double k = first;
     do {
         if (onXAxis || k != 0.0L) {
-            const std::int32_t pixel = axis.pixelOf(k * static_cast<long double>(axis.graduation));
-            std::string text = TickLabelText(k, axis.graduation, request.radians, request.decimalSeparator);
-            const int textWidth = request.metrics.width(text);
-            const LabelBox box = onXAxis ? XLabelBox(request, pixel, textWidth) : YLabelBox(request, pixel, textWidth);
-            bool fits = Inside(box, request.width, request.height) && !Overlaps(box, ownAxis) &&
-                        !(otherAxis && Overlaps(box, *otherAxis));
-            for (const TickLabel& label : kept)
-                fits = fits && !TooClose(box, label.box);
-            if (fits)
-                candidates.push_back({k, {std::move(text), box, pixel, onXAxis}});
+            if (std::optional<TickLabel> label = LabelIfItFits(request, onXAxis, k, ownAxis, otherAxis, kept))
+                candidates.push_back({k, std::move(*label)});
         }
         k += 1.0L;
     } while (k <= last);
@@ -202,16 +212,8 @@ void AddAxisLabels(const LabelLayoutRequest& request, bool onXAxis, std::vector<
     do {
         // The y axis has no tick at its origin.
         if (onXAxis || k != 0.0L) {
-            const std::int32_t pixel = axis.pixelOf(k * graduation);
-            std::string text = TickLabelText(k, axis.graduation, request.radians, request.decimalSeparator);
-            const int textWidth = request.metrics.width(text);
-            const LabelBox box = onXAxis ? XLabelBox(request, pixel, textWidth) : YLabelBox(request, pixel, textWidth);
-            bool fits = Inside(box, request.width, request.height) && !Overlaps(box, ownAxis) &&
-                        !(otherAxis && Overlaps(box, *otherAxis));
-            for (const TickLabel& label : kept)
-                fits = fits && !Overlaps(Grown(box, kLabelGap / 2), Grown(label.box, kLabelGap / 2));
-            if (fits)
-                kept.push_back({std::move(text), box, pixel, onXAxis});
+            if (std::optional<TickLabel> label = LabelIfItFits(request, onXAxis, k, ownAxis, otherAxis, kept))
+                kept.push_back(std::move(*label));
         }
         k += 1.0L;
     } while (k <= last);
