@@ -1,6 +1,7 @@
 #include "workspace/GraphExport.h"
 
 #include <QBuffer>
+#include <functional>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QFileInfo>
@@ -160,7 +161,10 @@ QByteArray SvgBytes(QSize size, const GraphDrawing& draw, double dotsPerInch)
     return bytes;
 }
 
-QByteArray PdfBytes(QSize size, const GraphDrawing& draw)
+namespace {
+
+// A PDF of the drawing fitted on the page that `lay` gives the writer.
+QByteArray PdfWith(QSize size, const GraphDrawing& draw, const std::function<void(QPdfWriter&)>& lay)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -168,34 +172,35 @@ QByteArray PdfBytes(QSize size, const GraphDrawing& draw)
     QPdfWriter writer(&buffer);
     writer.setTitle(QStringLiteral("Courbix"));
     writer.setCreator(QStringLiteral("Courbix"));
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
-                                     QPageLayout::Millimeter));
+    lay(writer);
     QPainter painter(&writer);
     PaintFitted(painter, size, QSize(writer.width(), writer.height()), draw);
     painter.end();
     return bytes;
 }
 
+} // namespace
+
+QByteArray PdfBytes(QSize size, const GraphDrawing& draw)
+{
+    return PdfWith(size, draw, [](QPdfWriter& writer) {
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                                         QPageLayout::Millimeter));
+    });
+}
+
 QByteArray PdfPageBytes(QSize size, double dotsPerInch, const GraphDrawing& draw)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setTitle(QStringLiteral("Courbix"));
-    writer.setCreator(QStringLiteral("Courbix"));
-    writer.setResolution(WholeDotsPerInch(dotsPerInch));
-    // A page size is given upright; a wide picture turns it.
-    const double width = Millimetres(size.width(), dotsPerInch);
-    const double height = Millimetres(size.height(), dotsPerInch);
-    const QPageSize page(QSizeF(std::min(width, height), std::max(width, height)), QPageSize::Millimeter, QString(),
-                         QPageSize::ExactMatch);
-    writer.setPageLayout(QPageLayout(page, width > height ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                     QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-    QPainter painter(&writer);
-    PaintFitted(painter, size, QSize(writer.width(), writer.height()), draw);
-    painter.end();
-    return bytes;
+    return PdfWith(size, draw, [size, dotsPerInch](QPdfWriter& writer) {
+        writer.setResolution(WholeDotsPerInch(dotsPerInch));
+        // A page size is given upright; a wide picture turns it.
+        const double width = Millimetres(size.width(), dotsPerInch);
+        const double height = Millimetres(size.height(), dotsPerInch);
+        const QPageSize page(QSizeF(std::min(width, height), std::max(width, height)), QPageSize::Millimeter, QString(),
+                             QPageSize::ExactMatch);
+        writer.setPageLayout(QPageLayout(page, width > height ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                         QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    });
 }
 
 QByteArray ExportedBytes(PictureFormat format, const PicturePixels& pixels, const GraphWindow& window)
