@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <QUndoStack>
 
+#include "WholeProgram.h"
 #include "app/Startup.h"
 #include "document/qt/DocumentFile.h"
 #include "platform/ProcessState.h"
@@ -81,68 +82,11 @@ private:
 const QString kDocumentFilter = QStringLiteral("Document Courbix (*.courbix)");
 const QString kEquationFilter = QStringLiteral("Fichier Courbix les équations (*.CBX)");
 
-class DocumentWork : public ::testing::Test {
+class DocumentWork : public WholeProgram {
 protected:
-    void SetUp() override
-    {
-        ResetProcessState();
-        SetDecimalSeparator('.');
-        app = CreateApplication(StartupOptions{.waitForSplash = false});
-        main().show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main()));
-    }
-    void TearDown() override
-    {
-        app.reset();
-        ResetProcessState();
-    }
-
-    MainWindow& main() { return *app->forms.mainWindow; }
-    Forms& forms() { return app->forms; }
     const GraphImage& Image() { return forms().graph->Image; }
     QString Path(const char* name) const { return folder.filePath(QString::fromUtf8(name)); }
 
-    static void Settle()
-    {
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
-    }
-    QWidget* FocusOn(QWidget* widget)
-    {
-        QWidget* window = widget->window();
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-        widget->setFocus(Qt::MouseFocusReason);
-        Settle();
-        QWidget* focus = QApplication::focusWidget();
-        EXPECT_TRUE(focus != nullptr && (focus == widget || widget->isAncestorOf(focus)))
-            << (focus != nullptr ? focus->metaObject()->className() : "no focus");
-        return focus;
-    }
-    // Typed in the function bar and confirmed with Entrée, as the student does.
-    void TypeEquation(const char* text)
-    {
-        QWidget* box = FocusOn(main().equationList);
-        ASSERT_NE(box, nullptr);
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(box, QString::fromUtf8(text));
-        QTest::keyClick(box, Qt::Key_Return);
-        Settle();
-    }
-    // Typed in the parametric bar, then its button.
-    void TypePair(const char* x, const char* y)
-    {
-        if (!main().xList->isVisible())
-            QTest::mouseClick(main().barSwapButton, Qt::LeftButton);
-        ASSERT_TRUE(main().xList->isVisible());
-        for (auto [list, text] : {std::pair{main().xList, x}, std::pair{main().yList, y}}) {
-            QWidget* box = FocusOn(list);
-            ASSERT_NE(box, nullptr);
-            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(box, QString::fromUtf8(text));
-        }
-        QTest::mouseClick(main().addPairButton, Qt::LeftButton);
-    }
     void ClickUnit(int unit)
     {
         QAbstractButton* item = forms().settingsPanel->angleUnitButtons->button(unit);
@@ -182,9 +126,6 @@ protected:
 
     CurrentDirectory keepDirectory;
     QTemporaryDir folder;
-    RecordingDialogs dialogs;
-    ScopedDialogs scoped{dialogs};
-    std::unique_ptr<Application> app;
 };
 
 // Everything the student set comes back from the document: the lists, the

@@ -22,6 +22,7 @@
 #include <QUndoStack>
 #include <cstring>
 
+#include "WholeProgram.h"
 #include "algebra/CalculationZoneWindow.h"
 #include "app/Startup.h"
 #include "document/qt/DocumentFile.h"
@@ -52,24 +53,8 @@ QList<QPoint> PixelsOf(const GraphImage& image, std::uint32_t colour)
     return pixels;
 }
 
-class ParametersWork : public ::testing::Test {
+class ParametersWork : public WholeProgram {
 protected:
-    void SetUp() override
-    {
-        ResetProcessState();
-        SetDecimalSeparator('.');
-        app = CreateApplication(StartupOptions{.waitForSplash = false});
-        main().show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main()));
-    }
-    void TearDown() override
-    {
-        app.reset();
-        ResetProcessState();
-    }
-
-    MainWindow& main() { return *app->forms.mainWindow; }
-    Forms& forms() { return app->forms; }
     ObjectsPanel& panel() { return *main().objectsPanel; }
     ParameterRow& row(std::size_t index)
     {
@@ -78,32 +63,6 @@ protected:
     }
     std::vector<ParameterSettings> Parameters() { return forms().angleUnits.Parameters(); }
 
-    static void Settle()
-    {
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
-    }
-    QWidget* FocusOn(QWidget* widget)
-    {
-        QWidget* window = widget->window();
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-        widget->setFocus(Qt::MouseFocusReason);
-        Settle();
-        QWidget* focus = QApplication::focusWidget();
-        EXPECT_TRUE(focus != nullptr && (focus == widget || widget->isAncestorOf(focus)))
-            << (focus != nullptr ? focus->metaObject()->className() : "no focus");
-        return focus;
-    }
-    void TypeEquation(const char* text)
-    {
-        QWidget* box = FocusOn(main().equationList);
-        ASSERT_NE(box, nullptr);
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(box, QString::fromUtf8(text));
-        QTest::keyClick(box, Qt::Key_Return);
-        Settle();
-    }
     // Replaces a box's text as the student does, and confirms with Entrée.
     void TypeInto(QLineEdit* box, const QString& text)
     {
@@ -155,10 +114,6 @@ protected:
                 texts.push_back(box.text);
         return texts;
     }
-
-    RecordingDialogs dialogs;
-    ScopedDialogs scoped{dialogs};
-    std::unique_ptr<Application> app;
 };
 
 // A curve with a name nobody declared is refused exactly as before, with its
@@ -202,13 +157,7 @@ TEST_F(ParametersWork, AnUndeclaredNameIsRefusedThenOfferedAndOneClickEntersTheC
 // The same offer for the parametric bar.
 TEST_F(ParametersWork, ThePairBarOffersTheNameToo)
 {
-    QTest::mouseClick(main().barSwapButton, Qt::LeftButton);
-    for (auto [list, text] : {std::pair{main().xList, "R*COS(T)"}, std::pair{main().yList, "R*SIN(T)"}}) {
-        QWidget* box = FocusOn(list);
-        ASSERT_NE(box, nullptr);
-        QTest::keyClicks(box, QString::fromUtf8(text));
-    }
-    QTest::mouseClick(main().addPairButton, Qt::LeftButton);
+    TypePair("R*COS(T)", "R*SIN(T)");
     Settle();
     ASSERT_FALSE(Texts(ShownDialog::Error).empty());
     ASSERT_TRUE(panel().offerFrame->isVisible());
