@@ -105,15 +105,6 @@ protected:
         Settle();
     }
 
-    // What the boxes of one kind said, in order.
-    std::vector<QString> Texts(ShownDialog::Kind kind) const
-    {
-        std::vector<QString> texts;
-        for (const ShownDialog& box : dialogs.shown)
-            if (box.kind == kind)
-                texts.push_back(box.text);
-        return texts;
-    }
 };
 
 // A curve with a name nobody declared is refused exactly as before, with its
@@ -122,12 +113,12 @@ protected:
 TEST_F(ParametersWork, AnUndeclaredNameIsRefusedThenOfferedAndOneClickEntersTheCurve)
 {
     TypeEquation("X+Q");  // a word that was always refused
-    ASSERT_EQ(Texts(ShownDialog::Error).size(), 1u);
-    const QString refusal = Texts(ShownDialog::Error)[0];
+    ASSERT_EQ(dialogs.Texts(ShownDialog::Error).size(), 1);
+    const QString refusal = dialogs.Texts(ShownDialog::Error)[0];
 
     TypeEquation("A*X^2");
-    ASSERT_EQ(Texts(ShownDialog::Error).size(), 2u);
-    EXPECT_EQ(Texts(ShownDialog::Error)[1], refusal) << "the same message as for any unknown word";
+    ASSERT_EQ(dialogs.Texts(ShownDialog::Error).size(), 2);
+    EXPECT_EQ(dialogs.Texts(ShownDialog::Error)[1], refusal) << "the same message as for any unknown word";
     EXPECT_TRUE(Items(*main().equationList).isEmpty());
     ASSERT_TRUE(panel().offerFrame->isVisible());
     EXPECT_EQ(panel().offerButton->text(), QStringLiteral("Créer le paramètre A"));
@@ -135,9 +126,9 @@ TEST_F(ParametersWork, AnUndeclaredNameIsRefusedThenOfferedAndOneClickEntersTheC
     const int steps = main().undoStack->count();
     QTest::mouseClick(panel().offerButton, Qt::LeftButton);
     Settle();
-    EXPECT_EQ(Texts(ShownDialog::Error).size(), 2u) << "no message the second time";
+    EXPECT_EQ(dialogs.Texts(ShownDialog::Error).size(), 2) << "no message the second time";
     EXPECT_EQ(Items(*main().equationList), QStringList{"A*X^2"});
-    ASSERT_EQ(Parameters().size(), 1u);
+    ASSERT_EQ(Parameters().size(), 1);
     EXPECT_EQ(Parameters()[0].name, "A");
     EXPECT_EQ(Parameters()[0].value, 1);
     EXPECT_FALSE(panel().offerFrame->isVisible());
@@ -147,11 +138,11 @@ TEST_F(ParametersWork, AnUndeclaredNameIsRefusedThenOfferedAndOneClickEntersTheC
     Settle();
     EXPECT_TRUE(Items(*main().equationList).isEmpty());
     EXPECT_TRUE(Parameters().empty());
-    EXPECT_EQ(Texts(ShownDialog::Error).size(), 2u) << "the undo draws nothing that fails";
+    EXPECT_EQ(dialogs.Texts(ShownDialog::Error).size(), 2) << "the undo draws nothing that fails";
     main().undoStack->redo();
     Settle();
     EXPECT_EQ(Items(*main().equationList), QStringList{"A*X^2"});
-    EXPECT_EQ(Parameters().size(), 1u);
+    EXPECT_EQ(Parameters().size(), 1);
 }
 
 // The same offer for the parametric bar.
@@ -159,13 +150,13 @@ TEST_F(ParametersWork, ThePairBarOffersTheNameToo)
 {
     TypePair("R*COS(T)", "R*SIN(T)");
     Settle();
-    ASSERT_FALSE(Texts(ShownDialog::Error).empty());
+    ASSERT_FALSE(dialogs.Texts(ShownDialog::Error).empty());
     ASSERT_TRUE(panel().offerFrame->isVisible());
     QTest::mouseClick(panel().offerButton, Qt::LeftButton);
     Settle();
     EXPECT_EQ(Items(*main().xList), QStringList{"R*COS(T)"});
     EXPECT_EQ(Items(*main().yList), QStringList{"R*SIN(T)"});
-    ASSERT_EQ(Parameters().size(), 1u);
+    ASSERT_EQ(Parameters().size(), 1);
     EXPECT_EQ(Parameters()[0].name, "R");
 }
 
@@ -176,7 +167,7 @@ TEST_F(ParametersWork, TypedNamesValuesAndBoundsAreCheckedWhereTheyAreTyped)
 {
     SetDecimalSeparator(',');
     NewParameter();
-    ASSERT_EQ(Parameters().size(), 1u);
+    ASSERT_EQ(Parameters().size(), 1);
     EXPECT_EQ(Parameters()[0].name, "A");
     TypeEquation("A*X");
     ASSERT_EQ(Items(*main().equationList), QStringList{"A*X"});
@@ -370,12 +361,12 @@ TEST_F(ParametersWork, ParametersAreSavedAndOpenedExactly)
     TypeEquation("X");
     ASSERT_TRUE(main().OpenDocumentFile(file));
     Settle();
-    ASSERT_EQ(Parameters().size(), 1u);
+    ASSERT_EQ(Parameters().size(), 1);
     EXPECT_TRUE(SameBits(Parameters()[0].value, ReadPlainNumber("0.1")));
     EXPECT_TRUE(SameBits(Parameters()[0].step, ReadPlainNumber("0.01")));
     EXPECT_EQ(Items(*main().equationList), QStringList{"A*SIN(X)"});
     EXPECT_EQ(row(0).valueBox->text(), QStringLiteral("0.1"));
-    EXPECT_TRUE(Texts(ShownDialog::Error).empty());
+    EXPECT_TRUE(dialogs.Texts(ShownDialog::Error).empty());
 }
 
 // A document edited by hand: a slider that cannot move gets a new
@@ -403,7 +394,7 @@ TEST_F(ParametersWork, ADocumentEditedByHandKeepsWhatCanBeDeclared)
     const std::vector<ParameterSettings> expected = {{"A", 2, -5, 5, 0.1L}, {"B", 9, 0, 9, 1}};
     EXPECT_EQ(Parameters(), expected);
     EXPECT_EQ(Items(*main().equationList), QStringList{"A*X+B"});
-    EXPECT_TRUE(Texts(ShownDialog::Error).empty());
+    EXPECT_TRUE(dialogs.Texts(ShownDialog::Error).empty());
 }
 
 // Deleting a parameter that curves read asks first; yes takes the curves
@@ -419,23 +410,23 @@ TEST_F(ParametersWork, DeletingAParameterInUseAsksAndTakesItsCurves)
     dialogs.confirmAnswers = {DialogAnswer::No};
     QTest::mouseClick(row(0).removeButton, Qt::LeftButton);
     Settle();
-    ASSERT_EQ(Texts(ShownDialog::Confirm).size(), 1u);
-    EXPECT_TRUE(Texts(ShownDialog::Confirm)[0].contains(QStringLiteral("Une courbe utilise le paramètre A")));
-    EXPECT_EQ(Parameters().size(), 2u);
+    ASSERT_EQ(dialogs.Texts(ShownDialog::Confirm).size(), 1);
+    EXPECT_TRUE(dialogs.Texts(ShownDialog::Confirm)[0].contains(QStringLiteral("Une courbe utilise le paramètre A")));
+    EXPECT_EQ(Parameters().size(), 2);
     EXPECT_EQ(Items(*main().equationList).size(), 3);
 
     dialogs.confirmAnswers = {DialogAnswer::Yes};
     QTest::mouseClick(row(0).removeButton, Qt::LeftButton);
     Settle();
-    ASSERT_EQ(Parameters().size(), 1u);
+    ASSERT_EQ(Parameters().size(), 1);
     EXPECT_EQ(Parameters()[0].name, "B");
     EXPECT_EQ(Items(*main().equationList), (QStringList{"B+X", "X^2"}));
 
     main().undoStack->undo();
     Settle();
-    EXPECT_EQ(Parameters().size(), 2u);
+    EXPECT_EQ(Parameters().size(), 2);
     EXPECT_EQ(Items(*main().equationList), (QStringList{"A*X", "B+X", "X^2"}));
-    EXPECT_TRUE(Texts(ShownDialog::Error).empty());
+    EXPECT_TRUE(dialogs.Texts(ShownDialog::Error).empty());
 }
 
 // The tools read the parameters: the calculation zone computes with them,
@@ -473,7 +464,7 @@ TEST_F(ParametersWork, TheToolsReadTheParametersAndTheOpenSolverFollows)
     TypeInto(row(0).valueBox, QStringLiteral("4"));
     EXPECT_TRUE(solver.resultLabel->text().contains(QStringLiteral("9"))) << solver.resultLabel->text().toStdString();
     EXPECT_EQ(tangent.resultBox->text(), QStringLiteral("4.000000 * x + 1.000000"));
-    EXPECT_TRUE(Texts(ShownDialog::Error).empty());
+    EXPECT_TRUE(dialogs.Texts(ShownDialog::Error).empty());
 }
 
 }  // namespace

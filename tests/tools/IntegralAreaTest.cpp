@@ -51,14 +51,7 @@ protected:
     }
 
     // Typed in the main box, Entrée, as the student enters a curve.
-    void Enter(const char* equation)
-    {
-        QLineEdit* box = windows.main.equationList->lineEdit();
-        box->clear();
-        QTest::keyClicks(box, QString::fromUtf8(equation));
-        QTest::keyClick(box, Qt::Key_Return);
-        QApplication::processEvents();
-    }
+    void Enter(const char* equation) { EnterEquation(windows.main, equation); }
 
     static void TypeOver(const char* text)
     {

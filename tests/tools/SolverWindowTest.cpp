@@ -41,14 +41,7 @@ protected:
     }
 
     // Enters equations the way the student does: typed in the main box, Entrée.
-    void Enter(const char* equation)
-    {
-        QLineEdit* box = windows.main.equationList->lineEdit();
-        box->clear();
-        QTest::keyClicks(box, QString::fromUtf8(equation));
-        QTest::keyClick(box, Qt::Key_Return);
-        QApplication::processEvents();
-    }
+    void Enter(const char* equation) { EnterEquation(windows.main, equation); }
 
     // Keys to whatever box has the focus now, as a keyboard would send them.
     static QWidget* Focused()

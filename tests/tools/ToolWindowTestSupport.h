@@ -3,7 +3,11 @@
 // separator and fresh module state for every case.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QString>
+#include <QTest>
 #include <ostream>
 
 #include "platform/Locale.h"
@@ -16,6 +20,18 @@
 #include "tools/TableOfValuesWindow.h"
 #include "tools/TangentWindow.h"
 #include "workspace/Forms.h"
+#include "workspace/MainWindow.h"
+
+// Typed in the main window's equation box, then Entrée, as the student
+// enters a curve.
+inline void EnterEquation(MainWindow& main, const char* equation)
+{
+    QLineEdit* box = main.equationList->lineEdit();
+    box->clear();
+    QTest::keyClicks(box, QString::fromUtf8(equation));
+    QTest::keyClick(box, Qt::Key_Return);
+    QApplication::processEvents();
+}
 
 // Readable texts in failure messages.
 inline void PrintTo(const QString& text, std::ostream* os)
